@@ -1,0 +1,110 @@
+// quelpix: shared declarations of the OpenPGP packet lister (RFC 4880).
+// Only what crosses modules is declared here; each module keeps the rest private.
+#pragma once
+
+#include <cstdio>
+
+using byte = unsigned char;
+using string = const char *;
+
+// The handler type of every dispatch table: takes a body length, prints as it reads.
+using funcptr = void (*)(int);
+
+// Option flags, one counter per option letter; readers only test them for non-zero.
+extern int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
+
+// quelpix: diagnostics and byte primitives.
+void setprog(string p);
+string getprog();
+void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
+void skip(int len);
+void dump(int len);
+void pdump(int len);
+void gdump(int len);
+void kdump(int len);
+
+// buffer: the byte source chain, armor and decompression.
+int Getc1();
+int Getc();
+void Getc_resetlen();
+int Getc_getlen();
+void set_binary();
+void set_armor();
+void Compressed_Data_Packet(int len);
+
+// packet: framing and subpacket loops.
+void parse_packet();
+void parse_signature_subpacket(string prefix, int tlen);
+void parse_userattr_subpacket(string prefix, int tlen);
+
+// types: algorithm names and common field printers.
+void pub_algs(unsigned int type);
+void sym_algs(unsigned int type);
+void sym_algs2(unsigned int type);
+void comp_algs(unsigned int type);
+void hash_algs(unsigned int type);
+int iv_len(unsigned int type);
+void key_id();
+void fingerprint();
+void time4(string str);
+void sig_creation_time4(string str);
+void sig_expiration_time4(string str);
+void key_creation_time4(string str);
+void key_expiration_time4(string str);
+void ver(int old_ver, int new_ver, int ver);
+int string_to_key();
+void multi_precision_integer(string str);
+
+// tagfuncs: session key, encrypted data and simple content packets.
+void Reserved(int len);
+void Public_Key_Encrypted_Session_Key_Packet(int len);
+void Symmetric_Key_Encrypted_Session_Key_Packet(int len);
+void Symmetrically_Encrypted_Data_Packet(int len);
+void Marker_Packet(int len);
+void Literal_Data_Packet(int len);
+void Trust_Packet(int len);
+void User_ID_Packet(int len);
+void User_Attribute_Packet(int len);
+void Symmetrically_Encrypted_and_MDC_Packet(int len);
+void Modification_Detection_Code_Packet(int len);
+void Private_Packet(int len);
+
+// signature: signature and one-pass signature packets.
+void Signature_Packet(int len);
+void One_Pass_Signature_Packet(int len);
+
+// keys: public and secret keys and subkeys.
+void Public_Key_Packet(int len);
+void Public_Subkey_Packet(int len);
+void Secret_Key_Packet(int len);
+void Secret_Subkey_Packet(int len);
+
+// subfunc: signature subpacket handlers.
+void signature_creation_time(int len);
+void signature_expiration_time(int len);
+void exportable_certification(int len);
+void trust_signature(int len);
+void regular_expression(int len);
+void revocable(int len);
+void key_expiration_time(int len);
+void additional_decryption_key(int len);
+void preferred_symmetric_algorithms(int len);
+void revocation_key(int len);
+void issuer_key_ID(int len);
+void notation_data(int len);
+void preferred_hash_algorithms(int len);
+void preferred_compression_algorithms(int len);
+void key_server_preferences(int len);
+void preferred_key_server(int len);
+void primary_user_id(int len);
+void policy_URL(int len);
+void key_flags(int len);
+void signer_user_id(int len);
+void reason_for_revocation(int len);
+void features(int len);
+void signature_target(int len);
+void embedded_signature(int len);
+
+// uatfunc: the user attribute image.
+void image_attribute(int len);
