@@ -17,6 +17,7 @@ constexpr const char *quelpix_version =
 
 string prog = "quelpix";
 
+#ifndef QUELPIX_NO_MAIN
 [[noreturn]] void usage() {
     fprintf(stderr, "%s -h|-v\n", getprog());
     fprintf(stderr, "%s [-agilmpu] [PGPfile]\n", getprog());
@@ -36,6 +37,7 @@ string prog = "quelpix";
     fprintf(stderr, "%s version %s\n", getprog(), quelpix_version);
     exit(0);
 }
+#endif
 
 void vdiag(string fmt, va_list ap) {
     fprintf(stderr, "%s: ", getprog());
@@ -43,6 +45,7 @@ void vdiag(string fmt, va_list ap) {
     fputc('\n', stderr);
 }
 
+#ifndef QUELPIX_NO_MAIN
 // A listing that could not be written is a failure, whatever status the run was
 // ending with. A reader that closed the pipe ends us by SIGPIPE before we get here.
 void check_stdout() {
@@ -52,6 +55,7 @@ void check_stdout() {
     fprintf(stderr, "%s: can't write the listing (%s).\n", getprog(), strerror(err));
     _exit(1);
 }
+#endif
 
 } // namespace
 
@@ -117,6 +121,8 @@ void kdump(int len) {
         printf("%02X", Getc());
 }
 
+// The test and fuzz builds link this module without its entry point.
+#ifndef QUELPIX_NO_MAIN
 int main(int argc, char *argv[]) {
     aflag = gflag = iflag = lflag = mflag = pflag = uflag = 0;
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
@@ -147,3 +153,4 @@ int main(int argc, char *argv[]) {
     parse_packet();
     exit(0);
 }
+#endif
