@@ -1,0 +1,57 @@
+#!/bin/sh
+# Starts an AFL++ campaign on the sanitizer-instrumented quelpix: one main
+# instance (-M) and N-1 secondaries (-S), all feeding the file on stdin.
+# Half the secondaries run with -gilmpu, which prints through the other
+# byte primitives and reads literal, marker and private bodies as content.
+# Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
+#   -j   number of afl-fuzz instances (default 4)
+#   -t   stop after this many seconds (default: run until interrupted)
+#   -o   output directory (default build-fuzz/campaign); an existing one is resumed
+set -eu
+. "$(dirname "$0")/common.sh"
+
+jobs=4 secs= out=$top/build-fuzz/campaign
+while getopts j:t:o: opt; do
+    case $opt in
+    j) jobs=$OPTARG ;;
+    t) secs=$OPTARG ;;
+    o) out=$OPTARG ;;
+    *) sed -n '2,10p' "$0" >&2; exit 2 ;;
+    esac
+done
+
+bin=$("$here/build.sh" "$top/build-fuzz" 2>/dev/null)
+mkdir -p "$out"
+if [ -d "$out/main/queue" ]; then
+    seeds=-       # resume where the previous run stopped
+    export AFL_AUTORESUME=1
+else
+    collect_seeds "$bin" "$out.seeds"
+    seeds=$out.seeds
+fi
+
+limit=
+[ -n "$secs" ] && limit="-V $secs"
+pids=
+stop() {
+    for p in $pids; do kill "$p" 2>/dev/null || true; done
+}
+trap stop INT TERM
+
+date -u +%Y-%m-%dT%H:%M:%SZ >"$out/started"
+i=0
+while [ "$i" -lt "$jobs" ]; do
+    if [ "$i" -eq 0 ]; then role="-M main" name=main flags=
+    else role="-S s$i" name=s$i flags=
+        [ $((i % 2)) -eq 1 ] && flags=-gilmpu
+    fi
+    # shellcheck disable=SC2086
+    afl-fuzz $role -i "$seeds" -o "$out" -x "$here/dict.txt" -m none -t 1000 $limit \
+        -- "$bin" $flags >"$out/$name.log" 2>&1 &
+    pids="$pids $!"
+    i=$((i + 1))
+done
+echo "campaign: $jobs instances in $out (pids$pids); fuzz/stats.sh $out for figures" >&2
+wait
+date -u +%Y-%m-%dT%H:%M:%SZ >"$out/stopped"
+"$here/stats.sh" "$out"

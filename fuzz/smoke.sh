@@ -1,0 +1,38 @@
+#!/bin/sh
+# Bounded fuzz run for CI: builds the instrumented binary, seeds it, fuzzes
+# for QUELPIX_SMOKE_SECONDS (default 90) on one core and fails on any crash,
+# sanitizer report or hang (over 1 s), printing the reproducers.
+# Usage: fuzz/smoke.sh [OUTDIR]   (default build-fuzz/smoke, emptied first)
+set -eu
+. "$(dirname "$0")/common.sh"
+
+secs=${QUELPIX_SMOKE_SECONDS:-90}
+out=${1:-$top/build-fuzz/smoke}
+bin=$("$here/build.sh" "$top/build-fuzz" 2>/dev/null)
+rm -rf "$out"
+mkdir -p "$out"
+collect_seeds "$bin" "$out.seeds"
+
+# Stop at the first crash; the outer timeout guards against a stuck fuzzer.
+status=0
+AFL_BENCH_UNTIL_CRASH=1 timeout $((secs + 60)) afl-fuzz -i "$out.seeds" -o "$out" \
+    -x "$here/dict.txt" -m none -t 1000 -V "$secs" -- "$bin" >"$out/afl.log" 2>&1 || status=$?
+"$here/stats.sh" "$out" >&2 || true
+
+found=$(find "$out" \( -path '*/crashes/id:*' -o -path '*/hangs/id:*' \) -type f)
+if [ -n "$found" ]; then
+    echo "fuzz smoke: FAIL, reproducers:" >&2
+    for f in $found; do
+        echo "== $f" >&2
+        od -An -tx1 "$f" | head -n 8 >&2
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 timeout 10 "$bin" <"$f" >/dev/null 2>"$out/replay.err" || true
+        tail -n 20 "$out/replay.err" >&2
+    done
+    exit 1
+fi
+if [ "$status" -ne 0 ]; then
+    echo "fuzz smoke: afl-fuzz failed with status $status" >&2
+    tail -n 30 "$out/afl.log" >&2
+    exit 1
+fi
+echo "fuzz smoke: no crash, no hang in $secs s" >&2
