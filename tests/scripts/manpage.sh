@@ -79,5 +79,22 @@ while IFS= read -r msg; do
     grep -Eq -- "$re" "$tmp/diagnostics.txt" || bad "diagnostic \"$msg\" is not under DIAGNOSTICS"
 done <"$tmp/messages.txt"
 
+# The annotated example of OUTPUT is the expected listing of a golden case
+# (tests/cases/manpage.t), so the page shows what the tool really prints.
+# Trailing blanks are dropped on both sides: the page cannot show them.
+tab=$(printf '\t')
+sed -n '/^\.SS Example/,/^\.EE/p' "$page" | sed '1,/^\.EX/d; /^\.EE/d' |
+    sed 's/\\-/-/g; s/\\(ha/^/g; s/\\e/\\/g; s/[ 	]*$//' >"$tmp/example.page"
+sed -n '/^--- stdout/,/^--- end/p' "$src/tests/cases/manpage.t" | sed '1d; $d' |
+    sed "s/\\\\t/$tab/g; s/\\\\x20/ /g; s/[ $tab]*\$//" >"$tmp/example.case"
+[ -s "$tmp/example.page" ] || bad "no example under OUTPUT"
+if grep -q '\\' "$tmp/example.page"; then
+    bad "the example holds a roff escape this check does not translate"
+fi
+if ! diff -u "$tmp/example.case" "$tmp/example.page" >"$tmp/example.diff"; then
+    bad "the example of OUTPUT differs from the expected listing of tests/cases/manpage.t:"
+    cat "$tmp/example.diff"
+fi
+
 [ $fail -eq 0 ] && echo "manual page checks passed"
 exit $fail
