@@ -621,3 +621,104 @@ New: Secret Key Packet(tag 5)(15 bytes)
 \tEncrypted RSA u
 \tEncrypted SHA1 hash
 --- end
+
+# Secret keys exported by gpg, reduced to their key packets (tests/data/README.md);
+# the expected lines were derived from gpg's own account of the same packets.
+
+### name: gpg unprotected RSA key and subkey
+### args: -u
+--- input file keys/rsa-plain.sec
+--- stdout
+Old: Secret Key Packet(tag 5)(472 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Dec 22 02:52:19 UTC 2026
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1024 bits) - ...
+\tRSA e(17 bits) - ...
+\tRSA d(1022 bits) - ...
+\tRSA p(512 bits) - ...
+\tRSA q(512 bits) - ...
+\tRSA u(512 bits) - ...
+\tChecksum - 95 17 
+Old: Secret Subkey Packet(tag 7)(472 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Dec 22 02:52:19 UTC 2026
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1024 bits) - ...
+\tRSA e(17 bits) - ...
+\tRSA d(1021 bits) - ...
+\tRSA p(512 bits) - ...
+\tRSA q(512 bits) - ...
+\tRSA u(511 bits) - ...
+\tChecksum - a4 96 
+--- end
+
+### name: gpg DSA key and ElGamal subkey protected with AES-128 and SHA-1
+### args: -u
+--- input file keys/dsa-elg-prot.sec
+--- stdout
+Old: Secret Key Packet(tag 5)(489 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Dec 22 02:52:33 UTC 2026
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tDSA p(1024 bits) - ...
+\tDSA q(160 bits) - ...
+\tDSA g(1023 bits) - ...
+\tDSA y(1023 bits) - ...
+\tSym alg - AES with 128-bit key(sym 7)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA1(hash 2)
+\t\tSalt - 4b 8f 00 e8 ab 45 56 fb 
+\t\tCount - 65011712(coded count 255)
+\tIV - ba 99 e7 c8 c6 ea 82 4a e8 de 94 1f 0c bf 2c a7 
+\tEncrypted DSA x
+\tEncrypted SHA1 hash
+Old: Secret Subkey Packet(tag 7)(350 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Dec 22 02:52:36 UTC 2026
+\tPub alg - ElGamal Encrypt-Only(pub 16)
+\tElGamal p(1024 bits) - ...
+\tElGamal g(3 bits) - ...
+\tElGamal y(1016 bits) - ...
+\tSym alg - AES with 128-bit key(sym 7)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA1(hash 2)
+\t\tSalt - ba 62 2c a1 57 e2 b2 11 
+\t\tCount - 65011712(coded count 255)
+\tIV - 5a d3 09 68 22 f4 2e 35 3a 8b b9 49 a2 78 22 19 
+\tEncrypted ElGamal x
+\tEncrypted SHA1 hash
+--- end
+
+### name: gpg --export-secret-subkeys: a GnuPG stub primary key, then a protected subkey
+### args: -u
+--- input file keys/dsa-elg-stub.sec
+--- stdout
+Old: Secret Key Packet(tag 5)(426 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Dec 22 02:52:33 UTC 2026
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tDSA p(1024 bits) - ...
+\tDSA q(160 bits) - ...
+\tDSA g(1023 bits) - ...
+\tDSA y(1023 bits) - ...
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101)
+\tEncrypted DSA x
+\tEncrypted checksum
+Old: Secret Subkey Packet(tag 7)(350 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Dec 22 02:52:36 UTC 2026
+\tPub alg - ElGamal Encrypt-Only(pub 16)
+\tElGamal p(1024 bits) - ...
+\tElGamal g(3 bits) - ...
+\tElGamal y(1016 bits) - ...
+\tSym alg - AES with 128-bit key(sym 7)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA1(hash 2)
+\t\tSalt - 68 27 79 24 87 6d 14 23 
+\t\tCount - 65011712(coded count 255)
+\tIV - 5c f1 97 b3 69 d2 96 b1 43 2f 8d 6d 59 df d3 61 
+\tEncrypted ElGamal x
+\tEncrypted SHA1 hash
+--- end
