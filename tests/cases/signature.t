@@ -476,3 +476,225 @@ Old: One-Pass Signature Packet(tag 4)(2 bytes)
 Old: User ID Packet(tag 13)(2 bytes)
 \tUser ID - ok
 --- end
+
+# Real data from gpg (recipes in tests/data/README.md).
+
+### name: gpg key: DSA primary, RSA signing subkey with a back-signature
+### args: -u
+--- input file sig/key.pgp
+--- stdout
+Old: Public Key Packet(tag 6)(418 bytes)
+\tVer 4 - new
+\tPublic key creation time - Sun Sep 13 12:26:40 UTC 2020
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tDSA p(1024 bits) - ...
+\tDSA q(160 bits) - ...
+\tDSA g(1020 bits) - ...
+\tDSA y(1024 bits) - ...
+Old: User ID Packet(tag 13)(26 bytes)
+\tUser ID - Sig Test <sig@example.org>
+Old: Signature Packet(tag 2)(151 bytes)
+\tVer 4 - new
+\tSig type - Positive certification of a User ID and Public Key packet(0x13).
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tHashed Sub: key flags(sub 27)(1 bytes)
+\t\tFlag - This key may be used to certify other keys
+\t\tFlag - This key may be used to sign data
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Tue Sep 13 12:26:40 UTC 2022
+\tHashed Sub: preferred symmetric algorithms(sub 11)(4 bytes)
+\t\tSym alg - AES with 256-bit key(sym 9)
+\t\tSym alg - AES with 192-bit key(sym 8)
+\t\tSym alg - AES with 128-bit key(sym 7)
+\t\tSym alg - Triple-DES(sym 2)
+\tHashed Sub: preferred hash algorithms(sub 21)(5 bytes)
+\t\tHash alg - SHA512(hash 10)
+\t\tHash alg - SHA384(hash 9)
+\t\tHash alg - SHA256(hash 8)
+\t\tHash alg - SHA224(hash 11)
+\t\tHash alg - SHA1(hash 2)
+\tHashed Sub: preferred compression algorithms(sub 22)(3 bytes)
+\t\tComp alg - ZLIB <RFC1950>(comp 2)
+\t\tComp alg - BZip2(comp 3)
+\t\tComp alg - ZIP <RFC1951>(comp 1)
+\tHashed Sub: features(sub 30)(1 bytes)
+\t\tFlag - Modification detection (packets 18 and 19)
+\tHashed Sub: key server preferences(sub 23)(1 bytes)
+\t\tFlag - No-modify
+\tHashed Sub: preferred key server(sub 24)(23 bytes)
+\t\tURL - hkps://keys.example.org
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC10458D4143C3FCA
+\tHash left 2 bytes - f9 54 
+\tDSA r(160 bits) - ...
+\tDSA s(160 bits) - ...
+\t\t-> hash(DSA q bits)
+Old: Public Subkey Packet(tag 14)(141 bytes)
+\tVer 4 - new
+\tPublic key creation time - Sun Sep 13 12:26:40 UTC 2020
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1024 bits) - ...
+\tRSA e(17 bits) - ...
+Old: Signature Packet(tag 2)(283 bytes)
+\tVer 4 - new
+\tSig type - Subkey Binding Signature(0x18).
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tHashed Sub: key flags(sub 27)(1 bytes)
+\t\tFlag - This key may be used to sign data
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Tue Sep 13 12:26:40 UTC 2022
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC10458D4143C3FCA
+\tSub: embedded signature(sub 32)(179 bytes)
+\tVer 4 - new
+\tSig type - Primary Key Binding Signature(0x19).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA512(hash 10)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC4FEB1E064365620
+\tHash left 2 bytes - 06 47 
+\tRSA m^d mod n(1017 bits) - ...
+\t\t-> PKCS-1
+\tHash left 2 bytes - a0 1c 
+\tDSA r(158 bits) - ...
+\tDSA s(160 bits) - ...
+\t\t-> hash(DSA q bits)
+--- end
+
+### name: gpg detached signature with notations and a policy URL
+### args: -u
+--- input file sig/detached.sig
+--- stdout
+Old: Signature Packet(tag 2)(273 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tHashed Sub: notation data(sub 20)(critical)(31 bytes)
+\t\tFlag - Human-readable
+\t\tName - critical@example.org
+\t\tValue - yes
+\tHashed Sub: notation data(sub 20)(31 bytes)
+\t\tFlag - Human-readable
+\t\tName - who@example.org
+\t\tValue - Sig Test
+\tHashed Sub: policy URL(sub 26)(26 bytes)
+\t\tURL - https://example.org/policy
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC4FEB1E064365620
+\tHash left 2 bytes - 01 64 
+\tRSA m^d mod n(1023 bits) - ...
+\t\t-> PKCS-1
+--- end
+
+### name: gpg inline-signed message, RIPEMD160
+### args: -u -l
+--- input file sig/inline.gpg
+--- stdout
+Old: One-Pass Signature Packet(tag 4)(13 bytes)
+\tNew version(3)
+\tSig type - Signature of a binary document(0x00).
+\tHash alg - RIPEMD160(hash 3)
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey ID - 0xC4FEB1E064365620
+\tNext packet - other than one pass signature
+Old: Literal Data Packet(tag 11)(26 bytes)
+\tFormat - binary
+\tFilename - msg.txt
+\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\tLiteral - hello, world
+
+Old: Signature Packet(tag 2)(179 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - RIPEMD160(hash 3)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC4FEB1E064365620
+\tHash left 2 bytes - 3b d7 
+\tRSA m^d mod n(1024 bits) - ...
+\t\t-> PKCS-1
+--- end
+
+### name: gpg clear-signed message lists its signature block, SHA1
+### args: -u
+--- input file sig/clear.asc
+--- stdout
+Old: Signature Packet(tag 2)(93 bytes)
+\tVer 4 - new
+\tSig type - Signature of a canonical text document(0x01).
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC10458D4143C3FCA
+\tHash left 2 bytes - 23 56 
+\tDSA r(159 bits) - ...
+\tDSA s(160 bits) - ...
+\t\t-> hash(DSA q bits)
+--- end
+
+### name: gpg key revocation certificate, no reason given
+### args: -u
+--- input file sig/revoke.asc
+--- stdout
+Old: Signature Packet(tag 2)(96 bytes)
+\tVer 4 - new
+\tSig type - Key revocation signature(0x20).
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tHashed Sub: reason for revocation(sub 29)(1 bytes)
+\t\tReason - No reason specified
+\t\tComment - 
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC10458D4143C3FCA
+\tHash left 2 bytes - b2 b3 
+\tDSA r(159 bits) - ...
+\tDSA s(160 bits) - ...
+\t\t-> hash(DSA q bits)
+--- end
+
+### name: gpg subkey revocation with a reason and a comment
+### args: -u
+--- input file sig/subkey-revoke.pgp
+--- stdout
+Old: Signature Packet(tag 2)(118 bytes)
+\tVer 4 - new
+\tSig type - Subkey revocation signature(0x28).
+\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: unknown(sub 33)(21 bytes)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tHashed Sub: reason for revocation(sub 29)(23 bytes)
+\t\tReason - Key is retired and no longer used
+\t\tComment - retired after the test
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xC10458D4143C3FCA
+\tHash left 2 bytes - 00 6a 
+\tDSA r(160 bits) - ...
+\tDSA s(160 bits) - ...
+\t\t-> hash(DSA q bits)
+--- end
