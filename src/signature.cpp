@@ -7,29 +7,27 @@
 
 namespace {
 
-struct SigType {
-    int type;
-    string text;
-};
-
-constexpr std::array<SigType, 15> SIG_TYPES = {{
-    {0x00, "Signature of a binary document(0x00)."},
-    {0x01, "Signature of a canonical text document(0x01)."},
-    {0x02, "Standalone signature(0x02)."},
-    {0x10, "Generic certification of a User ID and Public Key packet(0x10)."},
-    {0x11, "Persona certification of a User ID and Public Key packet.(0x11)"},
-    {0x12, "Casual certification of a User ID and Public Key packet(0x12)."},
-    {0x13, "Positive certification of a User ID and Public Key packet(0x13)."},
-    {0x18, "Subkey Binding Signature(0x18)."},
-    {0x19, "Primary Key Binding Signature(0x19)."},
-    {0x1f, "Signature directly on a key(0x1f)."},
-    {0x20, "Key revocation signature(0x20)."},
-    {0x28, "Subkey revocation signature(0x28)."},
-    {0x30, "Certification revocation signature(0x30)."},
-    {0x40, "Timestamp signature(0x40)."},
-    {0x50, "Third-Party Confirmation signature(0x50)."},
-}};
-static_assert(SIG_TYPES.size() == 15);
+// Signature type names by type byte; types without a name are null.
+constexpr std::array<string, 256> SIG_TYPE = [] {
+    std::array<string, 256> t{};
+    t[0x00] = "Signature of a binary document(0x00).";
+    t[0x01] = "Signature of a canonical text document(0x01).";
+    t[0x02] = "Standalone signature(0x02).";
+    t[0x10] = "Generic certification of a User ID and Public Key packet(0x10).";
+    t[0x11] = "Persona certification of a User ID and Public Key packet.(0x11)";
+    t[0x12] = "Casual certification of a User ID and Public Key packet(0x12).";
+    t[0x13] = "Positive certification of a User ID and Public Key packet(0x13).";
+    t[0x18] = "Subkey Binding Signature(0x18).";
+    t[0x19] = "Primary Key Binding Signature(0x19).";
+    t[0x1f] = "Signature directly on a key(0x1f).";
+    t[0x20] = "Key revocation signature(0x20).";
+    t[0x28] = "Subkey revocation signature(0x28).";
+    t[0x30] = "Certification revocation signature(0x30).";
+    t[0x40] = "Timestamp signature(0x40).";
+    t[0x50] = "Third-Party Confirmation signature(0x50).";
+    return t;
+}();
+static_assert(SIG_TYPE.size() == 256);
 
 // What is left of a body of len bytes after used of them. The input chooses
 // len (down to INT_MIN), so the difference is taken in 64 bits; a negative
@@ -39,16 +37,13 @@ int rest(int len, int64_t used) {
     return r < 0 ? -1 : static_cast<int>(r);
 }
 
+// The type is a byte just read, 0 to 255.
 void signature_type(int type) {
     printf("\tSig type - ");
-    for (const SigType &t : SIG_TYPES) {
-        if (t.type == type) {
-            printf("%s", t.text);
-            putchar('\n');
-            return;
-        }
-    }
-    printf("unknown(%02x)", type);
+    if (SIG_TYPE[type])
+        printf("%s", SIG_TYPE[type]);
+    else
+        printf("unknown(%02x)", type);
     putchar('\n');
 }
 

@@ -50,19 +50,17 @@ constexpr std::array<Bit, 7> KEY_FLAGS = {{
 }};
 static_assert(KEY_FLAGS.size() == 7);
 
-struct Reason {
-    int code;
-    string text;
-};
-
-constexpr std::array<Reason, 5> REASONS = {{
-    {0, "No reason specified"},
-    {1, "Key is superceded"},
-    {2, "Key material has been compromised"},
-    {3, "Key is retired and no longer used"},
-    {32, "User ID information is no longer valid"},
-}};
-static_assert(REASONS.size() == 5);
+// Reasons for revocation by code; codes without a text are null.
+constexpr std::array<string, 33> REASON = [] {
+    std::array<string, 33> t{};
+    t[0] = "No reason specified";
+    t[1] = "Key is superceded";
+    t[2] = "Key material has been compromised";
+    t[3] = "Key is retired and no longer used";
+    t[32] = "User ID information is no longer valid";
+    return t;
+}();
+static_assert(REASON.size() == 33);
 
 // The additional decryption key and the revocation key share a layout: class,
 // algorithm, fingerprint. Only the class names differ.
@@ -242,9 +240,7 @@ void signer_user_id(int len) {
 void reason_for_revocation(int len) {
     int code = Getc();
     printf("\t\tReason - ");
-    string text = nullptr;
-    for (const Reason &r : REASONS)
-        if (r.code == code) text = r.text;
+    string text = code < static_cast<int>(REASON.size()) ? REASON[code] : nullptr;
     if (text)
         printf("%s", text);
     else
