@@ -413,14 +413,8 @@ def sub_facts(f, typ, body):
 
 # ---------------------------------------------------------------- comparison
 
-def compare(name, gpg_packets, q_packets, drop_gpg_until_signature=False):
+def compare(name, gpg_packets, q_packets):
     """Disagreements between the two listings of one file."""
-    if drop_gpg_until_signature:
-        # A clear-signed text: gpg shows a control packet and a literal data
-        # packet made from the cleartext, which are not in the input; quelpix
-        # reads only the armored signature block.
-        while gpg_packets and gpg_packets[0]["tag"] != 2:
-            gpg_packets = gpg_packets[1:]
     problems = []
     gt = [p["tag"] for p in gpg_packets]
     qt = [p["tag"] for p in q_packets]
@@ -574,7 +568,18 @@ def main():
             files = make_files(g)
             for name, clear in files:
                 path = os.path.join(tmp, name)
-                glist = parse_gpg(g.list_packets(path))
+                gpath = path
+                if clear:
+                    # gpg turns the cleartext into a control and a literal data
+                    # packet that are not in the input, and lists nothing after
+                    # that literal of unknown length; quelpix reads only the
+                    # armored signature block. gpg is shown that block alone.
+                    with open(path, "rb") as fh:
+                        text = fh.read()
+                    gpath = path + ".sig"
+                    with open(gpath, "wb") as fh:
+                        fh.write(text[text.index(b"-----BEGIN PGP SIGNATURE-----"):])
+                glist = parse_gpg(g.list_packets(gpath))
                 q = subprocess.run([binary, "-u", path], stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, env=env, timeout=60)
                 if q.returncode != 0:
@@ -583,7 +588,7 @@ def main():
                 qlist = parse_quelpix(q.stdout.decode("latin-1"))
                 if not glist:
                     problems.append("%s: gpg listed no packet" % name)
-                problems += compare(name, glist, qlist, clear)
+                problems += compare(name, glist, qlist)
                 checked += 1
         finally:
             g.close()
