@@ -416,6 +416,11 @@ def sub_facts(f, typ, body):
 def compare(name, gpg_packets, q_packets):
     """Disagreements between the two listings of one file."""
     problems = []
+    if gpg_packets and gpg_packets[-1]["tag"] == 11 and gpg_packets[-1]["length"] == "partial":
+        # gpg lists nothing after a literal data packet in partial lengths
+        # (it does not follow the chunks); quelpix follows them and lists the
+        # packets after it, such as the signature of a signed pipe.
+        q_packets = q_packets[:len(gpg_packets)]
     gt = [p["tag"] for p in gpg_packets]
     qt = [p["tag"] for p in q_packets]
     if gt != qt:
