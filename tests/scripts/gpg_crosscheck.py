@@ -113,6 +113,8 @@ def gpg_facts(p):
         m = re.search(r'mode (\w) \([0-9a-f]+\), created (\d+), name="([^"]*)"', body)
         if m:
             f.update({"format": m[1], "file time": int(m[2]), "file name": m[3]})
+    elif tag == 17:
+        f["images"] = [(t, int(n)) for t, n in re.findall(r"\[(\w+) image of size (\d+)\]", body)]
     elif tag == 13:
         m = re.match(r':user ID packet: "(.*)"$', body)
         if m:
@@ -295,6 +297,15 @@ def quelpix_facts(p):
                 f["file name"] = l[12:]
             elif l.startswith("\tFile modified time - "):
                 f["file time"] = asctime_epoch(l.split(" - ", 1)[1])
+    elif tag == 17:
+        f["images"] = []
+        for l in lines:
+            m = re.match(r"\t\tImage encoding - (\w+)\(enc \d+\)", l)
+            if m:
+                enc = m[1].lower()
+            m = re.match(r"\t\tImage data\((-?\d+) bytes\)", l)
+            if m:
+                f["images"].append((enc, int(m[1])))
     elif tag == 13:
         if lines and lines[0].startswith("\tUser ID - "):
             f["user id"] = lines[0][11:]
@@ -503,6 +514,12 @@ def make_files(g):
       stdin=("addrevoker\n%s\ny\nsave\n" % dsa).encode(), check=False)
     g("--command-fd", "0", "--edit-key", dsa,                         # 0x28, reason 2
       stdin=b"key 2\nrevkey\ny\n2\nretired\n\ny\nsave\n", check=False)
+    jpeg = os.path.join(t, "photo.jpg")  # a user attribute with an image
+    with open(jpeg, "wb") as fh:
+        fh.write(b"\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00" +
+                 b"\x00" * 50 + b"\xff\xd9")
+    g("--command-fd", "0", "--edit-key", dsa, stdin=("addphoto\n%s\ny\nsave\n" % jpeg).encode(),
+      check=False)
 
     write("pub-rsa.gpg", g("--export", rsa))
     write("pub-all.asc", g("--armor", "--export-options", "export-local-sigs", "--export"))
