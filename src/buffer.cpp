@@ -472,7 +472,10 @@ void compressed_data(int64_t first_chunk) {
     bs->opaque = nullptr;
     switch (alg) {
     case 1:
-        if (inflateInit2(zs, -13) != Z_OK) warn_exit("zlib inflateInit error.");
+        // Raw deflate with the full 32K window: encoders that write ZIP with
+        // a larger window than 8K reach further back, and a larger window
+        // still reads every stream an 8K one does.
+        if (inflateInit2(zs, -MAX_WBITS) != Z_OK) warn_exit("zlib inflateInit error.");
         func = level ? GZIP_AT[level] : inflate_gzip;
         break;
     case 2:

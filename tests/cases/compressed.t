@@ -262,16 +262,13 @@ Old: Compressed Data Packet(tag 8)
 quelpix: zlib inflate error (-5).
 --- end
 
-### name: raw deflate reaching 9000 bytes back, beyond the 8192-byte window
-### status: 1
+### name: raw deflate reaching 9000 bytes back, as ZIP writers with a 32K window do
 ### args: {in}
 --- input file comp/zip-far.bin
 --- stdout
 Old: Compressed Data Packet(tag 8)
 \tComp alg - ZIP <RFC1951>(comp 1)
 Old: unknown(tag 15)(9300 bytes)
---- stderr
-quelpix: zlib inflate error (-3).
 --- end
 
 ### name: raw deflate reaching 8000 bytes back, made with a 32K window
