@@ -5,7 +5,7 @@
 #
 # Builds an optimised quelpix and the bench tools with the project's CMake (in BUILDDIR,
 # default build-bench/ in the source tree), writes the inputs into DATADIR (default
-# ${TMPDIR:-/tmp}/quelpix-bench, about 1.1 GB at scale 1) unless they are there already,
+# ${TMPDIR:-/tmp}/quelpix-bench, about 640 MB at scale 1) unless they are there already,
 # then times every program on every input and prints one table. -q uses a quelpix binary
 # built elsewhere instead. Peers that are not installed (gpg, sq, rnp) and hyperfine are
 # skipped; without hyperfine the runs are timed by bench/bench.py itself.
