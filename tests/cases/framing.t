@@ -1,0 +1,683 @@
+# Packet framing: header formats, length forms, partial chunks, the end of
+# the stream. Tags 15, 16 and 20..59 have no handler, so their bodies are
+# skipped; named tags are tested with their bodies cut off, where the
+# handler's first read already ends the run.
+
+### name: every definite length form, old and new format
+--- input hex
+bc 00                   # old, one octet: 0
+bc 02 aa bb             # old, one octet: 2
+bd 00 03 01 02 03       # old, two octets: 3
+bd 00 00                # old, two octets: 0
+be 00 00 00 02 aa bb    # old, four octets: 2
+d4 00                   # new, one octet: 0
+d4 bf 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00          # new, one octet at its top: 191
+d4 c0 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00       # new, two octets at the bottom: 192
+d4 ff 00 00 00 03 aa bb cc  # new, five octets: 3
+--- stdout
+Old: unknown(tag 15)(0 bytes)
+Old: unknown(tag 15)(2 bytes)
+Old: unknown(tag 15)(3 bytes)
+Old: unknown(tag 15)(0 bytes)
+Old: unknown(tag 15)(2 bytes)
+New: unknown(tag 20)(0 bytes)
+New: unknown(tag 20)(191 bytes)
+New: unknown(tag 20)(192 bytes)
+New: unknown(tag 20)(3 bytes)
+--- end
+
+# Lengths with their bodies cut off: the header line shows the value, then
+# the body runs out.
+### name: old two-octet 65535
+### status: 1
+--- input hex
+bd ff ff
+--- stdout
+Old: unknown(tag 15)(65535 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old two-octet is big-endian
+### status: 1
+--- input hex
+bd 01 02
+--- stdout
+Old: unknown(tag 15)(258 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old four-octet largest positive
+### status: 1
+--- input hex
+be 7f ff ff ff
+--- stdout
+Old: unknown(tag 15)(2147483647 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new two-octet 453
+### status: 1
+--- input hex
+d4 c1 05
+--- stdout
+New: unknown(tag 20)(453 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new two-octet at its top, 8383
+### status: 1
+--- input hex
+d4 df ff
+--- stdout
+New: unknown(tag 20)(8383 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new five-octet is big-endian
+### status: 1
+--- input hex
+d4 ff 01 02 03 04
+--- stdout
+New: unknown(tag 20)(16909060 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new five-octet largest positive
+### status: 1
+--- input hex
+d4 ff 7f ff ff ff
+--- stdout
+New: unknown(tag 20)(2147483647 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: four-octet lengths with the top bit set print negative and skip nothing
+--- input hex
+be 80 00 00 00          # old: INT_MIN
+be ff ff ff fe          # old: -2
+d4 ff 80 00 00 01       # new: -2147483647
+bc 01 aa                # read right after them
+--- stdout
+Old: unknown(tag 15)(-2147483648 bytes)
+Old: unknown(tag 15)(-2 bytes)
+New: unknown(tag 20)(-2147483647 bytes)
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: old four-octet 0xFFFFFFFF runs to the end, the rest is not read
+--- input hex
+bc 00 be ff ff ff ff
+c2                      # would be a cut-off header if it were read
+--- stdout
+Old: unknown(tag 15)(0 bytes)
+Old: unknown(tag 15)(until eof)
+--- end
+
+### name: new five-octet 0xFFFFFFFF runs to the end
+--- input hex
+d4 ff ff ff ff ff c2
+--- stdout
+New: unknown(tag 20)(until eof)
+--- end
+
+### name: old indeterminate length
+--- input hex
+bc 00 bf c2 ff
+--- stdout
+Old: unknown(tag 15)(0 bytes)
+Old: unknown(tag 15)(until eof)
+--- end
+
+### name: indeterminate length on the reserved tag
+--- input hex
+83 01 02
+--- stdout
+Old: Reserved(tag 0)(until eof)
+--- end
+
+### name: partial chunks start, continue and end
+--- input hex
+d4 e9 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00          # first chunk: 512
+e8 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00             # 256
+0a 00 01 02 03 04 05 06 07 08 09   # last chunk: 10
+bc 00                   # the stream goes on after it
+--- stdout
+New: unknown(tag 20)(512 bytes) partial start
+New: \t(256 bytes) partial continue
+New: \t(10 bytes) partial end
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: one-byte chunks and an empty last chunk
+--- input hex
+d4 e0 aa e0 bb 00 bc 00
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \t(1 bytes) partial continue
+New: \t(0 bytes) partial end
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: last chunk in the two-octet form
+--- input hex
+d4 e1 aa bb c0 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 bc 00
+--- stdout
+New: unknown(tag 20)(2 bytes) partial start
+New: \t(192 bytes) partial end
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: last chunk in the five-octet form
+--- input hex
+d4 e0 aa ff 00 00 00 02 bb cc bc 00
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \t(2 bytes) partial end
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: last chunk of 0xFFFFFFFF ends the listing
+--- input hex
+d4 e0 aa ff ff ff ff ff c2
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \t(-1 bytes) partial end
+--- end
+
+### name: negative last chunk skips nothing
+--- input hex
+d4 e0 aa ff 80 00 00 00 bc 00
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \t(-2147483648 bytes) partial end
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: partial reserved packet
+--- input hex
+c0 e0 aa 01 bb
+--- stdout
+New: Reserved(tag 0)(1 bytes) partial start
+New: \t(1 bytes) partial end
+--- end
+
+### name: largest partial chunk
+### status: 1
+--- input hex
+d4 fe
+--- stdout
+New: unknown(tag 20)(1073741824 bytes) partial start
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: partial literal data header
+### status: 1
+--- input hex
+cb e9
+--- stdout
+New: Literal Data Packet(tag 11)(512 bytes) partial start
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+# Truncation: what was printed stays, without a newline inside a header.
+### name: cut after an old header byte
+### status: 1
+--- input hex
+bc
+--- stdout
+Old: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside an old two-octet length
+### status: 1
+--- input hex
+bd 00
+--- stdout
+Old: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside an old four-octet length
+### status: 1
+--- input hex
+be 00 00 00
+--- stdout
+Old: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut after a new header byte
+### status: 1
+--- input hex
+d4
+--- stdout
+New: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside a new two-octet length
+### status: 1
+--- input hex
+d4 c0
+--- stdout
+New: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside a new five-octet length
+### status: 1
+--- input hex
+d4 ff 00 00 00
+--- stdout
+New: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut in the second packet's header
+### status: 1
+--- input hex
+bc 00 bc
+--- stdout
+Old: unknown(tag 15)(0 bytes)
+Old: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut before a chunk length
+### status: 1
+--- input hex
+d4 e0 aa
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside a two-octet chunk length
+### status: 1
+--- input hex
+d4 e0 aa c0
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside a chunk
+### status: 1
+--- input hex
+d4 e0 aa e1 bb
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \t(2 bytes) partial continue
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: cut inside a body
+### status: 1
+--- input hex
+bc 05 01 02
+--- stdout
+Old: unknown(tag 15)(5 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: empty input
+### status: 1
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: empty file
+### args: {in}
+### status: 1
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: empty input with -a
+### args: -a
+### status: 1
+--- stderr
+quelpix: binary input is not allowed.
+--- end
+
+### name: binary input with -a is refused before any listing
+### args: -a
+### status: 1
+--- input hex
+bc 00
+--- stderr
+quelpix: binary input is not allowed.
+--- end
+
+### name: header bytes with bit 7 clear inside a binary stream
+--- input hex
+bc 00
+54 01 aa                # new format, tag 20
+3c 00                   # old format, tag 15
+--- stdout
+Old: unknown(tag 15)(0 bytes)
+New: unknown(tag 20)(1 bytes)
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: 0x46 inside a binary stream is a new-format public key header
+### status: 1
+--- input hex
+bc 00 46 01
+--- stdout
+Old: unknown(tag 15)(0 bytes)
+New: Public Key Packet(tag 6)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: every unknown tag, new format
+--- input hex
+cf 00 d0 00 d4 00 d5 00 d6 00 d7 00 d8 00 d9 00
+da 00 db 00 dc 00 dd 00 de 00 df 00 e0 00 e1 00
+e2 00 e3 00 e4 00 e5 00 e6 00 e7 00 e8 00 e9 00
+ea 00 eb 00 ec 00 ed 00 ee 00 ef 00 f0 00 f1 00
+f2 00 f3 00 f4 00 f5 00 f6 00 f7 00 f8 00 f9 00
+fa 00 fb 00
+--- stdout
+New: unknown(tag 15)(0 bytes)
+New: unknown(tag 16)(0 bytes)
+New: unknown(tag 20)(0 bytes)
+New: unknown(tag 21)(0 bytes)
+New: unknown(tag 22)(0 bytes)
+New: unknown(tag 23)(0 bytes)
+New: unknown(tag 24)(0 bytes)
+New: unknown(tag 25)(0 bytes)
+New: unknown(tag 26)(0 bytes)
+New: unknown(tag 27)(0 bytes)
+New: unknown(tag 28)(0 bytes)
+New: unknown(tag 29)(0 bytes)
+New: unknown(tag 30)(0 bytes)
+New: unknown(tag 31)(0 bytes)
+New: unknown(tag 32)(0 bytes)
+New: unknown(tag 33)(0 bytes)
+New: unknown(tag 34)(0 bytes)
+New: unknown(tag 35)(0 bytes)
+New: unknown(tag 36)(0 bytes)
+New: unknown(tag 37)(0 bytes)
+New: unknown(tag 38)(0 bytes)
+New: unknown(tag 39)(0 bytes)
+New: unknown(tag 40)(0 bytes)
+New: unknown(tag 41)(0 bytes)
+New: unknown(tag 42)(0 bytes)
+New: unknown(tag 43)(0 bytes)
+New: unknown(tag 44)(0 bytes)
+New: unknown(tag 45)(0 bytes)
+New: unknown(tag 46)(0 bytes)
+New: unknown(tag 47)(0 bytes)
+New: unknown(tag 48)(0 bytes)
+New: unknown(tag 49)(0 bytes)
+New: unknown(tag 50)(0 bytes)
+New: unknown(tag 51)(0 bytes)
+New: unknown(tag 52)(0 bytes)
+New: unknown(tag 53)(0 bytes)
+New: unknown(tag 54)(0 bytes)
+New: unknown(tag 55)(0 bytes)
+New: unknown(tag 56)(0 bytes)
+New: unknown(tag 57)(0 bytes)
+New: unknown(tag 58)(0 bytes)
+New: unknown(tag 59)(0 bytes)
+--- end
+
+# The named tags, each with its body cut off right after the header.
+### name: old tag 0 name
+### status: 1
+--- input hex
+80 01
+--- stdout
+Old: Reserved(tag 0)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 1 name
+### status: 1
+--- input hex
+84 01
+--- stdout
+Old: Public-Key Encrypted Session Key Packet(tag 1)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 2 name
+### status: 1
+--- input hex
+88 01
+--- stdout
+Old: Signature Packet(tag 2)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 3 name
+### status: 1
+--- input hex
+8c 01
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 4 name
+### status: 1
+--- input hex
+90 01
+--- stdout
+Old: One-Pass Signature Packet(tag 4)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 5 name
+### status: 1
+--- input hex
+94 01
+--- stdout
+Old: Secret Key Packet(tag 5)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 6 name
+### status: 1
+--- input hex
+98 01
+--- stdout
+Old: Public Key Packet(tag 6)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 7 name
+### status: 1
+--- input hex
+9c 01
+--- stdout
+Old: Secret Subkey Packet(tag 7)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 11 name
+### status: 1
+--- input hex
+ac 01
+--- stdout
+Old: Literal Data Packet(tag 11)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 14 name
+### status: 1
+--- input hex
+b8 01
+--- stdout
+Old: Public Subkey Packet(tag 14)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new tag 17 name
+### status: 1
+--- input hex
+d1 01
+--- stdout
+New: User Attribute Packet(tag 17)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new tag 18 name
+### status: 1
+--- input hex
+d2 01
+--- stdout
+New: Symmetrically Encrypted and MDC Packet(tag 18)(1 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+# Tag 8 never shows its length.
+### name: compressed data, old one-octet length
+### status: 1
+--- input hex
+a0 01
+--- stdout
+Old: Compressed Data Packet(tag 8)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: compressed data, old four-octet length
+### status: 1
+--- input hex
+a2 00 00 00 05
+--- stdout
+Old: Compressed Data Packet(tag 8)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: compressed data, new format
+### status: 1
+--- input hex
+c8 05
+--- stdout
+New: Compressed Data Packet(tag 8)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: compressed data, partial start shows its length
+### status: 1
+--- input hex
+c8 e2
+--- stdout
+New: Compressed Data Packet(tag 8)(4 bytes) partial start
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: public key, old two-octet length
+### status: 1
+--- input hex
+99 01 a2
+--- stdout
+Old: Public Key Packet(tag 6)(418 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: signature, new two-octet length
+### status: 1
+--- input hex
+c2 c0 10
+--- stdout
+New: Signature Packet(tag 2)(208 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: user attribute, new five-octet length
+### status: 1
+--- input hex
+d1 ff 00 00 01 00
+--- stdout
+New: User Attribute Packet(tag 17)(256 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old tag 15 with its five bytes
+--- input hex
+bc 05 01 02 03 04 05
+--- stdout
+Old: unknown(tag 15)(5 bytes)
+--- end

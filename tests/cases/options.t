@@ -1,0 +1,210 @@
+# The command line: usage, version, option scanning, the file operand.
+
+### name: -h prints the usage text on stderr
+### args: -h
+--- stderr
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: -v prints the version line on stderr
+### args: -v
+--- stderr
+quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+--- end
+
+### name: -a -v gives the version, no listing
+### args: -a -v
+--- input hex
+bc 01 aa
+--- stderr
+quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+--- end
+
+### name: -v -h gives the version
+### args: -v -h
+--- stderr
+quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+--- end
+
+### name: -h -v gives the usage text
+### args: -h -v
+--- stderr
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: an unknown letter gives the option reader's complaint, then the usage text
+### args: -x
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: invalid option -- 'x'
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: an unknown letter stops the scan before a later -v
+### args: -ax -v
+--- stderr
+quelpix: invalid option -- 'x'
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: no operand reads standard input
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: the operand is read instead of standard input
+### args: {in}
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: letters grouped in one word all count
+### args: -gua
+### status: 1
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: binary input is not allowed.
+--- end
+
+### name: every flag letter is accepted
+### args: -g -i -l -m -p -u -gg
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: options after the operand are not options
+### args: {in} -a
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: an unknown letter after the operand is not looked at
+### args: {in} -x
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: -- ends the options
+### args: -- {in}
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: after -- a dash word is a file name
+### args: -- -a
+### status: 1
+--- stderr
+quelpix: can't open -a.
+--- end
+
+### name: a lone dash is a file name, not standard input
+### args: -
+### status: 1
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: can't open -.
+--- end
+
+### name: a missing file, nothing on stdout
+### args: missing
+### status: 1
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: can't open missing.
+--- end
+
+### name: the name is reported as typed
+### args: ./no/such/dir/../file
+### status: 1
+--- stderr
+quelpix: can't open ./no/such/dir/../file.
+--- end
+
+### name: an empty file name
+### args: ''
+### status: 1
+--- stderr
+quelpix: can't open .
+--- end
+
+### name: only the first operand is opened
+### args: {in} missing
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end
+
+### name: a missing first operand fails although the second exists
+### args: missing {in}
+### status: 1
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: can't open missing.
+--- end
+
+# A directory opens but cannot be read; a read error ends the input like
+# the end of the file.
+### name: a directory reads as empty input
+### args: .
+### status: 1
+--- stderr
+quelpix: unexpected end of file.
+--- end
