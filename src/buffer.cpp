@@ -179,6 +179,25 @@ int Getc() {
     return c;
 }
 
+// The byte primitives take runs straight from the top buffer. A refill happens
+// exactly where Getc would make it, only when another byte is wanted and none is
+// left, so the readers see the same requests either way.
+int Getc_bulk(const byte **p, int max) {
+    if (AVAIL_COUNT == 0) {
+        int n = d_func3(d_buf3, BUFSIZE);
+        if (n <= 0) warn_exit("unexpected end of file.");
+        AVAIL_COUNT = static_cast<unsigned int>(n);
+        NEXT_IN = d_buf3;
+    }
+    unsigned int want = static_cast<unsigned int>(max);
+    unsigned int k = AVAIL_COUNT < want ? AVAIL_COUNT : want;
+    *p = NEXT_IN;
+    NEXT_IN += k;
+    AVAIL_COUNT -= k;
+    MAGIC_COUNT += k;
+    return static_cast<int>(k);
+}
+
 void Getc_resetlen() { MAGIC_COUNT = 0; }
 
 int Getc_getlen() { return static_cast<int>(MAGIC_COUNT); }
