@@ -77,6 +77,14 @@ void find_armor() {
     } while (line_not_blank(tmpbuf));
 }
 
+// getchar without the stream lock, which one thread never needs: the text is
+// read a character at a time.
+#ifdef __GLIBC__
+inline int next_char() { return getc_unlocked(stdin); }
+#else
+inline int next_char() { return getchar(); }
+#endif
+
 // Yields one 6-bit value per radix-64 digit until the text ends; only the
 // first armored block is read, the rest of the input is thrown away.
 int read_radix64(byte *p, unsigned int max) {
@@ -89,7 +97,7 @@ int read_radix64(byte *p, unsigned int max) {
     unsigned int out = 0;
     int lf = 0, cr = 0;
     while (out < max) {
-        int c = getchar();
+        int c = next_char();
         if (c == EOF) {
             done = 1;
             return static_cast<int>(out);
@@ -112,7 +120,7 @@ int read_radix64(byte *p, unsigned int max) {
             break;
         }
         if (end) {
-            while (getchar() != EOF) {
+            while (next_char() != EOF) {
             }
             done = 1;
             return static_cast<int>(out);

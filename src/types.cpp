@@ -90,7 +90,12 @@ time_t get_time4() {
 }
 
 void time4_base(string str, const time_t *t) {
-    struct tm *tm = uflag ? gmtime(t) : localtime(t);
+    // localtime looks at the zone file again on every call where TZ is unset (a
+    // system call per time line); the zone is read once, localtime_r reuses it.
+    static const bool zone_read = (tzset(), true);
+    (void)zone_read;
+    struct tm local;
+    struct tm *tm = uflag ? gmtime(t) : localtime_r(t, &local);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
         printf("\t%s - %lld\n", str, static_cast<long long>(*t));
