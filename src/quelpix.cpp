@@ -12,12 +12,12 @@ int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
 
 namespace {
 
-[[maybe_unused]] constexpr const char *quelpix_version =
-    "0.28, lists OpenPGP packets; never decrypts, never verifies.";
-
 string prog = "quelpix";
 
 #ifndef QUELPIX_NO_MAIN
+constexpr const char *quelpix_version =
+    "0.28, lists OpenPGP packets; never decrypts, never verifies.";
+
 [[noreturn]] void usage() {
     fprintf(stderr, "%s -h|-v\n", getprog());
     fprintf(stderr, "%s [-agilmpu] [PGPfile]\n", getprog());

@@ -1,5 +1,150 @@
-// signature: signature and one-pass signature packets (RFC 4880 5.2, 5.4).
+// signature: signature packets of versions 2, 3 and 4 and one-pass signature packets
+// (RFC 4880 5.2, 5.4). Nothing is verified: the hash prefix and the integers are shown.
 #include "quelpix.h"
 
-void Signature_Packet(int len) { skip(len); }
-void One_Pass_Signature_Packet(int len) { skip(len); }
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Signature type names by type byte; types without a name are null.
+constexpr std::array<string, 256> SIG_TYPE = [] {
+    std::array<string, 256> t{};
+    t[0x00] = "Signature of a binary document(0x00).";
+    t[0x01] = "Signature of a canonical text document(0x01).";
+    t[0x02] = "Standalone signature(0x02).";
+    t[0x10] = "Generic certification of a User ID and Public Key packet(0x10).";
+    t[0x11] = "Persona certification of a User ID and Public Key packet.(0x11)";
+    t[0x12] = "Casual certification of a User ID and Public Key packet(0x12).";
+    t[0x13] = "Positive certification of a User ID and Public Key packet(0x13).";
+    t[0x18] = "Subkey Binding Signature(0x18).";
+    t[0x19] = "Primary Key Binding Signature(0x19).";
+    t[0x1f] = "Signature directly on a key(0x1f).";
+    t[0x20] = "Key revocation signature(0x20).";
+    t[0x28] = "Subkey revocation signature(0x28).";
+    t[0x30] = "Certification revocation signature(0x30).";
+    t[0x40] = "Timestamp signature(0x40).";
+    t[0x50] = "Third-Party Confirmation signature(0x50).";
+    return t;
+}();
+static_assert(SIG_TYPE.size() == 256);
+
+// What is left of a body of len bytes after used of them. The input chooses
+// len (down to INT_MIN), so the difference is taken in 64 bits; a negative
+// rest reads nothing, and -1 stands for all of them.
+int rest(int len, int64_t used) {
+    int64_t r = static_cast<int64_t>(len) - used;
+    return r < 0 ? -1 : static_cast<int>(r);
+}
+
+// The type is a byte just read, 0 to 255.
+void signature_type(int type) {
+    printf("\tSig type - ");
+    if (SIG_TYPE[type])
+        printf("%s", SIG_TYPE[type]);
+    else
+        printf("unknown(%02x)", type);
+    putchar('\n');
+}
+
+void hash2() {
+    printf("\tHash left 2 bytes - ");
+    dump(2);
+    putchar('\n');
+}
+
+// len is looked at only for an algorithm whose integers are unknown: the
+// rest of the body is then passed over.
+void signature_multi_precision_integer(int pub, int len) {
+    switch (pub) {
+    case 1:
+    case 2:
+    case 3:
+        multi_precision_integer("RSA m^d mod n");
+        printf("\t\t-> PKCS-1\n");
+        break;
+    case 16:
+    case 20:
+        multi_precision_integer("ElGamal a = g^k mod p");
+        multi_precision_integer("ElGamal b = (h - a*x)/k mod p - 1");
+        break;
+    case 17:
+        multi_precision_integer("DSA r");
+        multi_precision_integer("DSA s");
+        printf("\t\t-> hash(DSA q bits)\n");
+        break;
+    default:
+        printf("\tUnknown signature(pub %d)\n", pub);
+        skip(len);
+        break;
+    }
+}
+
+void old_Signature_Packet(int len) {
+    printf("old");
+    putchar('\n');
+    printf("\tHash material(%d bytes):\n", Getc());
+    putchar('\t');
+    signature_type(Getc());
+    putchar('\t');
+    time4("Creation time");
+    key_id();
+    int pub = Getc();
+    pub_algs(pub);
+    hash_algs(Getc());
+    hash2();
+    signature_multi_precision_integer(pub, rest(len, 19));
+}
+
+int get_len2() {
+    int hi = Getc();
+    return hi << 8 | Getc();
+}
+
+void new_Signature_Packet(int len) {
+    printf("new");
+    putchar('\n');
+    signature_type(Getc());
+    int pub = Getc();
+    pub_algs(pub);
+    hash_algs(Getc());
+    int hsplen = get_len2();
+    parse_signature_subpacket("Hashed Sub", hsplen);
+    int usplen = get_len2();
+    parse_signature_subpacket("Sub", usplen);
+    hash2();
+    // From the declared area lengths, not from what the subpacket loops read.
+    signature_multi_precision_integer(pub, rest(len, int64_t{10} + hsplen + usplen));
+}
+
+} // namespace
+
+void Signature_Packet(int len) {
+    int version = Getc();
+    printf("\tVer %d - ", version);
+    switch (version) {
+    case 2:
+    case 3: old_Signature_Packet(len); break;
+    case 4: new_Signature_Packet(len); break;
+    default:
+        printf("unknown");
+        putchar('\n');
+        skip(rest(len, 1));
+        break;
+    }
+}
+
+// The body has a fixed layout of 13 bytes; len is not looked at.
+void One_Pass_Signature_Packet(int) {
+    ver(-1, 3, Getc());
+    signature_type(Getc());
+    hash_algs(Getc());
+    pub_algs(Getc());
+    key_id();
+    printf("\tNext packet - ");
+    if (Getc() == 0)
+        printf("another one pass signature");
+    else
+        printf("other than one pass signature");
+    putchar('\n');
+}

@@ -1,0 +1,102 @@
+#!/bin/sh
+# Checks both ways of installing quelpix from a configured and built tree:
+#   1. cmake --install into a scratch prefix: bin/quelpix and
+#      share/man/man1/quelpix.1 are there, and the installed binary runs;
+#   2. cpack -G DEB: the package carries the expected control fields,
+#      installs with dpkg -i, runs from the PATH, and dpkg -r removes every
+#      file it installed.
+# Usage: .ci/package.sh BUILD_DIR     (the dpkg steps need root)
+set -eu
+
+build=${1:?usage: $0 BUILD_DIR}
+[ -f "$build/CPackConfig.cmake" ] || {
+    echo "package: $build has no CPackConfig.cmake (is cmake/packaging.cmake included?)" >&2
+    exit 1
+}
+[ "$(id -u)" -eq 0 ] || { echo "package: dpkg -i and dpkg -r need root" >&2; exit 1; }
+if dpkg-query -W -f='${Status}' quelpix 2>/dev/null | grep -q 'ok installed'; then
+    echo "package: a quelpix package is already installed; not replacing it" >&2
+    exit 1
+fi
+
+tmp=$(mktemp -d)
+installed=0
+cleanup() {
+    # A failed check must not leave the package behind.
+    if [ $installed -eq 1 ]; then dpkg -r quelpix >/dev/null 2>&1 || true; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "package: FAIL: $*" >&2
+    exit 1
+}
+
+# The version line goes to standard error.
+check_version() {
+    out=$("$1" -v 2>&1 >/dev/null) || fail "$1 -v exited with $?"
+    case $out in
+    "quelpix version 0.28, "*) ;;
+    *) fail "$1 -v printed: $out" ;;
+    esac
+}
+
+echo "== cmake --install into a scratch prefix"
+cmake --install "$build" --prefix "$tmp/prefix"
+[ -x "$tmp/prefix/bin/quelpix" ] || fail "bin/quelpix is missing or not executable"
+[ -f "$tmp/prefix/share/man/man1/quelpix.1" ] || fail "share/man/man1/quelpix.1 is missing"
+check_version "$tmp/prefix/bin/quelpix"
+if command -v man >/dev/null 2>&1; then
+    MANPATH="$tmp/prefix/share/man" man -w quelpix | grep -qx "$tmp/prefix/share/man/man1/quelpix.1" ||
+        fail "man does not find the installed page under the prefix"
+fi
+
+echo "== cpack -G DEB"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg"
+set -- "$tmp"/pkg/quelpix_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "expected one quelpix_*.deb, found: $*"
+deb=$1
+echo "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quelpix ] || fail "Package is $(field Package)"
+[ "$(field Version)" = 0.28 ] || fail "Version is $(field Version)"
+[ "$(field Section)" = utils ] || fail "Section is $(field Section)"
+[ "$(field Maintainer)" = "quelpix developers <quelpix@example.org>" ] ||
+    fail "Maintainer is $(field Maintainer)"
+depends=$(field Depends)
+for dep in zlib1g libbz2-1.0; do
+    echo "$depends" | tr ',' '\n' | grep -q "^ *$dep\( \|$\)" || fail "Depends lacks $dep: $depends"
+done
+dpkg-deb -c "$deb" | grep -q ' \./usr/bin/quelpix$' || fail "the package lacks /usr/bin/quelpix"
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/man/man1/quelpix\.1\(\.gz\)\{0,1\}$' ||
+    fail "the package lacks the manual page"
+
+echo "== dpkg -i"
+installed=1
+dpkg -i "$deb"
+dpkg-query -W -f='${Status}' quelpix | grep -q 'install ok installed' || fail "dpkg does not list quelpix as installed"
+hash -r 2>/dev/null || true
+[ "$(command -v quelpix)" = /usr/bin/quelpix ] || fail "quelpix on the PATH is $(command -v quelpix || echo nothing)"
+check_version quelpix
+# Minimal images tell dpkg to leave manual pages out; only then may it be absent.
+if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
+    echo "dpkg is set to leave out manual pages: not checking /usr/share/man"
+else
+    ls /usr/share/man/man1/quelpix.1* >/dev/null 2>&1 || fail "the manual page was not installed"
+fi
+dpkg -L quelpix >"$tmp/files"
+
+echo "== dpkg -r"
+dpkg -r quelpix
+installed=0
+if dpkg-query -W -f='${Status}' quelpix 2>/dev/null | grep -q 'ok installed'; then
+    fail "quelpix is still installed after dpkg -r"
+fi
+hash -r 2>/dev/null || true
+! command -v quelpix >/dev/null 2>&1 || fail "quelpix is still on the PATH: $(command -v quelpix)"
+while IFS= read -r f; do
+    [ -d "$f" ] || [ ! -e "$f" ] || fail "$f is left after dpkg -r"
+done <"$tmp/files"
+
+echo "package: all checks passed"

@@ -1,0 +1,44 @@
+# Installation of the manual page, and the Debian package built by CPack.
+# Included from the top-level CMakeLists.txt once the quelpix target and its
+# install rule exist:  cmake --install puts bin/quelpix and
+# share/man/man1/quelpix.1 under the prefix; `cpack -G DEB` packages the same
+# tree under /usr.
+
+include(GNUInstallDirs)
+
+get_filename_component(QUELPIX_TOP_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+install(FILES ${QUELPIX_TOP_DIR}/quelpix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "quelpix")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "quelpix developers <quelpix@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the packets and fields of OpenPGP messages and keys")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+# A Debug or RelWithDebInfo build carries its symbols; the package does not.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME "quelpix")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGE_DESCRIPTION
+    "quelpix reads one OpenPGP packet stream (RFC 4880), binary or ASCII armored,
+and prints a line-by-line account of every packet and of the fields inside
+it: tags and lengths, versions, algorithms, key IDs, fingerprints, times,
+string-to-key specifiers, integer sizes and signature subpackets.
+Compressed data is opened and listed in place. It never decrypts and never
+verifies.")
+
+# The library dependencies (zlib1g, libbz2-1.0, the C and C++ runtimes) come
+# from dpkg-shlibdeps where it exists; elsewhere they are stated.
+find_program(QUELPIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(QUELPIX_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, zlib1g, libbz2-1.0")
+endif()
+
+include(CPack)
