@@ -87,6 +87,14 @@ void find_armor() {
     } while (line_not_blank(tmpbuf));
 }
 
+// getchar without the stream lock, which one thread never needs: the text is
+// read a character at a time.
+#ifdef __GLIBC__
+inline int next_char() { return getc_unlocked(stdin); }
+#else
+inline int next_char() { return getchar(); }
+#endif
+
 // Yields one 6-bit value per radix-64 digit until the text ends; only the
 // first armored block is read, the rest of the input is thrown away.
 int read_radix64(byte *p, unsigned int max) {
@@ -99,7 +107,7 @@ int read_radix64(byte *p, unsigned int max) {
     unsigned int out = 0;
     int lf = 0, cr = 0;
     while (out < max) {
-        int c = getchar();
+        int c = next_char();
         if (c == EOF) {
             done = 1;
             return static_cast<int>(out);
@@ -122,7 +130,7 @@ int read_radix64(byte *p, unsigned int max) {
             break;
         }
         if (end) {
-            while (getchar() != EOF) {
+            while (next_char() != EOF) {
             }
             done = 1;
             return static_cast<int>(out);
@@ -187,6 +195,25 @@ int Getc() {
     int c = Getc1();
     if (c < 0) warn_exit("unexpected end of file.");
     return c;
+}
+
+// The byte primitives take runs straight from the top buffer. A refill happens
+// exactly where Getc would make it, only when another byte is wanted and none is
+// left, so the readers see the same requests either way.
+int Getc_bulk(const byte **p, int max) {
+    if (AVAIL_COUNT == 0) {
+        int n = d_func3(d_buf3, BUFSIZE);
+        if (n <= 0) warn_exit("unexpected end of file.");
+        AVAIL_COUNT = static_cast<unsigned int>(n);
+        NEXT_IN = d_buf3;
+    }
+    unsigned int want = static_cast<unsigned int>(max);
+    unsigned int k = AVAIL_COUNT < want ? AVAIL_COUNT : want;
+    *p = NEXT_IN;
+    NEXT_IN += k;
+    AVAIL_COUNT -= k;
+    MAGIC_COUNT += k;
+    return static_cast<int>(k);
 }
 
 void Getc_resetlen() { MAGIC_COUNT = 0; }

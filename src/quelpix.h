@@ -27,6 +27,9 @@ void kdump(int len);
 // buffer: the byte source chain, armor and decompression.
 int Getc1();
 int Getc();
+// Takes 1 to max (max > 0) bytes at once from the top buffer, as that many Getc calls
+// would, and points *p at them; ends the run at the end of the input, as Getc does.
+int Getc_bulk(const byte **p, int max);
 void Getc_resetlen();
 int Getc_getlen();
 void set_binary();
