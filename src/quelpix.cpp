@@ -81,9 +81,28 @@ void warn_exit(string fmt, ...) {
     exit(1);
 }
 
+// The primitives take their bytes a buffer run at a time (Getc_bulk) and format a
+// whole run before writing it, which prints exactly what one Getc and one printf
+// per byte would. A run is at most one top buffer, never more than kRun bytes.
+namespace {
+
+constexpr int kRun = 512;
+constexpr char hex_lower[] = "0123456789abcdef";
+constexpr char hex_upper[] = "0123456789ABCDEF";
+
+// One thread owns stdout, so the stream lock buys nothing.
+#ifdef __GLIBC__
+void put_run(const char *s, size_t n) { fwrite_unlocked(s, 1, n, stdout); }
+#else
+void put_run(const char *s, size_t n) { fwrite(s, 1, n, stdout); }
+#endif
+
+} // namespace
+
 void skip(int len) {
-    for (int i = 0; i < len; i++)
-        Getc();
+    const byte *p;
+    while (len > 0)
+        len -= Getc_bulk(&p, len);
 }
 
 void dump(int len) {
@@ -91,8 +110,19 @@ void dump(int len) {
         gdump(len);
         return;
     }
-    for (int i = 0; i < len; i++)
-        printf("%02x ", Getc());
+    char out[3 * kRun];
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kRun ? len : kRun);
+        char *w = out;
+        for (int i = 0; i < n; i++) {
+            *w++ = hex_lower[p[i] >> 4];
+            *w++ = hex_lower[p[i] & 15];
+            *w++ = ' ';
+        }
+        put_run(out, static_cast<size_t>(w - out));
+        len -= n;
+    }
 }
 
 void pdump(int len) {
@@ -100,25 +130,51 @@ void pdump(int len) {
         gdump(len);
         return;
     }
-    for (int i = 0; i < len; i++)
-        putchar(Getc());
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len);
+        put_run(reinterpret_cast<const char *>(p), static_cast<size_t>(n));
+        len -= n;
+    }
 }
 
 void gdump(int len) {
-    for (int i = 0; i < len; i++) {
-        int c = Getc();
-        // isprint in the C locale, which the program never changes
-        if (c >= 0x20 && c <= 0x7e)
-            putchar(c);
-        else
-            printf("\\x%02x", c);
+    char out[4 * kRun];
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kRun ? len : kRun);
+        char *w = out;
+        for (int i = 0; i < n; i++) {
+            byte c = p[i];
+            // isprint in the C locale, which the program never changes
+            if (c >= 0x20 && c <= 0x7e) {
+                *w++ = static_cast<char>(c);
+            } else {
+                *w++ = '\\';
+                *w++ = 'x';
+                *w++ = hex_lower[c >> 4];
+                *w++ = hex_lower[c & 15];
+            }
+        }
+        put_run(out, static_cast<size_t>(w - out));
+        len -= n;
     }
 }
 
 void kdump(int len) {
-    printf("0x");
-    for (int i = 0; i < len; i++)
-        printf("%02X", Getc());
+    put_run("0x", 2);
+    char out[2 * kRun];
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kRun ? len : kRun);
+        char *w = out;
+        for (int i = 0; i < n; i++) {
+            *w++ = hex_upper[p[i] >> 4];
+            *w++ = hex_upper[p[i] & 15];
+        }
+        put_run(out, static_cast<size_t>(w - out));
+        len -= n;
+    }
 }
 
 // The test and fuzz builds link this module without its entry point.
@@ -149,6 +205,13 @@ int main(int argc, char *argv[]) {
         if (freopen(argv[optind], "rb", stdin) == nullptr)
             warn_exit("can't open %s.", argv[optind]);
     }
+
+    // Large static buffers for the listing and the input: fewer system calls, no
+    // allocation. A terminal keeps its line buffering. Both must be set before the
+    // first read or write of their stream.
+    static char outbuf[1 << 16], inbuf[1 << 16];
+    if (!isatty(STDOUT_FILENO)) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+    if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
     parse_packet();
     exit(0);

@@ -27,11 +27,16 @@ void kdump(int len);
 // buffer: the byte source chain, armor and decompression.
 int Getc1();
 int Getc();
+// Takes 1 to max (max > 0) bytes at once from the top buffer, as that many Getc calls
+// would, and points *p at them; ends the run at the end of the input, as Getc does.
+int Getc_bulk(const byte **p, int max);
 void Getc_resetlen();
 int Getc_getlen();
 void set_binary();
 void set_armor();
 void Compressed_Data_Packet(int len);
+// The same for a packet with partial body lengths; len is the first chunk's.
+void Compressed_Data_Packet_partial(int len);
 
 // packet: framing and subpacket loops.
 void parse_packet();

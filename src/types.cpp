@@ -90,7 +90,16 @@ time_t get_time4() {
 }
 
 void time4_base(string str, const time_t *t) {
-    struct tm *tm = uflag ? gmtime(t) : localtime(t);
+    // localtime looks at the zone file again on every call where TZ is unset (a
+    // system call per time line); the zone is read once, localtime_r reuses it.
+    // A plain flag, not a guarded static: that would pull in the C++ runtime.
+    static bool zone_read;
+    if (!zone_read) {
+        tzset();
+        zone_read = true;
+    }
+    struct tm local;
+    struct tm *tm = uflag ? gmtime(t) : localtime_r(t, &local);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
         printf("\t%s - %lld\n", str, static_cast<long long>(*t));

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Times quelpix, the OpenPGP suites and the physical baselines on the benchmark inputs.
+
+Called by bench/run.sh, which builds the tools and writes the inputs. Every program runs
+on every input it applies to: several timed runs after one warm-up (hyperfine when it is
+installed, else a timing loop here), the median kept; one more run under /usr/bin/time -v
+gives the peak RSS and the exit status. Prints one table (Markdown), also written to
+--markdown FILE when given.
+
+Ratios are of median times: "÷ best peer" is the time over the fastest peer's time on the
+same input (0.20 = five times the fastest peer's throughput); "÷ baseline" is the time
+over `cat FILE` for stored inputs, over the decompress-only program for compressed ones.
+"""
+import argparse
+import datetime
+import json
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import shlex
+import time
+
+INPUTS = [
+    # file, description, compressed
+    ("keyring.gpg", "keyring, binary", False),
+    ("keyring.asc", "keyring, armored", False),
+    ("literal.gpg", "stored literal, definite", False),
+    ("literal-partial.gpg", "stored literal, partial", False),
+    ("zlib.gpg", "zlib signed text", True),
+    ("bzip2.gpg", "bzip2 signed text", True),
+    ("armored.asc", "armored stored literal", False),
+    ("tiny.gpg", "one tiny packet", False),
+]
+
+
+def peers(tmp):
+    """The suites that are installed, as (name, argv-prefix, argv-suffix)."""
+    found = []
+    if shutil.which("gpg"):
+        home = os.path.join(tmp, "gnupg")
+        os.mkdir(home, 0o700)
+        found.append(("gpg --list-packets", ["gpg", "--homedir", home, "--batch", "--list-packets"]))
+    if shutil.which("sq"):
+        found.append(("sq packet dump", ["sq", "packet", "dump"]))
+    if shutil.which("rnp"):
+        home = os.path.join(tmp, "rnp")
+        os.mkdir(home, 0o700)
+        found.append(("rnp --list-packets", ["rnp", "--homedir", home, "--list-packets"]))
+    return found
+
+
+def time_hyperfine(argv, runs, tmp):
+    out = os.path.join(tmp, "h.json")
+    cmd = " ".join(shlex.quote(a) for a in argv)
+    subprocess.run(
+        ["hyperfine", "-N", "-i", "--style", "none", "--warmup", "1", "--runs", str(runs),
+         "--export-json", out, cmd],
+        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(out) as f:
+        return json.load(f)["results"][0]["median"]
+
+
+def time_loop(argv, runs):
+    times = []
+    for i in range(runs + 1):
+        t = time.perf_counter()
+        subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if i:
+            times.append(time.perf_counter() - t)
+    return statistics.median(times)
+
+
+def rss_and_status(argv):
+    """Peak RSS in KiB (None without /usr/bin/time) and the exit status of one run."""
+    if not os.path.exists("/usr/bin/time"):
+        p = subprocess.run(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return None, p.returncode
+    p = subprocess.run(["/usr/bin/time", "-v"] + argv, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, text=True, errors="replace")
+    rss, status = None, p.returncode
+    for line in p.stderr.splitlines():
+        line = line.strip()
+        if line.startswith("Maximum resident set size (kbytes):"):
+            rss = int(line.split(":")[1])
+        elif line.startswith("Exit status:"):
+            status = int(line.split(":")[1])
+    return rss, status
+
+
+def version_of(argv):
+    try:
+        p = subprocess.run(argv, capture_output=True, text=True, timeout=20)
+        return (p.stdout or p.stderr).splitlines()[0].strip()
+    except Exception:
+        return "?"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--runs", type=int, default=10)
+    ap.add_argument("--data", required=True)
+    ap.add_argument("--quelpix", required=True)
+    ap.add_argument("--inflate", required=True)
+    ap.add_argument("--markdown")
+    a = ap.parse_args()
+
+    hyperfine = shutil.which("hyperfine")
+    tmp = tempfile.mkdtemp(prefix="quelpix-bench-")
+    try:
+        suites = peers(tmp)
+        head = [
+            f"date: {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M UTC}",
+            f"machine: {platform.machine()}, {os.cpu_count()} cores (nproc "
+            f"{len(os.sched_getaffinity(0))}), {cpu_model()}",
+            f"timing: {'hyperfine ' + version_of(['hyperfine', '--version']).split()[-1] if hyperfine else 'python loop (hyperfine not installed)'}, "
+            f"median of {a.runs} runs after 1 warm-up; MB = 10^6 bytes",
+            "peers: " + (", ".join(f"{n.split()[0]} ({version_of([n.split()[0], '--version'])})"
+                                   for n, _ in suites) or "none installed"),
+        ]
+        rows = []
+        for name, desc, compressed in INPUTS:
+            path = os.path.join(a.data, name)
+            if not os.path.exists(path):
+                print(f"missing input {path}", file=sys.stderr)
+                continue
+            size = os.path.getsize(path)
+            progs = [("quelpix", [a.quelpix, path], "self")]
+            progs += [(n, argv + [path], "peer") for n, argv in suites]
+            progs.append(("cat (baseline)", ["cat", path], "base" if not compressed else "info"))
+            if compressed:
+                progs.append(("decompress only (baseline)", [a.inflate, path], "base"))
+            results = []
+            for prog, argv, kind in progs:
+                print(f"  {name}: {prog}", file=sys.stderr)
+                med = time_hyperfine(argv, a.runs, tmp) if hyperfine else time_loop(argv, a.runs)
+                rss, status = rss_and_status(argv)
+                results.append((prog, kind, med, rss, status))
+            best_peer = min((r[2] for r in results if r[1] == "peer"), default=None)
+            base = next((r[2] for r in results if r[1] == "base"), None)
+            for prog, kind, med, rss, status in results:
+                rows.append([
+                    desc, f"{size / 1e6:.1f}", prog + ("" if status == 0 else f" (exit {status})"),
+                    f"{med:.4f}", f"{size / 1e6 / med:.1f}" if med > 0 else "-",
+                    f"{rss / 1024:.1f}" if rss is not None else "-",
+                    f"{med / best_peer:.2f}" if best_peer else "-",
+                    f"{med / base:.2f}" if base else "-",
+                ])
+        cols = ["input", "MB", "program", "median s", "MB/s", "peak RSS MB", "÷ best peer",
+                "÷ baseline"]
+        widths = [max(len(c), *(len(r[i]) for r in rows)) if rows else len(c)
+                  for i, c in enumerate(cols)]
+        right = {1, 3, 4, 5, 6, 7}
+
+        def line(cells):
+            return "| " + " | ".join(
+                c.rjust(w) if i in right else c.ljust(w)
+                for i, (c, w) in enumerate(zip(cells, widths))) + " |"
+
+        out = head + [""] + [line(cols), "|" + "|".join(
+            "-" * (w + 1) + ":" if i in right else "-" * (w + 2)
+            for i, w in enumerate(widths)) + "|"] + [line(r) for r in rows]
+        text = "\n".join(out) + "\n"
+        sys.stdout.write(text)
+        if a.markdown:
+            with open(a.markdown, "w") as f:
+                f.write(text)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown CPU"
+
+
+if __name__ == "__main__":
+    main()
