@@ -19,7 +19,6 @@ Environment:
 import concurrent.futures
 import hashlib
 import os
-import resource
 import subprocess
 import sys
 
@@ -63,17 +62,6 @@ def prefix_lengths(n, cap):
     return sorted(picks)
 
 
-def limit_memory():
-    """Without ASan, which reserves vast address space and has its own RSS
-    limit, an address-space limit makes unbounded memory use fail loudly.
-    It is set on this process and inherited by every run."""
-    soft, hard = resource.getrlimit(resource.RLIMIT_AS)
-    want = 1 << 30
-    if hard != resource.RLIM_INFINITY and hard < want:
-        want = hard
-    resource.setrlimit(resource.RLIMIT_AS, (want, hard))
-
-
 class Runner:
     def __init__(self, binary, timeout):
         self.binary = binary
@@ -89,11 +77,15 @@ class Runner:
             "ASAN_OPTIONS": "detect_leaks=0:abort_on_error=1:hard_rss_limit_mb=1024",
             "UBSAN_OPTIONS": "halt_on_error=1:abort_on_error=1:print_stacktrace=1",
         })
+        # Without ASan (which reserves vast address space and has its own RSS
+        # limit) a 1 GiB address-space limit makes unbounded memory use fail
+        # loudly; a shell sets it for the run alone.
+        self.prefix = [] if self.asan else ["sh", "-c", 'ulimit -v 1048576 && exec "$0" "$@"']
 
     def run(self, data, args):
         """None when the run is sound, else a short description."""
         try:
-            p = subprocess.run([self.binary] + args, input=data, stdout=subprocess.DEVNULL,
+            p = subprocess.run(self.prefix + [self.binary] + args, input=data, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, env=self.env, timeout=self.timeout)
         except subprocess.TimeoutExpired:
             return "no end within %g s" % self.timeout
@@ -155,8 +147,6 @@ def main():
 
     os.chdir(top)
     runner = Runner(binary, timeout)
-    if not runner.asan:
-        limit_memory()
     contents = {}
     work = []
     sampled = []
