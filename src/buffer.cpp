@@ -1,8 +1,14 @@
 // buffer: the input byte chain, ASCII armor (RFC 4880 6.2-6.5) and compressed data (RFC 4880 5.6).
 #include "quelpix.h"
 
+#include <algorithm>
+#include <array>
+#include <bzlib.h>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <utility>
+#include <zlib.h>
 
 /*
  * The reader chain. Every decoder pulls bytes through Getc1, which hands out
@@ -14,6 +20,10 @@
  *   armored:           d_func3 = decode_radix64 <- d_func1 = read_radix64
  *   compressed:        d_func3 = inflater <- d_func2 = read_binary or
  *                      decode_radix64 (<- d_func1 = read_radix64)
+ *
+ * Compressed data inside compressed data, and compressed data with partial
+ * body lengths, stack further readers between d_func3 and d_func2; the
+ * compressed data section below describes them.
  *
  * Whoever replaces the top reader while bytes still wait in d_buf3 must hand
  * them over itself: Getc1 never looks back at them once AVAIL_COUNT is 0.
@@ -29,7 +39,7 @@ constexpr unsigned int BUFSIZE = 512;
 
 reader d_func1, d_func2, d_func3;
 byte d_buf1[BUFSIZE], d_buf3[BUFSIZE], tmpbuf[BUFSIZE];
-[[maybe_unused]] byte d_buf2[BUFSIZE];
+byte d_buf2[BUFSIZE];
 
 unsigned int AVAIL_COUNT;
 byte *NEXT_IN;
@@ -224,4 +234,316 @@ void set_armor() {
 
 // ---- compressed data packets ----
 
-void Compressed_Data_Packet(int len) { skip(len); }
+/*
+ * A compressed data packet puts a decompressor on top of the chain; its
+ * compressed input is everything that remains of the stream beneath it: the
+ * bytes still waiting in d_buf3, then that stream's further output.
+ *
+ * Level 0, the outermost compressed packet, keeps the layout above: z or bz
+ * read d_buf2, refilled through d_func2 from the raw source. A compressed
+ * packet inside decompressed data opens the next level, with its own stream
+ * record and input buffer, whose source is the reader that was on top. Only
+ * d_func3 changes then. Levels are bounded, so a quine or a deep pile ends
+ * with a diagnostic.
+ *
+ * A new-format packet with partial body lengths has its chunk length octets
+ * taken out by a chunk reader just above the stream beneath it, before the
+ * decompressor (algorithm 0: before the packet parser). After the last chunk
+ * the chunk reader passes the rest of the stream through, as if the packet
+ * had been one of definite length.
+ */
+
+namespace {
+
+// Compressed packets nested inside each other (counting those of algorithm
+// 0 with partial lengths, which need a chunk reader of their own).
+constexpr int MAX_COMPRESSION_DEPTH = 16;
+
+z_stream z;
+bz_stream bz;
+
+// Inflates into p until max bytes are out or the stream ends; in, src and
+// done belong to the level.
+int inflate_from(z_stream &s, byte *in, reader src, int &done, byte *p, unsigned int max) {
+    if (done) return 0;
+    s.next_out = p;
+    s.avail_out = max;
+    while (s.avail_out != 0) {
+        if (s.avail_in == 0) {
+            s.next_in = in;
+            s.avail_in = static_cast<unsigned int>(src(in, BUFSIZE));
+        }
+        unsigned int room = s.avail_out;
+        int r = inflate(&s, Z_SYNC_FLUSH);
+        if (static_cast<unsigned int>(r) > 1) warn_exit("zlib inflate error (%d).", r);
+        int count = static_cast<int>(max - s.avail_out);
+        if (s.avail_out == room && s.avail_in != 0) return count;
+        if (r == Z_STREAM_END) {
+            done = 1;
+            if (inflateEnd(&s) != Z_OK) warn_exit("zlib inflateEnd error.");
+            return count;
+        }
+    }
+    return static_cast<int>(max);
+}
+
+int bunzip_from(bz_stream &s, byte *in, reader src, int &done, byte *p, unsigned int max) {
+    if (done) return 0;
+    s.next_out = reinterpret_cast<char *>(p);
+    s.avail_out = max;
+    while (s.avail_out != 0) {
+        bool dry = false;
+        if (s.avail_in == 0) {
+            s.next_in = reinterpret_cast<char *>(in);
+            s.avail_in = static_cast<unsigned int>(src(in, BUFSIZE));
+            dry = s.avail_in == 0;
+        }
+        unsigned int room = s.avail_out;
+        int r = BZ2_bzDecompress(&s);
+        if (r & ~BZ_STREAM_END) warn_exit("bzip2 BZ2_bzDecompress error (%d).", r);
+        int count = static_cast<int>(max - s.avail_out);
+        if (s.avail_out == room && s.avail_in != 0) return count;
+        if (r == BZ_STREAM_END) {
+            done = 1;
+            if (BZ2_bzDecompressEnd(&s) != BZ_OK) warn_exit("bzip2 BZ2_bzDecompressEnd error.");
+            return count;
+        }
+        // Given no input, bzip2 reports success without progress; with its
+        // source ended the stream is cut short, and it gets the library's
+        // own code for that, as deflate gets its no-progress code.
+        if (dry && s.avail_out == room)
+            warn_exit("bzip2 BZ2_bzDecompress error (%d).", BZ_UNEXPECTED_EOF);
+    }
+    return static_cast<int>(max);
+}
+
+int inflate_gzip(byte *p, unsigned int max) {
+    static int done;
+    return inflate_from(z, d_buf2, d_func2, done, p, max);
+}
+
+int inflate_bzip2(byte *p, unsigned int max) {
+    static int done;
+    return bunzip_from(bz, d_buf2, d_func2, done, p, max);
+}
+
+// The decompressors of levels 1 and deeper; entry 0 stays unused.
+struct inner_level {
+    z_stream z;
+    bz_stream bz;
+    byte buf[BUFSIZE];
+    reader src;
+    int done;
+};
+inner_level inner[MAX_COMPRESSION_DEPTH];
+
+template <int L> int inflate_gzip_at(byte *p, unsigned int max) {
+    inner_level &l = inner[L];
+    return inflate_from(l.z, l.buf, l.src, l.done, p, max);
+}
+
+template <int L> int inflate_bzip2_at(byte *p, unsigned int max) {
+    inner_level &l = inner[L];
+    return bunzip_from(l.bz, l.buf, l.src, l.done, p, max);
+}
+
+// The chunk reader of a packet with partial body lengths at one level.
+struct chunk_reader {
+    byte buf[BUFSIZE];
+    unsigned int avail; // bytes of buf not yet taken, from pos
+    byte *pos;
+    reader src;
+    uint32_t left; // bytes of the current chunk still to come
+    bool last;     // the current chunk is the final one
+    bool ended;    // src has ended
+};
+chunk_reader chunks[MAX_COMPRESSION_DEPTH];
+
+bool chunk_refill(chunk_reader &c) {
+    if (c.ended) return false;
+    int n = c.src(c.buf, BUFSIZE);
+    if (n <= 0) {
+        c.ended = true;
+        return false;
+    }
+    c.avail = static_cast<unsigned int>(n);
+    c.pos = c.buf;
+    return true;
+}
+
+int chunk_byte(chunk_reader &c) {
+    if (c.avail == 0 && !chunk_refill(c)) return -1;
+    c.avail--;
+    return *c.pos++;
+}
+
+// Reads the next chunk length into c; false when the stream ends inside it.
+bool next_chunk(chunk_reader &c) {
+    int b = chunk_byte(c);
+    if (b < 0) return false;
+    c.last = true;
+    if (b < 192) {
+        c.left = static_cast<uint32_t>(b);
+    } else if (b < 224) {
+        int b2 = chunk_byte(c);
+        if (b2 < 0) return false;
+        c.left = static_cast<uint32_t>(((b - 192) << 8) + b2 + 192);
+    } else if (b < 255) {
+        c.left = uint32_t{1} << (b & 0x1f);
+        c.last = false;
+    } else {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; i++) {
+            int o = chunk_byte(c);
+            if (o < 0) return false;
+            v = v << 8 | static_cast<uint32_t>(o);
+        }
+        c.left = v;
+    }
+    return true;
+}
+
+// The body bytes of the chunks without their length octets; after the
+// final chunk, the rest of the stream unchanged.
+int read_chunks(chunk_reader &c, byte *p, unsigned int max) {
+    unsigned int out = 0;
+    while (out < max) {
+        if (c.left == 0 && !c.last) {
+            if (!next_chunk(c)) break;
+            continue;
+        }
+        if (c.avail == 0 && !chunk_refill(c)) break;
+        unsigned int n = std::min(c.avail, max - out);
+        if (c.left != 0) {
+            n = std::min(n, c.left);
+            c.left -= n;
+        }
+        memcpy(p + out, c.pos, n);
+        c.pos += n;
+        c.avail -= n;
+        out += n;
+    }
+    return static_cast<int>(out);
+}
+
+template <int L> int read_chunks_at(byte *p, unsigned int max) {
+    return read_chunks(chunks[L], p, max);
+}
+
+template <int... L>
+constexpr std::array<reader, sizeof...(L)> gzip_levels(std::integer_sequence<int, L...>) {
+    return {inflate_gzip_at<L>...};
+}
+template <int... L>
+constexpr std::array<reader, sizeof...(L)> bzip2_levels(std::integer_sequence<int, L...>) {
+    return {inflate_bzip2_at<L>...};
+}
+template <int... L>
+constexpr std::array<reader, sizeof...(L)> chunk_levels(std::integer_sequence<int, L...>) {
+    return {read_chunks_at<L>...};
+}
+constexpr auto level_seq = std::make_integer_sequence<int, MAX_COMPRESSION_DEPTH>{};
+constexpr std::array<reader, MAX_COMPRESSION_DEPTH> GZIP_AT = gzip_levels(level_seq);
+constexpr std::array<reader, MAX_COMPRESSION_DEPTH> BZIP2_AT = bzip2_levels(level_seq);
+constexpr std::array<reader, MAX_COMPRESSION_DEPTH> CHUNKS_AT = chunk_levels(level_seq);
+
+int depth; // compression levels opened so far
+
+// Moves the bytes still waiting in d_buf3 to the start of to; the next
+// Getc1 refills from the new top reader.
+unsigned int hand_over(byte *to) {
+    unsigned int n = AVAIL_COUNT;
+    if (n) memmove(to, NEXT_IN, n);
+    AVAIL_COUNT = 0;
+    return n;
+}
+
+// first_chunk: the bytes left in the first chunk after the algorithm byte,
+// or -1 for a packet without partial lengths.
+void compressed_data(int64_t first_chunk) {
+    static reader func;
+    int alg = Getc();
+    comp_algs(static_cast<unsigned int>(alg));
+    if (alg > 3) warn_exit("unknown compress algorithm.");
+    bool partial = first_chunk >= 0;
+    if (alg == 0 && !partial) return;
+    if (depth >= MAX_COMPRESSION_DEPTH)
+        warn_exit("compressed data nested more than %d levels deep.", MAX_COMPRESSION_DEPTH);
+    int level = depth++;
+
+    if (partial) {
+        chunk_reader &c = chunks[level];
+        c.src = d_func3;
+        c.avail = hand_over(c.buf);
+        c.pos = c.buf;
+        c.left = static_cast<uint32_t>(first_chunk);
+        if (alg == 0) {
+            d_func3 = CHUNKS_AT[level];
+            return;
+        }
+    }
+
+    z_stream *zs = &z;
+    bz_stream *bs = &bz;
+    byte *in = d_buf2;
+    if (level > 0) {
+        zs = &inner[level].z;
+        bs = &inner[level].bz;
+        in = inner[level].buf;
+    }
+    zs->zalloc = Z_NULL;
+    zs->zfree = Z_NULL;
+    zs->opaque = Z_NULL;
+    bs->bzalloc = nullptr;
+    bs->bzfree = nullptr;
+    bs->opaque = nullptr;
+    switch (alg) {
+    case 1:
+        // Raw deflate with the full 32K window: encoders that write ZIP with
+        // a larger window than 8K reach further back, and a larger window
+        // still reads every stream an 8K one does.
+        if (inflateInit2(zs, -MAX_WBITS) != Z_OK) warn_exit("zlib inflateInit error.");
+        func = level ? GZIP_AT[level] : inflate_gzip;
+        break;
+    case 2:
+        if (inflateInit(zs) != Z_OK) warn_exit("zlib inflateInit error.");
+        func = level ? GZIP_AT[level] : inflate_gzip;
+        break;
+    default:
+        if (BZ2_bzDecompressInit(bs, 0, 0) != BZ_OK) warn_exit("bzip2 BZ2_bzDecompressInit error.");
+        func = level ? BZIP2_AT[level] : inflate_bzip2;
+        break;
+    }
+
+    // The bytes already buffered are the first compressed input, unless a
+    // chunk reader has taken them.
+    unsigned int n = partial ? 0 : hand_over(in);
+    zs->next_in = in;
+    zs->avail_in = n;
+    bs->next_in = reinterpret_cast<char *>(in);
+    bs->avail_in = n;
+
+    reader below = partial ? CHUNKS_AT[level] : d_func3;
+    if (level > 0) {
+        inner[level].src = below;
+    } else if (partial) {
+        d_func2 = below;
+    } else if (d_func1 == nullptr) {
+        d_func2 = read_binary;
+    } else {
+        d_func1 = read_radix64;
+        d_func2 = decode_radix64;
+    }
+    d_func3 = func;
+}
+
+} // namespace
+
+void Compressed_Data_Packet(int) {
+    compressed_data(-1);
+}
+
+// A partial first chunk always holds the algorithm byte.
+void Compressed_Data_Packet_partial(int len) {
+    compressed_data(static_cast<int64_t>(len) - 1);
+}

@@ -234,10 +234,16 @@ void parse_packet() {
                 printf("(%d bytes)\n", len);
         }
 
-        if (tag_func[tag])
+        if (partial && tag == 8) {
+            // The reader chain takes the later chunk lengths out of the
+            // compressed stream itself; they are not listed.
+            Compressed_Data_Packet_partial(len);
+            partial = false;
+        } else if (tag_func[tag]) {
             tag_func[tag](len);
-        else
+        } else {
             skip(len);
+        }
 
         while (partial) {
             printf("New: ");

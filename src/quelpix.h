@@ -35,6 +35,8 @@ int Getc_getlen();
 void set_binary();
 void set_armor();
 void Compressed_Data_Packet(int len);
+// The same for a packet with partial body lengths; len is the first chunk's.
+void Compressed_Data_Packet_partial(int len);
 
 // packet: framing and subpacket loops.
 void parse_packet();

@@ -2,13 +2,100 @@
 // simple content packets (RFC 4880 5.8-5.12).
 #include "quelpix.h"
 
+#include <climits>
+
 // ---- session keys and encrypted data ----
 
-void Public_Key_Encrypted_Session_Key_Packet(int len) { skip(len); }
-void Symmetric_Key_Encrypted_Session_Key_Packet(int len) { skip(len); }
-void Symmetrically_Encrypted_Data_Packet(int len) { skip(len); }
-void Symmetrically_Encrypted_and_MDC_Packet(int len) { skip(len); }
-void Modification_Detection_Code_Packet(int len) { skip(len); }
+namespace {
+
+// The kind of the last session key packet, read by the encrypted data
+// packets: 1 none since the last encrypted data, 2 symmetric-key, 3 public-key.
+int sym_alg_mode = 1;
+
+void set_sym_alg_mode(int mode) {
+    sym_alg_mode = mode;
+}
+int get_sym_alg_mode() {
+    return sym_alg_mode;
+}
+void reset_sym_alg_mode() {
+    sym_alg_mode = 1;
+}
+
+// len less n bytes already read; a length near INT_MIN stays negative
+// instead of wrapping, so the skip that follows reads nothing.
+int rest_of(int len, int n) {
+    return len < INT_MIN + n ? INT_MIN : len - n;
+}
+
+} // namespace
+
+void Public_Key_Encrypted_Session_Key_Packet(int len) {
+    ver(2, 3, Getc());
+    key_id();
+    int pub = Getc();
+    pub_algs(static_cast<unsigned int>(pub));
+    switch (pub) {
+    case 1:
+    case 2:
+    case 3: multi_precision_integer("RSA m^e mod n"); break;
+    case 16:
+    case 20:
+        multi_precision_integer("ElGamal g^k mod p");
+        multi_precision_integer("ElGamal m * y^k mod p");
+        break;
+    case 17:
+        multi_precision_integer("DSA ?");
+        multi_precision_integer("DSA ?");
+        break;
+    default:
+        printf("\t\tunknown(pub %d)\n", pub);
+        skip(rest_of(len, 10));
+        break;
+    }
+    puts("\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02");
+    set_sym_alg_mode(3);
+}
+
+void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
+    ver(-1, 4, Getc());
+    sym_algs(static_cast<unsigned int>(Getc()));
+    Getc_resetlen();
+    string_to_key();
+    int left = rest_of(len, 2 + Getc_getlen());
+    if (left != 0) {
+        puts("\tEncrypted session key");
+        puts("\t\t-> sym alg(1 bytes) + session key");
+        skip(left);
+    }
+    set_sym_alg_mode(2);
+}
+
+void Symmetrically_Encrypted_Data_Packet(int len) {
+    switch (get_sym_alg_mode()) {
+    case 1: puts("\tEncrypted data [sym alg is IDEA, simple string-to-key]"); break;
+    case 2: puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]"); break;
+    case 3: puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]"); break;
+    default: break;
+    }
+    skip(len);
+    reset_sym_alg_mode();
+}
+
+void Symmetrically_Encrypted_and_MDC_Packet(int len) {
+    int mode = get_sym_alg_mode();
+    printf("\tVer %d\n", Getc());
+    if (mode == 2) puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]");
+    if (mode == 3) puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]");
+    puts("\t\t(plain text + MDC SHA1(20 bytes))");
+    skip(rest_of(len, 1));
+    reset_sym_alg_mode();
+}
+
+void Modification_Detection_Code_Packet(int len) {
+    puts("\tMDC - SHA1(20 bytes)");
+    skip(len);
+}
 
 // ---- end of session keys and encrypted data ----
 
