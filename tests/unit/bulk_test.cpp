@@ -4,6 +4,8 @@
 // Getc per byte. Each scenario runs in a child process (the chain never resets).
 #include "quelpix.h"
 
+#include "child_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,47 +17,17 @@
 
 namespace {
 
-struct Result {
-    std::string out;
-    int status;
-};
+using child::Result;
 
 Result run(const std::string &in, bool armor, const std::function<void()> &fn) {
-    char inpath[] = "/tmp/bulk_test_inXXXXXX";
-    char outpath[] = "/tmp/bulk_test_outXXXXXX";
-    int ifd = mkstemp(inpath);
-    int ofd = mkstemp(outpath);
-    if (ifd < 0 || ofd < 0) return {"mkstemp failed", -1};
-    if (!in.empty() && write(ifd, in.data(), in.size()) != static_cast<ssize_t>(in.size()))
-        return {"write failed", -1};
-    close(ifd);
-    fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen(inpath, "rb", stdin)) _exit(100);
-        if (!freopen(outpath, "w", stdout)) _exit(101);
+    return child::run_raw(in, [&] {
         if (!freopen("/dev/null", "w", stderr)) _exit(102);
         if (armor)
             set_armor();
         else
             set_binary();
         fn();
-        fflush(stdout);
-        _exit(0);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    std::string out;
-    if (FILE *f = fopen(outpath, "rb")) {
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            out += static_cast<char>(c);
-        fclose(f);
-    }
-    close(ofd);
-    unlink(inpath);
-    unlink(outpath);
-    return {out, WIFEXITED(st) ? WEXITSTATUS(st) : -1};
+    });
 }
 
 // n bytes whose value is a function of the offset, so any byte read twice or lost shows.

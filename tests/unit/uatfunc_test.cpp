@@ -3,6 +3,8 @@
 // runs in a child process: the readers keep their progress in statics.
 #include "quelpix.h"
 
+#include "child_run.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -15,50 +17,8 @@
 
 namespace {
 
-struct Result {
-    std::string out;
-    int status;
-};
-
-// Feeds `in` as standard input, runs `fn`, and returns what it printed.
-Result run(const std::vector<unsigned char> &in, const std::function<void()> &fn,
-           const char *tz = "UTC", int u = 0) {
-    char inpath[] = "/tmp/types_test_inXXXXXX";
-    char outpath[] = "/tmp/types_test_outXXXXXX";
-    int ifd = mkstemp(inpath);
-    int ofd = mkstemp(outpath);
-    if (ifd < 0 || ofd < 0) return {"mkstemp failed", -1};
-    if (!in.empty() && write(ifd, in.data(), in.size()) != static_cast<ssize_t>(in.size()))
-        return {"write failed", -1};
-    close(ifd);
-    fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("TZ", tz, 1);
-        tzset();
-        if (!freopen(inpath, "rb", stdin)) _exit(100);
-        if (!freopen(outpath, "w", stdout)) _exit(101);
-        uflag = u;
-        set_binary();
-        fn();
-        fflush(stdout);
-        _exit(0);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    std::string out;
-    FILE *f = fopen(outpath, "rb");
-    if (f) {
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            out += static_cast<char>(c);
-        fclose(f);
-    }
-    close(ofd);
-    unlink(inpath);
-    unlink(outpath);
-    return {out, WIFEXITED(st) ? WEXITSTATUS(st) : -1};
-}
+using child::Result;
+using child::run;
 
 using Bytes = std::vector<unsigned char>;
 
