@@ -20,5 +20,10 @@ done | awk -F' *: *' '
         printf "instances %d\nexecutions %d\nlargest corpus (paths) %d\nnew paths found %d\n", n, execs, paths, found
         printf "edges %d of %d\ncrashes %d\nhangs %d\nrun time %d s\n", edges, total, crashes, hangs, secs
     }'
+# Wall-clock span, when run.sh recorded it.
+if [ -f "$out/started" ]; then
+    echo "started $(cat "$out/started")"
+    [ -f "$out/stopped" ] && echo "stopped $(cat "$out/stopped")"
+fi
 # Unique crash and hang files, for triage.
 find "$out" -path '*/crashes/id:*' -o -path '*/hangs/id:*' 2>/dev/null | sed 's/^/  /'
