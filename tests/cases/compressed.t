@@ -262,6 +262,33 @@ Old: Compressed Data Packet(tag 8)
 quelpix: zlib inflate error (-5).
 --- end
 
+# A preset dictionary makes inflate ask for it (2); only 0 and 1 pass.
+### name: zlib stream that wants a preset dictionary
+### status: 1
+--- input hex
+a3 02 78 bb 00 00 00 01 4b 04 00
+--- stdout
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+--- stderr
+quelpix: zlib inflate error (2).
+--- end
+
+# A sound stream that ends inside a packet: the stream's end is the end of
+# the input for that packet.
+### name: a packet cut short by the end of the decompressed stream
+### status: 1
+--- input hex
+a3 02 78 da bb 2c c2 c0 08 00 03 8d 00 e9   # zlib of d3 14 00 01
+--- stdout
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
 ### name: raw deflate reaching 9000 bytes back, as ZIP writers with a 32K window do
 ### args: {in}
 --- input file comp/zip-far.bin
