@@ -691,6 +691,52 @@ Old: unknown(tag 15)(0 bytes)
 Old: unknown(tag 15)(0 bytes)
 --- end
 
+# Uncompressed packets with partial lengths in a row, none inside another:
+# each one's chunks end before the next begins, so they never nest.
+### name: seventeen uncompressed packets in chunks, one after another
+### args: {in}
+--- input file comp/partial0-seq.bin
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+Old: unknown(tag 15)(593 bytes)
+New: Compressed Data Packet(tag 8)(2 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+Old: unknown(tag 15)(0 bytes)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+Old: unknown(tag 15)(2000 bytes)
+Old: unknown(tag 15)(0 bytes)
+--- end
+
 ### name: input ends inside a chunk length
 ### status: 1
 --- input hex
