@@ -737,6 +737,41 @@ Old: unknown(tag 15)(2000 bytes)
 Old: unknown(tag 15)(0 bytes)
 --- end
 
+### name: zlib after the end of uncompressed chunks
+--- input hex
+c8 e0 00 00                 # uncompressed, its final chunk empty
+c8 22 02 78                 # zlib of two MDC packets
+9c bb 2c c2 c0 c8 c4 cc c2 ca c6 ce c1 c9 c5 cd c3 cb c7 2f 20 28 24 7c
+19 ab 28 00 56 4a 03 4b
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+--- end
+
+### name: zlib in chunks after the end of uncompressed chunks
+--- input hex
+c8 e0 00 00                 # uncompressed, its final chunk empty
+c8 e1 02 78                 # zlib of two MDC packets: the algorithm and 1 byte
+20                          # final, 32 bytes
+9c bb 2c c2 c0 c8 c4 cc c2 ca c6 ce c1 c9 c5 cd c3 cb c7 2f 20 28 24 7c
+19 ab 28 00 56 4a 03 4b
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(2 bytes) partial start
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+--- end
+
 ### name: input ends inside a chunk length
 ### status: 1
 --- input hex
