@@ -347,9 +347,11 @@ template <int L> int inflate_bzip2_at(byte *p, unsigned int max) {
     return bunzip_from(l.bz, l.buf, l.src, l.done, p, max);
 }
 
-// The chunk reader of a packet with partial body lengths at one level.
+// The chunk reader of a packet with partial body lengths at one level. Its
+// buffer has room for a block of its source and one of the top buffer,
+// which it takes back when it is taken up again for a later packet.
 struct chunk_reader {
-    byte buf[BUFSIZE];
+    byte buf[2 * BUFSIZE];
     unsigned int avail; // bytes of buf not yet taken, from pos
     byte *pos;
     reader src;
@@ -426,6 +428,11 @@ int read_chunks(chunk_reader &c, byte *p, unsigned int max) {
     return static_cast<int>(out);
 }
 
+// After its final chunk a chunk reader only passes its stream through.
+bool passes_through(const chunk_reader &c) {
+    return c.last && c.left == 0;
+}
+
 template <int L> int read_chunks_at(byte *p, unsigned int max) {
     return read_chunks(chunks[L], p, max);
 }
@@ -467,16 +474,28 @@ void compressed_data(int64_t first_chunk) {
     if (alg > 3) warn_exit("unknown compress algorithm.");
     bool partial = first_chunk >= 0;
     if (alg == 0 && !partial) return;
-    if (depth >= MAX_COMPRESSION_DEPTH)
+    // A packet in chunks that has ended before this one began (its reader on
+    // top only passes the stream through) does not hold this one: its level
+    // is taken up again, so packets in a row never count as nested.
+    bool reuse =
+        depth > 0 && d_func3 == CHUNKS_AT[depth - 1] && passes_through(chunks[depth - 1]);
+    if (!reuse && depth >= MAX_COMPRESSION_DEPTH)
         warn_exit("compressed data nested more than %d levels deep.", MAX_COMPRESSION_DEPTH);
-    int level = depth++;
+    int level = reuse ? depth - 1 : depth++;
 
     if (partial) {
         chunk_reader &c = chunks[level];
-        c.src = d_func3;
-        c.avail = hand_over(c.buf);
+        if (reuse) {
+            // The bytes waiting on top come before those still in the reader.
+            memmove(c.buf + AVAIL_COUNT, c.pos, c.avail);
+            c.avail += hand_over(c.buf);
+        } else {
+            c.src = d_func3;
+            c.avail = hand_over(c.buf);
+        }
         c.pos = c.buf;
         c.left = static_cast<uint32_t>(first_chunk);
+        c.last = false;
         if (alg == 0) {
             d_func3 = CHUNKS_AT[level];
             return;
@@ -526,7 +545,7 @@ void compressed_data(int64_t first_chunk) {
     reader below = partial ? CHUNKS_AT[level] : d_func3;
     if (level > 0) {
         inner[level].src = below;
-    } else if (partial) {
+    } else if (partial || reuse) {
         d_func2 = below;
     } else if (d_func1 == nullptr) {
         d_func2 = read_binary;

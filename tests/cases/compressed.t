@@ -262,6 +262,33 @@ Old: Compressed Data Packet(tag 8)
 quelpix: zlib inflate error (-5).
 --- end
 
+# A preset dictionary makes inflate ask for it (2); only 0 and 1 pass.
+### name: zlib stream that wants a preset dictionary
+### status: 1
+--- input hex
+a3 02 78 bb 00 00 00 01 4b 04 00
+--- stdout
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+--- stderr
+quelpix: zlib inflate error (2).
+--- end
+
+# A sound stream that ends inside a packet: the stream's end is the end of
+# the input for that packet.
+### name: a packet cut short by the end of the decompressed stream
+### status: 1
+--- input hex
+a3 02 78 da bb 2c c2 c0 08 00 03 8d 00 e9   # zlib of d3 14 00 01
+--- stdout
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
 ### name: raw deflate reaching 9000 bytes back, as ZIP writers with a 32K window do
 ### args: {in}
 --- input file comp/zip-far.bin
@@ -662,6 +689,87 @@ New: Compressed Data Packet(tag 8)(1 bytes) partial start
 \tComp alg - Uncompressed(comp 0)
 Old: unknown(tag 15)(0 bytes)
 Old: unknown(tag 15)(0 bytes)
+--- end
+
+# Uncompressed packets with partial lengths in a row, none inside another:
+# each one's chunks end before the next begins, so they never nest.
+### name: seventeen uncompressed packets in chunks, one after another
+### args: {in}
+--- input file comp/partial0-seq.bin
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+Old: unknown(tag 15)(593 bytes)
+New: Compressed Data Packet(tag 8)(2 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+Old: unknown(tag 15)(0 bytes)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+Old: unknown(tag 15)(2000 bytes)
+Old: unknown(tag 15)(0 bytes)
+--- end
+
+### name: zlib after the end of uncompressed chunks
+--- input hex
+c8 e0 00 00                 # uncompressed, its final chunk empty
+c8 22 02 78                 # zlib of two MDC packets
+9c bb 2c c2 c0 c8 c4 cc c2 ca c6 ce c1 c9 c5 cd c3 cb c7 2f 20 28 24 7c
+19 ab 28 00 56 4a 03 4b
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+--- end
+
+### name: zlib in chunks after the end of uncompressed chunks
+--- input hex
+c8 e0 00 00                 # uncompressed, its final chunk empty
+c8 e1 02 78                 # zlib of two MDC packets: the algorithm and 1 byte
+20                          # final, 32 bytes
+9c bb 2c c2 c0 c8 c4 cc c2 ca c6 ce c1 c9 c5 cd c3 cb c7 2f 20 28 24 7c
+19 ab 28 00 56 4a 03 4b
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tComp alg - Uncompressed(comp 0)
+New: Compressed Data Packet(tag 8)(2 bytes) partial start
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
+New: Modification Detection Code Packet(tag 19)(20 bytes)
+\tMDC - SHA1(20 bytes)
 --- end
 
 ### name: input ends inside a chunk length

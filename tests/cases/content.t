@@ -288,3 +288,15 @@ New: User Attribute Packet(tag 17)(6 bytes)
 Old: User ID Packet(tag 13)(2 bytes)
 \tUser ID - ok
 --- end
+
+### name: marker and private content under -g
+### args: -m -p -g
+--- input hex
+a8 03 50 0a 47   # marker with a newline inside
+fc 02 41 ff   # tag 60
+--- stdout
+Old: Marker Packet(tag 10)(3 bytes)
+\tString - P\\x0aG
+New: Private(tag 60)(2 bytes)
+\tPrivate - A\\xff
+--- end

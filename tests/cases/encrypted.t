@@ -311,3 +311,42 @@ Old: Public-Key Encrypted Session Key Packet(tag 1)(14 bytes)
 --- stderr
 quelpix: unexpected end of file.
 --- end
+
+# The mode lives across the move into compressed data; inside it the byte
+# counter sees decompressed bytes, so the session key's rest is measured
+# right and the packet after it is found.
+### name: the mode and the session key length inside compressed data
+--- input hex
+84 10 03 01 02 03 04 05 06 07 08 14 00 01 01 00 02 03   # ElGamal, algorithm 20
+a3 02                                                   # zlib of the packets below
+78 da 3b c9 b4 6a 77 8f 00 0b 27 33 93 a0 92 b1 4b 68 5a 79 47 02 23 13
+f3 25 66 c6 33 77 01 6e 9f 08 28
+# c9 02 aa bb
+# 8c 10 04 09 03 02 11 22 33 44 55 66 77 88 60 01 02 03
+# d2 03 01 cc dd
+--- stdout
+Old: Public-Key Encrypted Session Key Packet(tag 1)(16 bytes)
+\tNew version(3)
+\tKey ID - 0x0102030405060708
+\tPub alg - Reserved formerly ElGamal Encrypt or Sign(pub 20)
+\tElGamal g^k mod p(1 bits) - ...
+\tElGamal m * y^k mod p(2 bits) - ...
+\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+New: Symmetrically Encrypted Data Packet(tag 9)(2 bytes)
+\tEncrypted data [sym alg is specified in pub-key encrypted session key]
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(16 bytes)
+\tNew version(4)
+\tSym alg - AES with 256-bit key(sym 9)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA1(hash 2)
+\t\tSalt - 11 22 33 44 55 66 77 88 
+\t\tCount - 65536(coded count 96)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+New: Symmetrically Encrypted and MDC Packet(tag 18)(3 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+--- end

@@ -593,3 +593,78 @@ New: Signature Packet(tag 2)(16 bytes)
 \tHash left 2 bytes - 00 00 
 \tUnknown signature(pub 99)
 --- end
+
+### name: short bodies: fixed layouts, minimum one and two, notation shorter than its subpacket
+### args: -u
+--- input hex
+c2 27 04 00 63 02 00 09   # version 4 signature, algorithm 99, 9 hashed
+03 02 5f 5e 10 00   # creation time with n 2 still reads 4 bytes
+02 1f 11 08   # signature target with n 1 reads 2 bytes
+01 17 00   # key server preferences with n 0 reads 1 byte
+00 0c   # 12 unhashed
+0c 14 00 00 00 00 00 01 00 01 6e 41   # notation of n 11 whose lengths take 10
+ff ee   # hash prefix
+# The skip after the prefix counts from the declared areas: 39 - 10 - 9 - 12 = 8,
+# four more than the body holds, since the hashed loop read 13 bytes for its 9.
+de ad be ef 01 02 03 04
+b4 02 6f 6b
+--- stdout
+New: Signature Packet(tag 2)(39 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: signature creation time(sub 2)(2 bytes)
+\t\tTime - Sun Sep 13 12:26:40 UTC 2020
+\tHashed Sub: signature target(sub 31)(1 bytes)
+\t\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\t\tHash alg - SHA256(hash 8)
+\t\tTarget signature digest(-1 bytes)
+\tHashed Sub: key server preferences(sub 23)(0 bytes)
+\t\tFlag - Normal
+\tSub: notation data(sub 20)(11 bytes)
+\t\tFlag - Normal
+\t\tName - n
+\t\tValue - 41 
+\tHash left 2 bytes - ff ee 
+\tUnknown signature(pub 99)
+Old: User ID Packet(tag 13)(2 bytes)
+\tUser ID - ok
+--- end
+
+### name: embedded version 3 signature leaves the creation time, unknown algorithm takes its body
+### args: -u
+--- input hex
+c2 2d 04 00 63 02 00 23   # version 4 signature, algorithm 99, 35 hashed
+05 02 00 00 00 64   # creation time 100
+16 20   # embedded signature, n 21
+03 05 00 5f 5e 10 00 01 02 03 04 05 06 07 08 16 02 aa bb   # version 3, algorithm 22
+01 02   # the rest of the embedded body, skipped
+05 03 00 00 00 0a   # expiration 10: 100 + 10, the version 3 time is not stored
+00 00 00 00   # no unhashed area, hash prefix
+b4 02 6f 6b
+--- stdout
+New: Signature Packet(tag 2)(45 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Thu Jan  1 00:01:40 UTC 1970
+\tHashed Sub: embedded signature(sub 32)(21 bytes)
+\tVer 3 - old
+\tHash material(5 bytes):
+\t\tSig type - Signature of a binary document(0x00).
+\t\tCreation time - Sun Sep 13 12:26:40 UTC 2020
+\tKey ID - 0x0102030405060708
+\tPub alg - unknown(pub 22)
+\tHash alg - SHA1(hash 2)
+\tHash left 2 bytes - aa bb 
+\tUnknown signature(pub 22)
+\tHashed Sub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - Thu Jan  1 00:01:50 UTC 1970
+\tHash left 2 bytes - 00 00 
+\tUnknown signature(pub 99)
+Old: User ID Packet(tag 13)(2 bytes)
+\tUser ID - ok
+--- end

@@ -117,3 +117,13 @@ for off in (509, 510, 511, 512):
         write("edge%d.bin" % off, data)
     if off != 512:
         write("edge%d.asc" % off, armor(data))
+
+# Seventeen uncompressed packets with partial lengths one after the other,
+# none inside another. The second starts after a filler that takes the first
+# past its first input block, so bytes of the stream wait both in the top
+# buffer and in the first packet's chunk reader when it begins; its first
+# chunk holds a tag 15 header byte, its final chunk the length octet.
+seq = b"\xc8\xe0\x00\x00" + tag15(bytes(593)) + b"\xc8\xe1\x00\xbc\x01\x00"
+seq += b"\xc8\xe0\x00\x00" * 15 + tag15(bytes(2000)) + b"\xbc\x00"
+assert seq.index(b"\xc8\xe1") == 600
+write("partial0-seq.bin", seq)
