@@ -20,7 +20,7 @@ while getopts j:t:o: opt; do
     esac
 done
 
-bin=$("$here/build.sh" "$top/build-fuzz" 2>/dev/null)
+bin=$("$here/build.sh" "${QUELPIX_FUZZ_BUILD:-$top/build-fuzz}" 2>/dev/null)
 mkdir -p "$out"
 if [ -d "$out/main/queue" ]; then
     seeds=-       # resume where the previous run stopped

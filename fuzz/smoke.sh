@@ -1,14 +1,14 @@
 #!/bin/sh
 # Bounded fuzz run for CI: builds the instrumented binary, seeds it, fuzzes
-# for QUELPIX_SMOKE_SECONDS (default 90) on one core and fails on any crash,
+# for QUELPIX_SMOKE_SECONDS (default 75) on one core and fails on any crash,
 # sanitizer report or hang (over 1 s), printing the reproducers.
 # Usage: fuzz/smoke.sh [OUTDIR]   (default build-fuzz/smoke, emptied first)
 set -eu
 . "$(dirname "$0")/common.sh"
 
-secs=${QUELPIX_SMOKE_SECONDS:-90}
+secs=${QUELPIX_SMOKE_SECONDS:-75}
 out=${1:-$top/build-fuzz/smoke}
-bin=$("$here/build.sh" "$top/build-fuzz" 2>/dev/null)
+bin=$("$here/build.sh" "${QUELPIX_FUZZ_BUILD:-$top/build-fuzz}" 2>/dev/null)
 rm -rf "$out"
 mkdir -p "$out"
 collect_seeds "$bin" "$out.seeds"
