@@ -681,3 +681,28 @@ bc 05 01 02 03 04 05
 --- stdout
 Old: unknown(tag 15)(5 bytes)
 --- end
+
+# A compressed packet whose length is 0xFFFFFFFF runs to the end of the input
+# like one of indeterminate length: the packets inside it are still listed.
+### name: compressed data of length 0xFFFFFFFF lists its packets
+--- input hex
+a2 ff ff ff ff 01        # old four-octet 0xFFFFFFFF, ZIP
+db c2 9c 98 94 0c 00     # deflate of: b4 03 "abc"
+--- stdout
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZIP <RFC1951>(comp 1)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+--- end
+
+### name: new-format compressed data of length 0xFFFFFFFF lists its packets
+--- input hex
+c8 ff ff ff ff ff 02     # new five-octet 0xFFFFFFFF, ZLIB
+78 da db c2 9c 98 94 0c 00 05 df 01 de
+b4 03 78 79 7a           # past the end of the zlib stream: never read
+--- stdout
+New: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+--- end
