@@ -706,3 +706,42 @@ New: Compressed Data Packet(tag 8)
 Old: User ID Packet(tag 13)(3 bytes)
 \tUser ID - abc
 --- end
+
+# Signature subpacket framing: the reserved names, the critical forms of a
+# named and an unknown type, and a five-octet length in the unhashed area.
+### name: reserved, critical and unknown signature subpacket headers
+### args: -i
+--- input hex
+c2 2c                    # new-format signature, 44 bytes
+04 1f 01 0a 00 17        # version 4, direct key, RSA, SHA512, 23 hashed
+01 00  01 01  01 08  01 0d  01 0e  01 0f  01 11  01 12  01 13   # reserved types
+02 ff aa                 # type 127, critical
+01 81                    # reserved type 1, critical
+00 08                    # 8 unhashed
+ff 00 00 00 03 64 aa bb  # five-octet length 3, type 100
+01 02 00 03 05           # hash prefix, RSA integer
+b4 02 6f 6b
+--- stdout
+New: Signature Packet(tag 2)(44 bytes)
+\tVer 4 - new
+\tSig type - Signature directly on a key(0x1f).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA512(hash 10)
+\tHashed Sub: reserved(sub 0)(0 bytes)
+\tHashed Sub: reserved(sub 1)(0 bytes)
+\tHashed Sub: reserved(sub 8)(0 bytes)
+\tHashed Sub: reserved(sub 13)(0 bytes)
+\tHashed Sub: reserved(sub 14)(0 bytes)
+\tHashed Sub: reserved(sub 15)(0 bytes)
+\tHashed Sub: reserved(sub 17)(0 bytes)
+\tHashed Sub: reserved(sub 18)(0 bytes)
+\tHashed Sub: reserved(sub 19)(0 bytes)
+\tHashed Sub: unknown(sub 127, critical)(1 bytes)
+\tHashed Sub: reserved(sub 1)(critical)(0 bytes)
+\tSub: unknown(sub 100)(2 bytes)
+\tHash left 2 bytes - 01 02 
+\tRSA m^d mod n(3 bits) - 05 
+\t\t-> PKCS-1
+Old: User ID Packet(tag 13)(2 bytes)
+\tUser ID - ok
+--- end
