@@ -255,7 +255,10 @@ void parse_packet() {
         }
 
         seen = true;
-        if (len == -1) return;
+        // A packet that runs to the end of the input ends the listing, except
+        // compressed data: its handler reads only the algorithm byte, and the
+        // packets inside follow through the decompressor.
+        if (len == -1 && tag != 8) return;
     }
 }
 

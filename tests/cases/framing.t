@@ -681,3 +681,67 @@ bc 05 01 02 03 04 05
 --- stdout
 Old: unknown(tag 15)(5 bytes)
 --- end
+
+# A compressed packet whose length is 0xFFFFFFFF runs to the end of the input
+# like one of indeterminate length: the packets inside it are still listed.
+### name: compressed data of length 0xFFFFFFFF lists its packets
+--- input hex
+a2 ff ff ff ff 01        # old four-octet 0xFFFFFFFF, ZIP
+db c2 9c 98 94 0c 00     # deflate of: b4 03 "abc"
+--- stdout
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZIP <RFC1951>(comp 1)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+--- end
+
+### name: new-format compressed data of length 0xFFFFFFFF lists its packets
+--- input hex
+c8 ff ff ff ff ff 02     # new five-octet 0xFFFFFFFF, ZLIB
+78 da db c2 9c 98 94 0c 00 05 df 01 de
+b4 03 78 79 7a           # past the end of the zlib stream: never read
+--- stdout
+New: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+--- end
+
+# Signature subpacket framing: the reserved names, the critical forms of a
+# named and an unknown type, and a five-octet length in the unhashed area.
+### name: reserved, critical and unknown signature subpacket headers
+### args: -i
+--- input hex
+c2 2c                    # new-format signature, 44 bytes
+04 1f 01 0a 00 17        # version 4, direct key, RSA, SHA512, 23 hashed
+01 00  01 01  01 08  01 0d  01 0e  01 0f  01 11  01 12  01 13   # reserved types
+02 ff aa                 # type 127, critical
+01 81                    # reserved type 1, critical
+00 08                    # 8 unhashed
+ff 00 00 00 03 64 aa bb  # five-octet length 3, type 100
+01 02 00 03 05           # hash prefix, RSA integer
+b4 02 6f 6b
+--- stdout
+New: Signature Packet(tag 2)(44 bytes)
+\tVer 4 - new
+\tSig type - Signature directly on a key(0x1f).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA512(hash 10)
+\tHashed Sub: reserved(sub 0)(0 bytes)
+\tHashed Sub: reserved(sub 1)(0 bytes)
+\tHashed Sub: reserved(sub 8)(0 bytes)
+\tHashed Sub: reserved(sub 13)(0 bytes)
+\tHashed Sub: reserved(sub 14)(0 bytes)
+\tHashed Sub: reserved(sub 15)(0 bytes)
+\tHashed Sub: reserved(sub 17)(0 bytes)
+\tHashed Sub: reserved(sub 18)(0 bytes)
+\tHashed Sub: reserved(sub 19)(0 bytes)
+\tHashed Sub: unknown(sub 127, critical)(1 bytes)
+\tHashed Sub: reserved(sub 1)(critical)(0 bytes)
+\tSub: unknown(sub 100)(2 bytes)
+\tHash left 2 bytes - 01 02 
+\tRSA m^d mod n(3 bits) - 05 
+\t\t-> PKCS-1
+Old: User ID Packet(tag 13)(2 bytes)
+\tUser ID - ok
+--- end
