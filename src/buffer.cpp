@@ -5,6 +5,7 @@
 #include <array>
 #include <bzlib.h>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -45,7 +46,17 @@ unsigned int AVAIL_COUNT;
 byte *NEXT_IN;
 unsigned int MAGIC_COUNT;
 
-int read_binary(byte *p, unsigned int max) { return static_cast<int>(fread(p, 1, max, stdin)); }
+// A read error is not the end of the input: ending there would pass a cut
+// listing off as complete.
+void check_input() {
+    if (ferror(stdin)) warn_exit("can't read the input (%s).", strerror(errno));
+}
+
+int read_binary(byte *p, unsigned int max) {
+    size_t n = fread(p, 1, max, stdin);
+    if (n == 0) check_input();
+    return static_cast<int>(n);
+}
 
 // Character classes of the radix-64 text: 0..63 digit values, -5 blank,
 // -4 carriage return, -3 line feed, -2 the '=' that ends the text, -1 illegal.
@@ -71,7 +82,11 @@ int line_not_blank(const byte *s) {
     return 1;
 }
 
-bool next_line() { return fgets(reinterpret_cast<char *>(tmpbuf), BUFSIZE, stdin) != nullptr; }
+bool next_line() {
+    if (fgets(reinterpret_cast<char *>(tmpbuf), BUFSIZE, stdin) != nullptr) return true;
+    check_input();
+    return false;
+}
 
 // Passes over everything up to the blank line after the armor header line;
 // clear-signed headers are passed over like text.
@@ -109,6 +124,7 @@ int read_radix64(byte *p, unsigned int max) {
     while (out < max) {
         int c = next_char();
         if (c == EOF) {
+            check_input();
             done = 1;
             return static_cast<int>(out);
         }
@@ -132,6 +148,7 @@ int read_radix64(byte *p, unsigned int max) {
         if (end) {
             while (next_char() != EOF) {
             }
+            check_input();
             done = 1;
             return static_cast<int>(out);
         }

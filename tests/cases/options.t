@@ -200,11 +200,11 @@ bc 01 aa
 quelpix: can't open missing.
 --- end
 
-# A directory opens but cannot be read; a read error ends the input like
-# the end of the file.
-### name: a directory reads as empty input
+# A directory opens but cannot be read: a read error is reported as such,
+# never taken for the end of the input.
+### name: a directory is a read error
 ### args: .
 ### status: 1
 --- stderr
-quelpix: unexpected end of file.
+quelpix: can't read the input (Is a directory).
 --- end
