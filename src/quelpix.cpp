@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -90,9 +91,20 @@ constexpr int kRun = 512;
 constexpr char hex_lower[] = "0123456789abcdef";
 constexpr char hex_upper[] = "0123456789ABCDEF";
 
-// One thread owns stdout, so the stream lock buys nothing.
+// One thread owns stdout, so the stream lock buys nothing. A run that fits the
+// room left in the stream's buffer is copied there, as fwrite would copy it
+// first; putc_unlocked tests the same pointers. A line-buffered or unbuffered
+// stream never shows room, so its writes all go through fwrite.
 #ifdef __GLIBC__
-void put_run(const char *s, size_t n) { fwrite_unlocked(s, 1, n, stdout); }
+void put_run(const char *s, size_t n) {
+    FILE *f = stdout;
+    if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(n)) {
+        memcpy(f->_IO_write_ptr, s, n);
+        f->_IO_write_ptr += n;
+        return;
+    }
+    fwrite_unlocked(s, 1, n, f);
+}
 #else
 void put_run(const char *s, size_t n) { fwrite(s, 1, n, stdout); }
 #endif
