@@ -122,6 +122,23 @@ int read_radix64(byte *p, unsigned int max) {
     unsigned int out = 0;
     int lf = 0, cr = 0;
     while (out < max) {
+#ifdef __GLIBC__
+        // A run of digits straight from the stream's buffer, as getc_unlocked
+        // would take them one by one; anything else goes the way below.
+        const byte *r = reinterpret_cast<const byte *>(stdin->_IO_read_ptr);
+        const byte *const e = reinterpret_cast<const byte *>(stdin->_IO_read_end);
+        const byte *const start = r;
+        for (; r < e && out < max; r++) {
+            int k = char_class(*r);
+            if (k < 0) break;
+            p[out++] = static_cast<byte>(k);
+        }
+        if (r != start) {
+            stdin->_IO_read_ptr += r - start;
+            lf = cr = 0;
+            continue;
+        }
+#endif
         int c = next_char();
         if (c == EOF) {
             check_input();

@@ -57,7 +57,7 @@ void old_Public_Key_Packet() {
 }
 
 void new_Public_Key_Packet(int len) {
-    printf("new\n");
+    put_str("new\n");
     key_creation_time4("Public key creation time");
     PUBLIC = Getc();
     pub_algs(static_cast<unsigned int>(PUBLIC));
@@ -146,7 +146,7 @@ void encrypted_Secret_Key(int len, int sha1) {
 
 void Public_Key_Packet(int len) {
     VERSION = Getc();
-    printf("\tVer %d - ", VERSION);
+    put_int("\tVer ", VERSION, " - ");
     switch (VERSION) {
     case 2:
     case 3: old_Public_Key_Packet(); break;

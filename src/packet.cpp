@@ -204,15 +204,16 @@ void parse_packet() {
         int tag, len;
         bool partial = false;
         if (h & 0x40) {
-            printf("New: ");
+            put_str("New: ");
             int b = Getc();
             len = get_new_len(b);
             tag = h & 0x3f;
             partial = is_partial(b);
-            printf("%s(tag %d)", TAG[tag], tag);
-            if (partial) printf("(%d bytes) partial start\n", len);
+            put_str(TAG[tag]);
+            put_int("(tag ", tag, ")");
+            if (partial) put_int("(", len, " bytes) partial start\n");
         } else {
-            printf("Old: ");
+            put_str("Old: ");
             tag = (h >> 2) & 0x0f;
             switch (h & 3) {
             case 0: len = Getc(); break;
@@ -223,15 +224,16 @@ void parse_packet() {
             case 2: len = get_len4(); break;
             default: len = tag == 8 ? 0 : -1; break;
             }
-            printf("%s(tag %d)", TAG[tag], tag);
+            put_str(TAG[tag]);
+            put_int("(tag ", tag, ")");
         }
         if (!partial) {
             if (tag == 8)
-                putchar('\n');
+                put_chr('\n');
             else if (len == -1)
-                printf("(until eof)\n");
+                put_str("(until eof)\n");
             else
-                printf("(%d bytes)\n", len);
+                put_int("(", len, " bytes)\n");
         }
 
         if (partial && tag == 8) {
@@ -246,11 +248,11 @@ void parse_packet() {
         }
 
         while (partial) {
-            printf("New: ");
+            put_str("New: ");
             int b = Getc();
             len = get_new_len(b);
             partial = is_partial(b);
-            printf(partial ? "\t(%d bytes) partial continue\n" : "\t(%d bytes) partial end\n", len);
+            put_int("\t(", len, partial ? " bytes) partial continue\n" : " bytes) partial end\n");
             skip(len);
         }
 
@@ -270,11 +272,16 @@ void parse_signature_subpacket(string prefix, int tlen) {
         int type = c & 0x7f;
         bool critical = (c & 0x80) != 0;
         int n = body_len(len);
-        if (type <= 32)
-            printf("\t%s: %s%s", prefix, SIGSUB[type], critical ? "(critical)" : "");
-        else
-            printf("\t%s: unknown(sub %d%s)", prefix, type, critical ? ", critical" : "");
-        printf("(%d bytes)\n", n);
+        put_chr('\t');
+        put_str(prefix);
+        if (type <= 32) {
+            put_str(": ");
+            put_str(SIGSUB[type]);
+            if (critical) put_str("(critical)");
+        } else {
+            put_int(": unknown(sub ", type, critical ? ", critical)" : ")");
+        }
+        put_int("(", n, " bytes)\n");
         if (type <= 32 && sigsub_func[type])
             sigsub_func[type](n);
         else
@@ -288,11 +295,15 @@ void parse_userattr_subpacket(string prefix, int tlen) {
         int len = sub_len(total);
         int type = Getc();
         int n = body_len(len);
-        if (type <= 1)
-            printf("\t%s: %s", prefix, UATSUB[type]);
-        else
-            printf("\t%s: unknown(sub %d)", prefix, type);
-        printf("(%d bytes)\n", n);
+        put_chr('\t');
+        put_str(prefix);
+        if (type <= 1) {
+            put_str(": ");
+            put_str(UATSUB[type]);
+        } else {
+            put_int(": unknown(sub ", type, ")");
+        }
+        put_int("(", n, " bytes)\n");
         if (type <= 1 && uatsub_func[type])
             uatsub_func[type](n);
         else

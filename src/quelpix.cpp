@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -90,14 +91,70 @@ constexpr int kRun = 512;
 constexpr char hex_lower[] = "0123456789abcdef";
 constexpr char hex_upper[] = "0123456789ABCDEF";
 
-// One thread owns stdout, so the stream lock buys nothing.
+// One thread owns stdout, so the stream lock buys nothing. A run that fits the
+// room left in the stream's buffer is copied there, as fwrite would copy it
+// first; putc_unlocked tests the same pointers. A line-buffered or unbuffered
+// stream never shows room, so its writes all go through fwrite.
 #ifdef __GLIBC__
-void put_run(const char *s, size_t n) { fwrite_unlocked(s, 1, n, stdout); }
+void put_run(const char *s, size_t n) {
+    FILE *f = stdout;
+    if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(n)) {
+        memcpy(f->_IO_write_ptr, s, n);
+        f->_IO_write_ptr += n;
+        return;
+    }
+    fwrite_unlocked(s, 1, n, f);
+}
 #else
 void put_run(const char *s, size_t n) { fwrite(s, 1, n, stdout); }
 #endif
 
+// Digits of v as %d prints them, written backwards ending at end; returns the start.
+char *format_int(int v, char *end) {
+    unsigned int u = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
+    char *w = end;
+    do {
+        *--w = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0) *--w = '-';
+    return w;
+}
+
 } // namespace
+
+#ifdef __GLIBC__
+void put_str(string s) { fputs_unlocked(s, stdout); }
+#else
+void put_str(string s) { fputs(s, stdout); }
+#endif
+
+void put_chr(int c) { putc_unlocked(c, stdout); }
+
+void put_mem(const char *s, int n) { put_run(s, static_cast<size_t>(n)); }
+
+void put_int(int v) {
+    char buf[16];
+    char *w = format_int(v, buf + sizeof buf);
+    put_run(w, static_cast<size_t>(buf + sizeof buf - w));
+}
+
+void put_int(string pre, int v, string post) {
+    put_str(pre);
+    put_int(v);
+    put_str(post);
+}
+
+void put_hex2(unsigned int v) {
+    char buf[8];
+    char *w = buf + sizeof buf;
+    do {
+        *--w = hex_lower[v & 15];
+        v >>= 4;
+    } while (v != 0);
+    if (w == buf + sizeof buf - 1) *--w = '0';
+    put_run(w, static_cast<size_t>(buf + sizeof buf - w));
+}
 
 void skip(int len) {
     const byte *p;

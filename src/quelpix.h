@@ -23,6 +23,14 @@ void dump(int len);
 void pdump(int len);
 void gdump(int len);
 void kdump(int len);
+// The listing's writer for the hot lines: unlocked, no format to parse. Each prints
+// exactly what the printf or putchar call named beside it would.
+void put_str(string s);                       // printf("%s", s)
+void put_chr(int c);                          // putchar(c)
+void put_mem(const char *s, int n);           // fwrite(s, 1, n, stdout)
+void put_int(int v);                          // printf("%d", v)
+void put_int(string pre, int v, string post); // printf("<pre>%d<post>", v)
+void put_hex2(unsigned int v);                // printf("%02x", v)
 
 // buffer: the byte source chain, armor and decompression.
 int Getc1();

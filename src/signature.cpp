@@ -39,18 +39,21 @@ int rest(int len, int64_t used) {
 
 // The type is a byte just read, 0 to 255.
 void signature_type(int type) {
-    printf("\tSig type - ");
-    if (SIG_TYPE[type])
-        printf("%s", SIG_TYPE[type]);
-    else
-        printf("unknown(%02x)", type);
-    putchar('\n');
+    put_str("\tSig type - ");
+    if (SIG_TYPE[type]) {
+        put_str(SIG_TYPE[type]);
+    } else {
+        put_str("unknown(");
+        put_hex2(static_cast<unsigned int>(type));
+        put_chr(')');
+    }
+    put_chr('\n');
 }
 
 void hash2() {
-    printf("\tHash left 2 bytes - ");
+    put_str("\tHash left 2 bytes - ");
     dump(2);
-    putchar('\n');
+    put_chr('\n');
 }
 
 // len is looked at only for an algorithm whose integers are unknown: the
@@ -61,7 +64,7 @@ void signature_multi_precision_integer(int pub, int len) {
     case 2:
     case 3:
         multi_precision_integer("RSA m^d mod n");
-        printf("\t\t-> PKCS-1\n");
+        put_str("\t\t-> PKCS-1\n");
         break;
     case 16:
     case 20:
@@ -71,7 +74,7 @@ void signature_multi_precision_integer(int pub, int len) {
     case 17:
         multi_precision_integer("DSA r");
         multi_precision_integer("DSA s");
-        printf("\t\t-> hash(DSA q bits)\n");
+        put_str("\t\t-> hash(DSA q bits)\n");
         break;
     default:
         printf("\tUnknown signature(pub %d)\n", pub);
@@ -102,8 +105,7 @@ int get_len2() {
 }
 
 void new_Signature_Packet(int len) {
-    printf("new");
-    putchar('\n');
+    put_str("new\n");
     signature_type(Getc());
     int pub = Getc();
     pub_algs(pub);
@@ -121,7 +123,7 @@ void new_Signature_Packet(int len) {
 
 void Signature_Packet(int len) {
     int version = Getc();
-    printf("\tVer %d - ", version);
+    put_int("\tVer ", version, " - ");
     switch (version) {
     case 2:
     case 3: old_Signature_Packet(len); break;

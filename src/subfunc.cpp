@@ -27,9 +27,11 @@ int get_len2() {
 }
 
 void yes_no(string label) {
-    printf("\t\t%s - ", label);
-    printf("%s", Getc() == 0 ? "No" : "Yes");
-    putchar('\n');
+    put_str("\t\t");
+    put_str(label);
+    put_str(" - ");
+    put_str(Getc() == 0 ? "No" : "Yes");
+    put_chr('\n');
 }
 
 struct Bit {
@@ -92,7 +94,7 @@ string revkey_class(int c) {
 
 void each_byte(int n, void (*print)(unsigned int)) {
     for (int i = 0; i < n; i++) {
-        putchar('\t');
+        put_chr('\t');
         print(Getc());
     }
 }
@@ -100,7 +102,7 @@ void each_byte(int n, void (*print)(unsigned int)) {
 } // namespace
 
 void signature_creation_time(int) {
-    putchar('\t');
+    put_chr('\t');
     sig_creation_time4("Time");
 }
 
@@ -133,7 +135,7 @@ void revocable(int) {
 }
 
 void key_expiration_time(int) {
-    putchar('\t');
+    put_chr('\t');
     key_expiration_time4("Time");
 }
 
@@ -150,18 +152,18 @@ void revocation_key(int) {
 }
 
 void issuer_key_ID(int) {
-    putchar('\t');
+    put_chr('\t');
     key_id();
 }
 
 void notation_data(int) {
-    printf("\t\tFlag - ");
+    put_str("\t\tFlag - ");
     int f1 = Getc();
     bool text = false;
     if (f1 == 0x00) {
-        printf("Normal");
+        put_str("Normal");
     } else if (f1 == 0x80) {
-        printf("Human-readable");
+        put_str("Human-readable");
         text = true;
     } else {
         printf("Unknown flag1(%02x)", f1);
@@ -170,18 +172,18 @@ void notation_data(int) {
         int f = Getc();
         if (f != 0) printf("Unknown flag%d(%02x)", i, f);
     }
-    putchar('\n');
+    put_chr('\n');
     int nlen = get_len2();
     int vlen = get_len2();
-    printf("\t\tName - ");
+    put_str("\t\tName - ");
     pdump(nlen);
-    putchar('\n');
-    printf("\t\tValue - ");
+    put_chr('\n');
+    put_str("\t\tValue - ");
     if (text)
         pdump(vlen);
     else
         dump(vlen);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void preferred_hash_algorithms(int len) {
@@ -194,21 +196,21 @@ void preferred_compression_algorithms(int len) {
 
 void key_server_preferences(int len) {
     int c = Getc();
-    printf("\t\tFlag - ");
+    put_str("\t\tFlag - ");
     if (c == 0x00)
-        printf("Normal");
+        put_str("Normal");
     else if (c == 0x80)
-        printf("No-modify");
+        put_str("No-modify");
     else
         printf("Unknown flag(%02x)", c);
-    putchar('\n');
+    put_chr('\n');
     skip(rest(len, 1));
 }
 
 void preferred_key_server(int len) {
-    printf("\t\tURL - ");
+    put_str("\t\tURL - ");
     pdump(len);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void primary_user_id(int) {
@@ -216,17 +218,17 @@ void primary_user_id(int) {
 }
 
 void policy_URL(int len) {
-    printf("\t\tURL - ");
+    put_str("\t\tURL - ");
     pdump(len);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void key_flags(int len) {
     int c = Getc();
     for (const Bit &b : KEY_FLAGS) {
         if (c & b.bit) {
-            printf("%s", b.line);
-            putchar('\n');
+            put_str(b.line);
+            put_chr('\n');
         }
     }
     skip(rest(len, 1));
@@ -254,10 +256,9 @@ void reason_for_revocation(int len) {
 void features(int len) {
     int c = Getc();
     if (c & 0x01)
-        printf("\t\tFlag - Modification detection (packets 18 and 19)");
+        put_str("\t\tFlag - Modification detection (packets 18 and 19)\n");
     else
-        printf("\t\tFlag - undefined");
-    putchar('\n');
+        put_str("\t\tFlag - undefined\n");
     skip(rest(len, 1));
 }
 

@@ -154,9 +154,9 @@ void Trust_Packet(int len) {
 }
 
 void User_ID_Packet(int len) {
-    printf("\tUser ID - ");
+    put_str("\tUser ID - ");
     pdump(len);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void User_Attribute_Packet(int len) {

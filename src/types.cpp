@@ -70,13 +70,41 @@ constexpr std::array<string, 12> HASH_ALGS = {
 };
 static_assert(HASH_ALGS.size() == 12);
 
-// Names an identifier from its table, or in the table's unknown form beyond it.
+// Names an identifier from its table, or beyond it as unknown followed by the
+// number and a parenthesis.
 template <std::size_t N>
 void alg_name(const std::array<string, N> &table, unsigned int type, string unknown) {
     if (type < N)
-        printf("%s", table[type]);
+        put_str(table[type]);
     else
-        printf(unknown, static_cast<int>(type));
+        put_int(unknown, static_cast<int>(type), ")");
+}
+
+constexpr char WEEKDAYS[] = "SunMonTueWedThuFriSat";
+constexpr char MONTHS[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+
+void two_digits(char *w, int v) {
+    w[0] = static_cast<char>('0' + v / 10);
+    w[1] = static_cast<char>('0' + v % 10);
+}
+
+// asctime's first 19 characters, "Www Mmm dd hh:mm:ss", for the fields a
+// successful gmtime or localtime gives (the day space-padded as %3d does).
+void asctime19(const struct tm *tm, char *w) {
+    for (int i = 0; i < 3; i++)
+        w[i] = WEEKDAYS[3 * tm->tm_wday + i];
+    w[3] = ' ';
+    for (int i = 0; i < 3; i++)
+        w[4 + i] = MONTHS[3 * tm->tm_mon + i];
+    w[7] = ' ';
+    two_digits(w + 8, tm->tm_mday);
+    if (w[8] == '0') w[8] = ' ';
+    w[10] = ' ';
+    two_digits(w + 11, tm->tm_hour);
+    w[13] = ':';
+    two_digits(w + 14, tm->tm_min);
+    w[16] = ':';
+    two_digits(w + 17, tm->tm_sec);
 }
 
 // Times are 64-bit: a 4-byte time plus a 4-byte offset reaches 2242, far past 2038.
@@ -105,12 +133,16 @@ void time4_base(string str, const time_t *t) {
         printf("\t%s - %lld\n", str, static_cast<long long>(*t));
         return;
     }
-    string a = asctime(tm);
-    if (uflag) {
-        printf("\t%s - %.19s UTC %s", str, a, a + 20);
-    } else {
-        printf("\t%s - %.19s %s %s", str, a, tzname[tm->tm_isdst > 0 ? 1 : 0], a + 20);
-    }
+    // "\t<str> - <asctime without its year> <zone> <year>\n", as asctime fills it.
+    char date[19];
+    asctime19(tm, date);
+    put_chr('\t');
+    put_str(str);
+    put_str(" - ");
+    put_mem(date, sizeof date);
+    put_chr(' ');
+    put_str(uflag ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
+    put_int(" ", tm->tm_year + 1900, "\n");
 }
 
 void print_time(string str, time_t t) {
@@ -120,31 +152,31 @@ void print_time(string str, time_t t) {
 } // namespace
 
 void pub_algs(unsigned int type) {
-    printf("\tPub alg - ");
-    alg_name(PUB_ALGS, type, "unknown(pub %d)");
-    putchar('\n');
+    put_str("\tPub alg - ");
+    alg_name(PUB_ALGS, type, "unknown(pub ");
+    put_chr('\n');
 }
 
 void sym_algs(unsigned int type) {
-    printf("\tSym alg - ");
+    put_str("\tSym alg - ");
     sym_algs2(type);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void sym_algs2(unsigned int type) {
-    alg_name(SYM_ALGS, type, "unknown(sym %d)");
+    alg_name(SYM_ALGS, type, "unknown(sym ");
 }
 
 void comp_algs(unsigned int type) {
-    printf("\tComp alg - ");
-    alg_name(COMP_ALGS, type, "unknown(comp %d)");
-    putchar('\n');
+    put_str("\tComp alg - ");
+    alg_name(COMP_ALGS, type, "unknown(comp ");
+    put_chr('\n');
 }
 
 void hash_algs(unsigned int type) {
-    printf("\tHash alg - ");
-    alg_name(HASH_ALGS, type, "unknown(hash %d)");
-    putchar('\n');
+    put_str("\tHash alg - ");
+    alg_name(HASH_ALGS, type, "unknown(hash ");
+    put_chr('\n');
 }
 
 int iv_len(unsigned int type) {
@@ -152,15 +184,15 @@ int iv_len(unsigned int type) {
 }
 
 void key_id() {
-    printf("\tKey ID - ");
+    put_str("\tKey ID - ");
     kdump(8);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void fingerprint() {
-    printf("\tFingerprint - ");
+    put_str("\tFingerprint - ");
     dump(20);
-    putchar('\n');
+    put_chr('\n');
 }
 
 void time4(string str) {
@@ -186,14 +218,14 @@ void key_expiration_time4(string str) {
 }
 
 void ver(int old_ver, int new_ver, int ver) {
-    putchar('\t');
+    put_chr('\t');
     if (new_ver != -1 && ver == new_ver)
-        printf("New");
+        put_str("New");
     else if (old_ver != -1 && ver == old_ver)
-        printf("Old");
+        put_str("Old");
     else
-        printf("Unknown");
-    printf(" version(%d)\n", ver);
+        put_str("Unknown");
+    put_int(" version(", ver, ")\n");
 }
 
 // Returns whether an IV follows the specifier in a protected secret key.
@@ -241,12 +273,14 @@ void multi_precision_integer(string str) {
     int bits = Getc() * 256;
     bits += Getc();
     int bytes = (bits + 7) / 8;
-    printf("\t%s(%d bits) - ", str, bits);
+    put_chr('\t');
+    put_str(str);
+    put_int("(", bits, " bits) - ");
     if (iflag) {
         dump(bytes);
     } else {
-        printf("...");
+        put_str("...");
         skip(bytes);
     }
-    putchar('\n');
+    put_chr('\n');
 }
