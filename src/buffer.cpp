@@ -73,7 +73,9 @@ constexpr signed char base256[128] = {
 
 // Codes 128..255 have no entry in the table; they are illegal like every
 // other character outside the alphabet.
-int char_class(int c) { return c < 128 ? base256[c] : -1; }
+int char_class(int c) {
+    return c < 128 ? base256[c] : -1;
+}
 
 // A line of white space counts as blank only when it reaches its line end.
 int line_not_blank(const byte *s) {
@@ -94,7 +96,8 @@ void find_armor() {
     for (;;) {
         if (!next_line()) warn_exit("can't find PGP armor boundary.");
         string line = reinterpret_cast<string>(tmpbuf);
-        if (strncmp(line, "-----BEGIN PGP", 14) == 0 && strncmp(line, "-----BEGIN PGP SIGNED", 21) != 0)
+        if (strncmp(line, "-----BEGIN PGP", 14) == 0 &&
+            strncmp(line, "-----BEGIN PGP SIGNED", 21) != 0)
             break;
     }
     do {
@@ -105,9 +108,13 @@ void find_armor() {
 // getchar without the stream lock, which one thread never needs: the text is
 // read a character at a time.
 #ifdef __GLIBC__
-inline int next_char() { return getc_unlocked(stdin); }
+inline int next_char() {
+    return getc_unlocked(stdin);
+}
 #else
-inline int next_char() { return getchar(); }
+inline int next_char() {
+    return getchar();
+}
 #endif
 
 // Yields one 6-bit value per radix-64 digit until the text ends; only the
@@ -250,9 +257,13 @@ int Getc_bulk(const byte **p, int max) {
     return static_cast<int>(k);
 }
 
-void Getc_resetlen() { MAGIC_COUNT = 0; }
+void Getc_resetlen() {
+    MAGIC_COUNT = 0;
+}
 
-int Getc_getlen() { return static_cast<int>(MAGIC_COUNT); }
+int Getc_getlen() {
+    return static_cast<int>(MAGIC_COUNT);
+}
 
 void set_binary() {
     d_func1 = nullptr;
@@ -511,8 +522,7 @@ void compressed_data(int64_t first_chunk) {
     // A packet in chunks that has ended before this one began (its reader on
     // top only passes the stream through) does not hold this one: its level
     // is taken up again, so packets in a row never count as nested.
-    bool reuse =
-        depth > 0 && d_func3 == CHUNKS_AT[depth - 1] && passes_through(chunks[depth - 1]);
+    bool reuse = depth > 0 && d_func3 == CHUNKS_AT[depth - 1] && passes_through(chunks[depth - 1]);
     if (!reuse && depth >= MAX_COMPRESSION_DEPTH)
         warn_exit("compressed data nested more than %d levels deep.", MAX_COMPRESSION_DEPTH);
     int level = reuse ? depth - 1 : depth++;

@@ -1,4 +1,5 @@
-// packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas (RFC 4880 5.2.3.1, 5.12).
+// packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
+// (RFC 4880 5.2.3.1, 5.12).
 #include "quelpix.h"
 
 #include <array>
@@ -7,6 +8,8 @@
 
 namespace {
 
+// The unknown tags stand eight to a row.
+// clang-format off
 constexpr std::array<string, 64> TAG = {
     "Reserved",
     "Public-Key Encrypted Session Key Packet",
@@ -35,6 +38,7 @@ constexpr std::array<string, 64> TAG = {
     "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", // 52
     "Private", "Private", "Private", "Private",                                         // 60
 };
+// clang-format on
 static_assert(TAG.size() == 64);
 
 constexpr std::array<funcptr, 64> tag_func = [] {
@@ -57,7 +61,8 @@ constexpr std::array<funcptr, 64> tag_func = [] {
     t[17] = User_Attribute_Packet;
     t[18] = Symmetrically_Encrypted_and_MDC_Packet;
     t[19] = Modification_Detection_Code_Packet;
-    for (int i = 60; i < 64; i++) t[i] = Private_Packet;
+    for (int i = 60; i < 64; i++)
+        t[i] = Private_Packet;
     return t;
 }();
 
@@ -143,7 +148,8 @@ static_assert(uatsub_func.size() == UATSUB.size());
 // the top bit set as a negative length.
 int get_len4() {
     uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v = v << 8 | static_cast<uint32_t>(Getc());
+    for (int i = 0; i < 4; i++)
+        v = v << 8 | static_cast<uint32_t>(Getc());
     return static_cast<int>(v);
 }
 
@@ -154,7 +160,9 @@ int get_new_len(int b) {
     return get_len4();
 }
 
-bool is_partial(int b) { return b >= 224 && b < 255; }
+bool is_partial(int b) {
+    return b >= 224 && b < 255;
+}
 
 // Reads one subpacket length and takes it and its field off the running
 // total. The total is kept in 64 bits and never above INT_MAX, so negative
@@ -180,7 +188,9 @@ int sub_len(int64_t &tlen) {
 
 // The body length after the type byte; a length of INT_MIN has no
 // predecessor in an int and stays INT_MIN (a negative count reads nothing).
-int body_len(int len) { return len == INT_MIN ? INT_MIN : len - 1; }
+int body_len(int len) {
+    return len == INT_MIN ? INT_MIN : len - 1;
+}
 
 } // namespace
 

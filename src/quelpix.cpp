@@ -50,8 +50,7 @@ void vdiag(string fmt, va_list ap) {
 // A listing that could not be written is a failure, whatever status the run was
 // ending with. A reader that closed the pipe ends us by SIGPIPE before we get here.
 void check_stdout() {
-    if (fflush(stdout) == 0 && !ferror(stdout))
-        return;
+    if (fflush(stdout) == 0 && !ferror(stdout)) return;
     int err = errno;
     fprintf(stderr, "%s: can't write the listing (%s).\n", getprog(), strerror(err));
     _exit(1);
@@ -65,7 +64,9 @@ void setprog(string p) {
     prog = slash ? slash + 1 : p;
 }
 
-string getprog() { return prog; }
+string getprog() {
+    return prog;
+}
 
 void warning(string fmt, ...) {
     va_list ap;
@@ -106,7 +107,9 @@ void put_run(const char *s, size_t n) {
     fwrite_unlocked(s, 1, n, f);
 }
 #else
-void put_run(const char *s, size_t n) { fwrite(s, 1, n, stdout); }
+void put_run(const char *s, size_t n) {
+    fwrite(s, 1, n, stdout);
+}
 #endif
 
 // Digits of v as %d prints them, written backwards ending at end; returns the start.
@@ -124,14 +127,22 @@ char *format_int(int v, char *end) {
 } // namespace
 
 #ifdef __GLIBC__
-void put_str(string s) { fputs_unlocked(s, stdout); }
+void put_str(string s) {
+    fputs_unlocked(s, stdout);
+}
 #else
-void put_str(string s) { fputs(s, stdout); }
+void put_str(string s) {
+    fputs(s, stdout);
+}
 #endif
 
-void put_chr(int c) { putc_unlocked(c, stdout); }
+void put_chr(int c) {
+    putc_unlocked(c, stdout);
+}
 
-void put_mem(const char *s, int n) { put_run(s, static_cast<size_t>(n)); }
+void put_mem(const char *s, int n) {
+    put_run(s, static_cast<size_t>(n));
+}
 
 void put_int(int v) {
     char buf[16];
