@@ -173,24 +173,36 @@ void skip(int len) {
         len -= Getc_bulk(&p, len);
 }
 
+namespace {
+
+// Takes len bytes a buffer run at a time and writes each run as encode formats
+// it, at most Width characters a byte.
+template <int Width, typename Encode> void dump_runs(int len, Encode encode) {
+    char out[Width * kRun];
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kRun ? len : kRun);
+        char *w = out;
+        for (int i = 0; i < n; i++)
+            w = encode(w, p[i]);
+        put_run(out, static_cast<size_t>(w - out));
+        len -= n;
+    }
+}
+
+} // namespace
+
 void dump(int len) {
     if (gflag) {
         gdump(len);
         return;
     }
-    char out[3 * kRun];
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kRun ? len : kRun);
-        char *w = out;
-        for (int i = 0; i < n; i++) {
-            *w++ = hex_lower[p[i] >> 4];
-            *w++ = hex_lower[p[i] & 15];
-            *w++ = ' ';
-        }
-        put_run(out, static_cast<size_t>(w - out));
-        len -= n;
-    }
+    dump_runs<3>(len, [](char *w, byte c) {
+        *w++ = hex_lower[c >> 4];
+        *w++ = hex_lower[c & 15];
+        *w++ = ' ';
+        return w;
+    });
 }
 
 void pdump(int len) {
@@ -207,42 +219,27 @@ void pdump(int len) {
 }
 
 void gdump(int len) {
-    char out[4 * kRun];
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kRun ? len : kRun);
-        char *w = out;
-        for (int i = 0; i < n; i++) {
-            byte c = p[i];
-            // isprint in the C locale, which the program never changes
-            if (c >= 0x20 && c <= 0x7e) {
-                *w++ = static_cast<char>(c);
-            } else {
-                *w++ = '\\';
-                *w++ = 'x';
-                *w++ = hex_lower[c >> 4];
-                *w++ = hex_lower[c & 15];
-            }
+    dump_runs<4>(len, [](char *w, byte c) {
+        // isprint in the C locale, which the program never changes
+        if (c >= 0x20 && c <= 0x7e) {
+            *w++ = static_cast<char>(c);
+        } else {
+            *w++ = '\\';
+            *w++ = 'x';
+            *w++ = hex_lower[c >> 4];
+            *w++ = hex_lower[c & 15];
         }
-        put_run(out, static_cast<size_t>(w - out));
-        len -= n;
-    }
+        return w;
+    });
 }
 
 void kdump(int len) {
     put_run("0x", 2);
-    char out[2 * kRun];
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kRun ? len : kRun);
-        char *w = out;
-        for (int i = 0; i < n; i++) {
-            *w++ = hex_upper[p[i] >> 4];
-            *w++ = hex_upper[p[i] & 15];
-        }
-        put_run(out, static_cast<size_t>(w - out));
-        len -= n;
-    }
+    dump_runs<2>(len, [](char *w, byte c) {
+        *w++ = hex_upper[c >> 4];
+        *w++ = hex_upper[c & 15];
+        return w;
+    });
 }
 
 // The test and fuzz builds link this module without its entry point.
