@@ -71,11 +71,45 @@ constexpr signed char base256[128] = {
     41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, -1, -1, -1, -1, -1, //
 };
 
-// Codes 128..255 have no entry in the table; they are illegal like every
-// other character outside the alphabet.
+// The table widened to every byte: codes 128..255 are illegal like every other
+// character outside the alphabet. One lookup, no range test, in the hot loop.
+constexpr std::array<signed char, 256> byte_class = [] {
+    std::array<signed char, 256> t{};
+    for (int c = 0; c < 256; c++)
+        t[static_cast<size_t>(c)] = c < 128 ? base256[c] : -1;
+    return t;
+}();
+static_assert(byte_class.size() == 256);
+
+// c is a byte, never EOF.
 int char_class(int c) {
-    return c < 128 ? base256[c] : -1;
+    return byte_class[static_cast<unsigned char>(c)];
 }
+
+#ifdef __GLIBC__
+// Copies 6-bit values of the run of digits that starts at r, stopping before e
+// or at the first other character; returns the end of the run. Four characters
+// are classed at once: one test of their joined signs finds any non-digit.
+const byte *copy_digits(const byte *r, const byte *const e, byte *w) {
+    while (e - r >= 4) {
+        int a = byte_class[r[0]], b = byte_class[r[1]];
+        int c = byte_class[r[2]], d = byte_class[r[3]];
+        if ((a | b | c | d) < 0) break;
+        w[0] = static_cast<byte>(a);
+        w[1] = static_cast<byte>(b);
+        w[2] = static_cast<byte>(c);
+        w[3] = static_cast<byte>(d);
+        w += 4;
+        r += 4;
+    }
+    for (; r < e; r++) {
+        int k = byte_class[*r];
+        if (k < 0) break;
+        *w++ = static_cast<byte>(k);
+    }
+    return r;
+}
+#endif
 
 // A line of white space counts as blank only when it reaches its line end.
 int line_not_blank(const byte *s) {
@@ -132,16 +166,14 @@ int read_radix64(byte *p, unsigned int max) {
 #ifdef __GLIBC__
         // A run of digits straight from the stream's buffer, as getc_unlocked
         // would take them one by one; anything else goes the way below.
-        const byte *r = reinterpret_cast<const byte *>(stdin->_IO_read_ptr);
+        const byte *const start = reinterpret_cast<const byte *>(stdin->_IO_read_ptr);
         const byte *const e = reinterpret_cast<const byte *>(stdin->_IO_read_end);
-        const byte *const start = r;
-        for (; r < e && out < max; r++) {
-            int k = char_class(*r);
-            if (k < 0) break;
-            p[out++] = static_cast<byte>(k);
-        }
+        size_t room = max - out;
+        const byte *stop = e - start > static_cast<ptrdiff_t>(room) ? start + room : e;
+        const byte *r = start < stop ? copy_digits(start, stop, p + out) : start;
         if (r != start) {
             stdin->_IO_read_ptr += r - start;
+            out += static_cast<unsigned int>(r - start);
             lf = cr = 0;
             continue;
         }
@@ -185,36 +217,49 @@ int read_radix64(byte *p, unsigned int max) {
 int decode_radix64(byte *p, unsigned int max) {
     static int done;
     static unsigned int avail;
-    static byte *q;
+    static const byte *q;
     if (done) return 0;
     byte *w = p;
     byte *const end = p + max;
+    // The state lives in locals while the groups are decoded: a store through w
+    // may alias any static, which would reload q and avail after every byte.
+    const byte *s = q;
+    unsigned int a = avail;
     while (end - w >= 4) {
-        if (avail <= 3) {
-            if (avail) memmove(d_buf1, q, avail);
-            int n = d_func1(d_buf1 + avail, BUFSIZE - avail);
-            q = d_buf1;
-            avail += static_cast<unsigned int>(n);
+        if (a <= 3) {
+            if (a) memmove(d_buf1, s, a);
+            int n = d_func1(d_buf1 + a, BUFSIZE - a);
+            s = d_buf1;
+            a += static_cast<unsigned int>(n);
             if (n != 0) continue;
             done = 1;
-            switch (avail) {
+            switch (a) {
             case 1: warning("illegal radix64 length."); break;
-            case 2: *w++ = static_cast<byte>(q[0] << 2 | q[1] >> 4); break;
+            case 2: *w++ = static_cast<byte>(s[0] << 2 | s[1] >> 4); break;
             case 3:
-                *w++ = static_cast<byte>(q[0] << 2 | q[1] >> 4);
-                *w++ = static_cast<byte>(q[1] << 4 | q[2] >> 2);
+                *w++ = static_cast<byte>(s[0] << 2 | s[1] >> 4);
+                *w++ = static_cast<byte>(s[1] << 4 | s[2] >> 2);
                 break;
             default: break;
             }
+            q = s;
+            avail = a;
             return static_cast<int>(w - p);
         }
-        w[0] = static_cast<byte>(q[0] << 2 | q[1] >> 4);
-        w[1] = static_cast<byte>(q[1] << 4 | q[2] >> 2);
-        w[2] = static_cast<byte>(q[2] << 6 | q[3]);
-        w += 3;
-        q += 4;
-        avail -= 4;
+        // As many whole groups as both the values and the room allow: the room
+        // takes a group while at least four bytes of it are left.
+        size_t groups = std::min<size_t>(a / 4, static_cast<size_t>(end - w - 1) / 3);
+        for (size_t i = 0; i < groups; i++) {
+            w[0] = static_cast<byte>(s[0] << 2 | s[1] >> 4);
+            w[1] = static_cast<byte>(s[1] << 4 | s[2] >> 2);
+            w[2] = static_cast<byte>(s[2] << 6 | s[3]);
+            w += 3;
+            s += 4;
+        }
+        a -= static_cast<unsigned int>(groups * 4);
     }
+    q = s;
+    avail = a;
     return static_cast<int>(w - p);
 }
 

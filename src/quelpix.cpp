@@ -127,8 +127,10 @@ char *format_int(int v, char *end) {
 } // namespace
 
 #ifdef __GLIBC__
+// Most strings are a few characters of a line: put straight into the room left
+// in the stream's buffer, as for a run.
 void put_str(string s) {
-    fputs_unlocked(s, stdout);
+    put_run(s, strlen(s));
 }
 #else
 void put_str(string s) {
