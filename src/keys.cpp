@@ -25,16 +25,9 @@ Group group(int alg) {
     }
 }
 
-// len - used without overflow: a hostile length near INT_MIN stays negative,
-// and a negative count reads nothing.
-int less(int len, int64_t used) {
-    int64_t r = static_cast<int64_t>(len) - used;
-    return r < INT_MIN ? INT_MIN : static_cast<int>(r);
-}
-
 // What is left of the body after everything read since Getc_resetlen.
 int remaining(int len) {
-    return less(len, Getc_getlen());
+    return rest(len, Getc_getlen());
 }
 
 void checksum() {
@@ -81,7 +74,7 @@ void new_Public_Key_Packet(int len) {
         // The integers of an unknown algorithm have no known extent: pass over
         // the rest of the body (version, time and algorithm took 6 bytes).
         printf("\tUnknown public key(pub %d)\n", PUBLIC);
-        skip(less(len, 6));
+        skip(rest(len, 6));
         break;
     }
 }
@@ -110,7 +103,7 @@ void plain_Secret_Key(int len) {
         case Group::DSA: multi_precision_integer("DSA x"); break;
         case Group::Unknown:
             printf("\tUnknown secret key(pub %d)\n", PUBLIC);
-            skip(less(len, 2));
+            skip(rest(len, 2));
             break;
         }
     }

@@ -186,12 +186,6 @@ int sub_len(int64_t &tlen) {
     return len;
 }
 
-// The body length after the type byte; a length of INT_MIN has no
-// predecessor in an int and stays INT_MIN (a negative count reads nothing).
-int body_len(int len) {
-    return len == INT_MIN ? INT_MIN : len - 1;
-}
-
 } // namespace
 
 void parse_packet() {
@@ -281,7 +275,7 @@ void parse_signature_subpacket(string prefix, int tlen) {
         int c = Getc();
         int type = c & 0x7f;
         bool critical = (c & 0x80) != 0;
-        int n = body_len(len);
+        int n = rest(len, 1);
         put_chr('\t');
         put_str(prefix);
         if (type <= 32) {
@@ -304,7 +298,7 @@ void parse_userattr_subpacket(string prefix, int tlen) {
     while (total > 0) {
         int len = sub_len(total);
         int type = Getc();
-        int n = body_len(len);
+        int n = rest(len, 1);
         put_chr('\t');
         put_str(prefix);
         if (type <= 1) {

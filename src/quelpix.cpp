@@ -3,6 +3,7 @@
 #include "quelpix.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdlib>
@@ -167,6 +168,11 @@ void put_hex2(unsigned int v) {
     } while (v != 0);
     if (w == buf + sizeof buf - 1) *--w = '0';
     put_run(w, static_cast<size_t>(buf + sizeof buf - w));
+}
+
+int rest(int len, long long used) {
+    long long r = len - used;
+    return r < INT_MIN ? INT_MIN : static_cast<int>(r);
 }
 
 void skip(int len) {

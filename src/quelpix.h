@@ -18,6 +18,9 @@ void setprog(string p);
 string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
+// What is left of a length after used bytes, taken in 64 bits and held at
+// INT_MIN: lengths come from the input, and a negative count reads nothing.
+int rest(int len, long long used);
 void skip(int len);
 void dump(int len);
 void pdump(int len);

@@ -29,14 +29,6 @@ constexpr std::array<string, 256> SIG_TYPE = [] {
 }();
 static_assert(SIG_TYPE.size() == 256);
 
-// What is left of a body of len bytes after used of them. The input chooses
-// len (down to INT_MIN), so the difference is taken in 64 bits; a negative
-// rest reads nothing, and -1 stands for all of them.
-int rest(int len, int64_t used) {
-    int64_t r = static_cast<int64_t>(len) - used;
-    return r < 0 ? -1 : static_cast<int>(r);
-}
-
 // The type is a byte just read, 0 to 255.
 void signature_type(int type) {
     put_str("\tSig type - ");
@@ -116,7 +108,7 @@ void new_Signature_Packet(int len) {
     parse_signature_subpacket("Sub", usplen);
     hash2();
     // From the declared area lengths, not from what the subpacket loops read.
-    signature_multi_precision_integer(pub, rest(len, int64_t{10} + hsplen + usplen));
+    signature_multi_precision_integer(pub, rest(len, 10LL + hsplen + usplen));
 }
 
 } // namespace

@@ -14,13 +14,6 @@ namespace {
 constexpr int MAX_EMBEDDED_DEPTH = 64;
 int embedded_depth = 0;
 
-// n less the bytes already read, in 64 bits: n comes from the input and may
-// be INT_MIN. A negative rest reads nothing.
-int rest(int n, int used) {
-    int64_t r = static_cast<int64_t>(n) - used;
-    return r < 0 ? -1 : static_cast<int>(r);
-}
-
 int get_len2() {
     int hi = Getc();
     return hi << 8 | Getc();

@@ -22,12 +22,6 @@ void reset_sym_alg_mode() {
     sym_alg_mode = 1;
 }
 
-// len less n bytes already read; a length near INT_MIN stays negative
-// instead of wrapping, so the skip that follows reads nothing.
-int rest_of(int len, int n) {
-    return len < INT_MIN + n ? INT_MIN : len - n;
-}
-
 } // namespace
 
 void Public_Key_Encrypted_Session_Key_Packet(int len) {
@@ -50,7 +44,7 @@ void Public_Key_Encrypted_Session_Key_Packet(int len) {
         break;
     default:
         printf("\t\tunknown(pub %d)\n", pub);
-        skip(rest_of(len, 10));
+        skip(rest(len, 10));
         break;
     }
     puts("\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02");
@@ -62,7 +56,7 @@ void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
     sym_algs(static_cast<unsigned int>(Getc()));
     Getc_resetlen();
     string_to_key();
-    int left = rest_of(len, 2 + Getc_getlen());
+    int left = rest(len, 2 + Getc_getlen());
     if (left != 0) {
         puts("\tEncrypted session key");
         puts("\t\t-> sym alg(1 bytes) + session key");
@@ -88,7 +82,7 @@ void Symmetrically_Encrypted_and_MDC_Packet(int len) {
     if (mode == 2) puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]");
     if (mode == 3) puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]");
     puts("\t\t(plain text + MDC SHA1(20 bytes))");
-    skip(rest_of(len, 1));
+    skip(rest(len, 1));
     reset_sym_alg_mode();
 }
 
@@ -132,11 +126,8 @@ void Literal_Data_Packet(int len) {
     pdump(flen);
     putchar('\n');
     time4("File modified time");
-    // The content is what the body holds after the 6 header bytes and the
-    // name. len may be anything down to INT_MIN, so the difference is taken
-    // in 64 bits; a negative count reads nothing.
-    long long rest = static_cast<long long>(len) - 6 - flen;
-    int blen = rest < 0 ? -1 : static_cast<int>(rest);
+    // The content is what the body holds after the 6 header bytes and the name.
+    int blen = rest(len, 6LL + flen);
     printf("\tLiteral - ");
     if (lflag) {
         pdump(blen);

@@ -6,13 +6,6 @@
 
 namespace {
 
-// A skip count of n - k; a hostile n near INT_MIN stays negative, which
-// reads nothing, instead of overflowing.
-int less(int n, int k) {
-    int64_t r = static_cast<int64_t>(n) - k;
-    return r < INT_MIN ? INT_MIN : static_cast<int>(r);
-}
-
 // The image size is reported in 64 bits, so that it stays the true n - hlen.
 long long size(int n, int hlen) {
     return static_cast<long long>(n) - hlen;
@@ -31,10 +24,10 @@ void image_attribute(int len) {
         int enc = Getc();
         printf("\t\tImage encoding - %s(enc %d)\n", enc == 1 ? "JPEG" : "Unknown", enc);
         printf("\t\tImage data(%lld bytes)\n", size(len, hlen));
-        skip(less(len, 4));
+        skip(rest(len, 4));
     } else {
         printf("\t\tUnknown header version(ver %d)\n", hver);
         printf("\t\tUnknown data(%lld bytes)\n", size(len, hlen));
-        skip(less(len, 3));
+        skip(rest(len, 3));
     }
 }
