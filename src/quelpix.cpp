@@ -127,17 +127,11 @@ char *format_int(int v, char *end) {
 
 } // namespace
 
-#ifdef __GLIBC__
 // Most strings are a few characters of a line: put straight into the room left
 // in the stream's buffer, as for a run.
 void put_str(string s) {
     put_run(s, strlen(s));
 }
-#else
-void put_str(string s) {
-    fputs(s, stdout);
-}
-#endif
 
 void put_chr(int c) {
     putc_unlocked(c, stdout);
