@@ -263,15 +263,19 @@ int decode_radix64(byte *p, unsigned int max) {
     return static_cast<int>(w - p);
 }
 
+// Refills the empty top buffer from the top reader; false at the end of the input.
+inline bool refill() {
+    int n = d_func3(d_buf3, BUFSIZE);
+    if (n <= 0) return false;
+    AVAIL_COUNT = static_cast<unsigned int>(n);
+    NEXT_IN = d_buf3;
+    return true;
+}
+
 } // namespace
 
 int Getc1() {
-    if (AVAIL_COUNT == 0) {
-        int n = d_func3(d_buf3, BUFSIZE);
-        if (n <= 0) return -1;
-        AVAIL_COUNT = static_cast<unsigned int>(n);
-        NEXT_IN = d_buf3;
-    }
+    if (AVAIL_COUNT == 0 && !refill()) return -1;
     AVAIL_COUNT--;
     MAGIC_COUNT++;
     return *NEXT_IN++;
@@ -287,12 +291,7 @@ int Getc() {
 // exactly where Getc would make it, only when another byte is wanted and none is
 // left, so the readers see the same requests either way.
 int Getc_bulk(const byte **p, int max) {
-    if (AVAIL_COUNT == 0) {
-        int n = d_func3(d_buf3, BUFSIZE);
-        if (n <= 0) warn_exit("unexpected end of file.");
-        AVAIL_COUNT = static_cast<unsigned int>(n);
-        NEXT_IN = d_buf3;
-    }
+    if (AVAIL_COUNT == 0 && !refill()) warn_exit("unexpected end of file.");
     unsigned int want = static_cast<unsigned int>(max);
     unsigned int k = AVAIL_COUNT < want ? AVAIL_COUNT : want;
     *p = NEXT_IN;
