@@ -6,10 +6,10 @@
 #include <bzlib.h>
 #include <cctype>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <deque>
-#include <string>
 #include <utility>
 #include <zlib.h>
 
@@ -478,12 +478,16 @@ struct ah_block {
     bool end;     // the source ended: nothing read, or ended the run
 };
 
+// A diagnostic of a source read, held until the request that makes the read.
+// The readers of the chain give one now and then, at the end of their text;
+// there is room for a few for each block read ahead.
 struct held_diag {
     uint64_t block;
-    std::string text;
-    bool fatal;
     uint64_t k; // when it is due; 0 while unknown
+    bool fatal;
+    char text[240];
 };
+constexpr size_t AH_DIAGS = 1024;
 
 enum { AH_PLAN, AH_FEED_A, AH_FEED_B, AH_TERM };
 enum { T_NONE, T_DONE, T_ERR, T_EOF };
@@ -522,7 +526,8 @@ struct ahead_stream {
 };
 
 ahead_stream ah;
-std::deque<held_diag> held_diags;
+held_diag held_diags[AH_DIAGS]; // a ring
+size_t diags_first, diags_held;
 byte scratch[32 * 1024]; // output of a stretch decoded again
 
 ah_block &blk(uint64_t i) {
@@ -533,23 +538,37 @@ uint64_t blk_end(uint64_t i) {
     return blk(i).start + blk(i).size;
 }
 
+held_diag &held_at(size_t i) {
+    return held_diags[(diags_first + i) % AH_DIAGS];
+}
+
 void hold_diag(string text, bool fatal) {
-    held_diags.push_back({ah.nblk, text, fatal, 0});
+    // Full only if a read gave more than its share; a fatal one still ends it.
+    if (diags_held == AH_DIAGS) {
+        if (!fatal) return;
+        diags_held--;
+    }
+    held_diag &d = held_at(diags_held++);
+    d.block = ah.nblk;
+    d.k = 0;
+    d.fatal = fatal;
+    snprintf(d.text, sizeof d.text, "%s", text);
     blk(ah.nblk).special = true;
 }
 
 void set_k(uint64_t i, uint64_t k) {
     blk(i).k = k;
-    for (held_diag &d : held_diags)
-        if (d.block == i) d.k = k;
+    for (size_t j = 0; j < diags_held; j++)
+        if (held_at(j).block == i) held_at(j).k = k;
 }
 
 // Shows the held diagnostics due by request r; a fatal one ends the run.
 void show_due(uint64_t r) {
-    while (!held_diags.empty() && held_diags.front().k != 0 && held_diags.front().k <= r) {
-        held_diag d = std::move(held_diags.front());
-        held_diags.pop_front();
-        show_diagnostic(d.text.c_str(), d.fatal);
+    while (diags_held != 0 && held_at(0).k != 0 && held_at(0).k <= r) {
+        held_diag &d = held_at(0);
+        diags_first = (diags_first + 1) % AH_DIAGS;
+        diags_held--;
+        show_diagnostic(d.text, d.fatal);
     }
 }
 
@@ -557,6 +576,7 @@ void show_due(uint64_t r) {
 // or the source has ended.
 bool read_ahead() {
     if (ah.ended || ah.nblk - ah.cur >= AH_BLOCKS - 1) return false;
+    if (diags_held > AH_DIAGS - 16 && ah.nblk >= ah.cur + 2) return false;
     if (ah.in_end - ah.in_base + BUFSIZE > AH_IN) {
         uint64_t keep = blk(ah.cur).start;
         memmove(ah.in, ah.in + (keep - ah.in_base), ah.in_end - keep);
@@ -565,14 +585,13 @@ bool read_ahead() {
     }
     ah_block &b = blk(ah.nblk);
     b = {ah.in_end, 0, 0, false, false};
-    int n = 0;
-    hold_diagnostics(hold_diag);
-    try {
-        n = d_func2(ah.in + (ah.in_end - ah.in_base), BUFSIZE);
-    } catch (const held_exit &) {
-        n = 0;
-    }
-    hold_diagnostics(nullptr);
+    // A fatal diagnostic jumps back here; the source is never read again.
+    static jmp_buf fatal;
+    volatile int got = 0;
+    hold_diagnostics(hold_diag, &fatal);
+    if (setjmp(fatal) == 0) got = d_func2(ah.in + (ah.in_end - ah.in_base), BUFSIZE);
+    hold_diagnostics(nullptr, nullptr);
+    int n = got;
     if (n <= 0) {
         n = 0;
         b.end = b.special = true;
@@ -813,7 +832,7 @@ int inflate_ahead(byte *p, unsigned int max) {
 // Takes over z with its first n input bytes, handed over in d_buf2.
 void ahead_start(unsigned int n) {
     drop_snapshot();
-    held_diags.clear();
+    diags_first = diags_held = 0;
     ah.in_base = ah.in_end = ah.zin = 0;
     ah.nblk = 0;
     ah.ended = false;

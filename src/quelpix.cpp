@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <unistd.h>
 
 int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
@@ -73,22 +72,20 @@ string getprog() {
 namespace {
 
 diag_hold held;
+jmp_buf *held_jump;
 
-// The text of a diagnostic for the hold, without the program name and newline.
+// Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(string fmt, va_list ap, bool fatal) {
-    va_list again;
-    va_copy(again, ap);
-    int n = vsnprintf(nullptr, 0, fmt, again);
-    va_end(again);
-    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) vsnprintf(text.data(), text.size() + 1, fmt, ap);
-    held(text.c_str(), fatal);
+    char text[1024];
+    vsnprintf(text, sizeof text, fmt, ap);
+    held(text, fatal);
 }
 
 } // namespace
 
-void hold_diagnostics(diag_hold hold) {
+void hold_diagnostics(diag_hold hold, jmp_buf *jump) {
     held = hold;
+    held_jump = jump;
 }
 
 void show_diagnostic(string text, bool fatal) {
@@ -114,7 +111,7 @@ void warn_exit(string fmt, ...) {
     if (held) {
         hold_text(fmt, ap, true);
         va_end(ap);
-        throw held_exit{};
+        longjmp(*held_jump, 1);
     }
     vdiag(fmt, ap);
     va_end(ap);

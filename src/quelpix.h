@@ -2,6 +2,7 @@
 // Only what crosses modules is declared here; each module keeps the rest private.
 #pragma once
 
+#include <csetjmp>
 #include <cstdio>
 
 using byte = unsigned char;
@@ -19,11 +20,10 @@ string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
 // While a hold is set, warning and warn_exit hand their text to it instead of
-// printing it, and warn_exit throws held_exit instead of ending the run; a
+// printing it, and warn_exit then jumps to *jump instead of ending the run; a
 // reader that reads ahead shows the text later, when it is due.
-struct held_exit {};
 using diag_hold = void (*)(string text, bool fatal);
-void hold_diagnostics(diag_hold hold); // nullptr: print them again
+void hold_diagnostics(diag_hold hold, jmp_buf *jump); // nullptr: print them again
 // Prints a held text as warning or warn_exit would have; a fatal one ends the run.
 void show_diagnostic(string text, bool fatal);
 // What is left of a length after used bytes, taken in 64 bits and held at
