@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
@@ -69,16 +70,52 @@ string getprog() {
     return prog;
 }
 
+namespace {
+
+diag_hold held;
+
+// The text of a diagnostic for the hold, without the program name and newline.
+void hold_text(string fmt, va_list ap, bool fatal) {
+    va_list again;
+    va_copy(again, ap);
+    int n = vsnprintf(nullptr, 0, fmt, again);
+    va_end(again);
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) vsnprintf(text.data(), text.size() + 1, fmt, ap);
+    held(text.c_str(), fatal);
+}
+
+} // namespace
+
+void hold_diagnostics(diag_hold hold) {
+    held = hold;
+}
+
+void show_diagnostic(string text, bool fatal) {
+    fprintf(stderr, "%s: ", getprog());
+    fputs(text, stderr);
+    fputc('\n', stderr);
+    if (fatal) exit(1);
+}
+
 void warning(string fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    vdiag(fmt, ap);
+    if (held)
+        hold_text(fmt, ap, false);
+    else
+        vdiag(fmt, ap);
     va_end(ap);
 }
 
 void warn_exit(string fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
+    if (held) {
+        hold_text(fmt, ap, true);
+        va_end(ap);
+        throw held_exit{};
+    }
     vdiag(fmt, ap);
     va_end(ap);
     exit(1);

@@ -18,6 +18,14 @@ void setprog(string p);
 string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
+// While a hold is set, warning and warn_exit hand their text to it instead of
+// printing it, and warn_exit throws held_exit instead of ending the run; a
+// reader that reads ahead shows the text later, when it is due.
+struct held_exit {};
+using diag_hold = void (*)(string text, bool fatal);
+void hold_diagnostics(diag_hold hold); // nullptr: print them again
+// Prints a held text as warning or warn_exit would have; a fatal one ends the run.
+void show_diagnostic(string text, bool fatal);
 // What is left of a length after used bytes, taken in 64 bits and held at
 // INT_MIN: lengths come from the input, and a negative count reads nothing.
 int rest(int len, long long used);
