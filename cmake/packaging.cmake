@@ -34,15 +34,15 @@ verifies.")
 
 # The library dependencies (libc6, zlib1g, libbz2-1.0) come from
 # dpkg-shlibdeps where it exists; elsewhere they are stated. A static binary
-# depends on none. libstdc++6 only where the link could not leave it out.
+# depends on none; the C++ runtime only where the link could not take it in.
 find_program(QUELPIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUELPIX_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 elseif(NOT QUELPIX_STATIC)
-  if(QUELPIX_HAVE_AS_NEEDED)
+  if(QUELPIX_HAVE_STATIC_RUNTIME)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0")
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, zlib1g, libbz2-1.0")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0")
   endif()
 endif()
 
