@@ -2,7 +2,8 @@
 # Checks both ways of installing quelpix from a configured and built tree:
 #   1. cmake --install into a scratch prefix: bin/quelpix and
 #      share/man/man1/quelpix.1 are there, and the installed binary runs;
-#   2. cpack -G DEB: the package carries the expected control fields,
+#   2. cpack -G DEB: the package carries the expected control fields (Depends
+#      names libc6, zlib1g and libbz2-1.0, or nothing for a QUELPIX_STATIC build),
 #      installs with dpkg -i, runs from the PATH, and dpkg -r removes every
 #      file it installed.
 # Usage: .ci/package.sh BUILD_DIR     (the dpkg steps need root)
@@ -65,9 +66,22 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Maintainer)" = "quelpix developers <quelpix@example.org>" ] ||
     fail "Maintainer is $(field Maintainer)"
 depends=$(field Depends)
-for dep in zlib1g libbz2-1.0; do
-    echo "$depends" | tr ',' '\n' | grep -q "^ *$dep\( \|$\)" || fail "Depends lacks $dep: $depends"
-done
+has_dep() { echo "$depends" | tr ',' '\n' | grep -q "^ *$1\( \|$\)"; }
+# A static build (QUELPIX_STATIC) loads no shared library and depends on none.
+static=$(sed -n 's/^QUELPIX_STATIC:BOOL=//p' "$build/CMakeCache.txt" | tr '[:lower:]' '[:upper:]')
+case $static in
+ON | 1 | TRUE | YES | Y) static=1 ;;
+*) static=0 ;;
+esac
+if [ $static -eq 1 ]; then
+    needed=$(readelf -d "$tmp/prefix/bin/quelpix" | grep '(NEEDED)' || true)
+    [ -z "$needed" ] || fail "the static build loads shared libraries: $needed"
+    [ -z "$depends" ] || fail "the static build has Depends: $depends"
+else
+    for dep in libc6 zlib1g libbz2-1.0; do
+        has_dep "$dep" || fail "Depends lacks $dep: $depends"
+    done
+fi
 dpkg-deb -c "$deb" | grep -q ' \./usr/bin/quelpix$' || fail "the package lacks /usr/bin/quelpix"
 dpkg-deb -c "$deb" | grep -q ' \./usr/share/man/man1/quelpix\.1\(\.gz\)\{0,1\}$' ||
     fail "the package lacks the manual page"

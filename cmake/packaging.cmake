@@ -32,13 +32,18 @@ string-to-key specifiers, integer sizes and signature subpackets.
 Compressed data is opened and listed in place. It never decrypts and never
 verifies.")
 
-# The library dependencies (zlib1g, libbz2-1.0, the C and C++ runtimes) come
-# from dpkg-shlibdeps where it exists; elsewhere they are stated.
+# The library dependencies (libc6, zlib1g, libbz2-1.0) come from
+# dpkg-shlibdeps where it exists; elsewhere they are stated. A static binary
+# depends on none; the C++ runtime only where the link could not take it in.
 find_program(QUELPIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUELPIX_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, zlib1g, libbz2-1.0")
+elseif(NOT QUELPIX_STATIC)
+  if(QUELPIX_HAVE_STATIC_RUNTIME)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0")
+  endif()
 endif()
 
 include(CPack)
