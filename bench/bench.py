@@ -53,11 +53,11 @@ def peers(tmp):
     return found
 
 
-def time_hyperfine(argv, runs, tmp):
+def time_hyperfine(argv, runs, tmp, warmup=1):
     out = os.path.join(tmp, "h.json")
     cmd = " ".join(shlex.quote(a) for a in argv)
     subprocess.run(
-        ["hyperfine", "-N", "-i", "--style", "none", "--warmup", "1", "--runs", str(runs),
+        ["hyperfine", "-N", "-i", "--style", "none", "--warmup", str(warmup), "--runs", str(runs),
          "--export-json", out, cmd],
         check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(out) as f:
@@ -117,7 +117,7 @@ def main():
             f"machine: {platform.machine()}, {os.cpu_count()} cores (nproc "
             f"{len(os.sched_getaffinity(0))}), {cpu_model()}",
             f"timing: {'hyperfine ' + version_of(['hyperfine', '--version']).split()[-1] if hyperfine else 'python loop (hyperfine not installed)'}, "
-            f"median of {a.runs} runs after 1 warm-up; MB = 10^6 bytes",
+            f"median of {a.runs} runs after 1 warm-up (inputs under 64 KiB: {max(a.runs, 500)} runs after 100); MB = 10^6 bytes",
             "peers: " + (", ".join(f"{n.split()[0]} ({version_of([n.split()[0], '--version'])})"
                                    for n, _ in suites) or "none installed"),
         ]
@@ -136,7 +136,10 @@ def main():
             results = []
             for prog, argv, kind in progs:
                 print(f"  {name}: {prog}", file=sys.stderr)
-                med = time_hyperfine(argv, a.runs, tmp) if hyperfine else time_loop(argv, a.runs)
+                # A run of about a millisecond is timed over many runs after a long
+                # warm-up: a few runs read the caches and the scheduler, not start-up.
+                runs, warmup = (max(a.runs, 500), 100) if size < 65536 else (a.runs, 1)
+                med = time_hyperfine(argv, runs, tmp, warmup) if hyperfine else time_loop(argv, runs)
                 rss, status = rss_and_status(argv)
                 results.append((prog, kind, med, rss, status))
             best_peer = min((r[2] for r in results if r[1] == "peer"), default=None)
