@@ -345,4 +345,64 @@ TEST(DecodedAhead, CutWhereHeldBitsFillWholeRequests) {
     EXPECT_GT(found, 0);
 }
 
+// A block read whole while zlib makes no output (empty stored blocks, then a
+// code table), starting and ending at position 512: whether it was read in
+// request 1 or 2 decides the request of the next read, once the last byte of
+// that block holds matches enough to fill request 2. The packet hands over the
+// stored block's head, and its 512 bytes, read next, fill request 1 exactly; a
+// block with a diagnostic follows.
+TEST(DecodedAhead, BlockReadWholeOnARequestBoundary) {
+    int found = 0;
+    for (size_t empties = 1; empties < 120 && found < 6; empties++) {
+        for (size_t run = 3000; run < 3100 && found < 6; run += 7) {
+            std::string head;
+            head += '\0';
+            head += std::string("\x00\x02\xff\xfd", 4);
+            head += std::string(512, 'a');
+            for (size_t i = 0; i < empties; i++)
+                head += std::string("\x00\x00\x00\xff\xff", 5);
+            z_stream d{};
+            ASSERT_EQ(deflateInit2(&d, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY), Z_OK);
+            std::string dict(512, 'a'), in(run, 'a'), tail(run + 1024, '\0');
+            deflateSetDictionary(&d, reinterpret_cast<const byte *>(dict.data()), 512);
+            d.next_in = reinterpret_cast<byte *>(in.data());
+            d.avail_in = static_cast<uInt>(in.size());
+            d.next_out = reinterpret_cast<byte *>(tail.data());
+            d.avail_out = static_cast<uInt>(tail.size());
+            ASSERT_EQ(deflate(&d, Z_FINISH), Z_STREAM_END);
+            tail.resize(d.total_out);
+            deflateEnd(&d);
+            std::string s = head + tail;
+            // The second block ends with the first byte that yields output.
+            auto stop_at = [&](size_t cut) {
+                z_stream t{};
+                inflateInit2(&t, -15);
+                std::string sink(1 << 20, '\0');
+                t.next_in = reinterpret_cast<byte *>(s.data());
+                t.avail_in = static_cast<uInt>(cut);
+                t.next_out = reinterpret_cast<byte *>(sink.data());
+                t.avail_out = static_cast<uInt>(sink.size());
+                inflate(&t, Z_SYNC_FLUSH);
+                uLong out = t.total_out;
+                inflateEnd(&t);
+                return out;
+            };
+            size_t end = head.size() + 1;
+            while (end < s.size() && stop_at(end) == 512)
+                end++;
+            if (end - 517 > 512 || stop_at(end - 1) != 512 || stop_at(end) < 1024) continue;
+            found++;
+            case_script c;
+            c.alg = 1;
+            c.handed = s.substr(0, 5);
+            c.blocks.push_back({s.substr(5, 512), 0, false});
+            c.blocks.push_back({s.substr(517, end - 517), 0, false});
+            for (size_t pos = end; pos < s.size(); pos += 512)
+                c.blocks.push_back({s.substr(pos, 512), pos == end ? 1 : 0, false});
+            expect_same(c, std::to_string(empties) + " empty blocks, run " + std::to_string(run));
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
 } // namespace
