@@ -473,7 +473,6 @@ uint64_t read_req(uint64_t b, uint64_t q) {
 struct ah_block {
     uint64_t start; // input offset
     uint32_t size;
-    uint64_t k;   // the request that reads it; 0 while unknown
     bool special; // has diagnostics, or the source ended in it
     bool end;     // the source ended: nothing read, or ended the run
 };
@@ -556,8 +555,8 @@ void hold_diag(string text, bool fatal) {
     blk(ah.nblk).special = true;
 }
 
+// Block i is read in request k: its held diagnostics are due then.
 void set_k(uint64_t i, uint64_t k) {
-    blk(i).k = k;
     for (size_t j = 0; j < diags_held; j++)
         if (held_at(j).block == i) held_at(j).k = k;
 }
@@ -584,7 +583,7 @@ bool read_ahead() {
         if (ah.in_end - ah.in_base + BUFSIZE > AH_IN) return false;
     }
     ah_block &b = blk(ah.nblk);
-    b = {ah.in_end, 0, 0, false, false};
+    b = {ah.in_end, 0, false, false};
     // A fatal diagnostic jumps back here; the source is never read again.
     static jmp_buf fatal;
     volatile int got = 0;
@@ -637,19 +636,28 @@ int drain(z_stream &s, uint64_t &zin, uint64_t to, uint64_t &pos, int &code, boo
     }
 }
 
+void drop_snapshot() {
+    if (ah.snap_ok) inflateEnd(&ah.snap);
+    ah.snap_ok = false;
+}
+
+// zlib took the last byte it has in request q and went on to an event at x
+// (waiting for room or not): the request filled first, so the next one reads.
+bool fills_first(uint64_t x, bool waits, uint64_t q) {
+    return req_at(x, waits, q) > q;
+}
+
 // Decodes the stretch again from its start, a block at a time. Returns the
-// request in which zlib takes the byte before fin, or with *err set, the
-// request of the library error met on the way.
-uint64_t replay(bool *err) {
+// request in which zlib takes the byte before fin, or the request of the
+// library error met on the way.
+uint64_t replay() {
     z_stream &s = ah.snap;
     uint64_t zin = blk(ah.cur).start, pos = ah.snap_front, k = ah.k_cur, q = 0;
-    *err = false;
     for (uint64_t i = ah.cur;; i++) {
         int code = 0;
         bool far = false;
         int r = drain(s, zin, blk_end(i) - 1, pos, code, far);
         if (r == F_ERR) {
-            *err = true;
             q = req_at(pos, far, k);
             break;
         }
@@ -657,31 +665,22 @@ uint64_t replay(bool *err) {
         if (i + 1 == ah.fin || r == F_END) break;
         r = drain(s, zin, blk_end(i), pos, code, far);
         if (r == F_ERR) {
-            *err = true;
-            q = pos > q * kReq || (pos == q * kReq && far) ? req_at(pos, far, q + 1)
-                                                           : req_at(pos, far, q);
+            // A read at the start of the next request, if it comes first,
+            // shows nothing here: the block is inside the stretch.
+            q = req_at(pos, far, q);
             break;
         }
         if (r == F_END) break;
         k = read_req(pos, q);
     }
-    inflateEnd(&s);
-    ah.snap_ok = false;
+    drop_snapshot();
     return q;
 }
 
 // The exact request in which zlib took the byte before fin.
 uint64_t exact_q() {
-    if (ah.q_lo != ah.q_hi) {
-        bool err;
-        ah.q_lo = ah.q_hi = replay(&err);
-    }
+    if (ah.q_lo != ah.q_hi) ah.q_lo = ah.q_hi = replay();
     return ah.q_lo;
-}
-
-void drop_snapshot() {
-    if (ah.snap_ok) inflateEnd(&ah.snap);
-    ah.snap_ok = false;
 }
 
 void plan() {
@@ -740,7 +739,7 @@ void stream_ended() {
     // read holds.
     if (ah.st == AH_FEED_B && ah.k_fin == 0 && blk(ah.fin).special) {
         uint64_t q = exact_q();
-        if (ah.front > q * kReq) fin_read(q + 1);
+        if (fills_first(ah.front, false, q)) fin_read(q + 1);
     }
     drop_snapshot();
     ah.term = T_DONE;
@@ -754,17 +753,14 @@ void stream_failed(int code, bool far) {
         if (ah.fin - ah.cur == 1) {
             ah.term_req = req_at(e, far, ah.k_cur);
         } else {
-            bool err;
-            ah.term_req = replay(&err);
+            ah.term_req = replay();
         }
     } else {
+        // The error's request is the one after q when q filled first, and
+        // then that request reads fin before zlib meets the error.
         uint64_t q = exact_q();
-        if (e > q * kReq || (e == q * kReq && far)) {
-            if (ah.k_fin == 0) fin_read(q + 1);
-            ah.term_req = req_at(e, far, q + 1);
-        } else {
-            ah.term_req = req_at(e, far, q);
-        }
+        if (ah.k_fin == 0 && fills_first(e, far, q)) fin_read(q + 1);
+        ah.term_req = req_at(e, far, q);
     }
     drop_snapshot();
     ah.term = T_ERR;
@@ -844,7 +840,7 @@ void ahead_start(unsigned int n) {
     ah.st = AH_PLAN;
     if (n > 0) {
         memcpy(ah.in, d_buf2, n);
-        ah.blk[0] = {0, n, 1, false, false};
+        ah.blk[0] = {0, n, false, false};
         ah.in_end = n;
         ah.nblk = 1;
     } else {

@@ -88,11 +88,10 @@ void hold_diagnostics(diag_hold hold, jmp_buf *jump) {
     held_jump = jump;
 }
 
+// Shown once no hold is set: a held text prints as it would have printed then.
 void show_diagnostic(string text, bool fatal) {
-    fprintf(stderr, "%s: ", getprog());
-    fputs(text, stderr);
-    fputc('\n', stderr);
-    if (fatal) exit(1);
+    if (fatal) warn_exit("%s", text);
+    warning("%s", text);
 }
 
 void warning(string fmt, ...) {

@@ -197,6 +197,20 @@ PUBLIC_LABELS = {"RSA n", "RSA e", "ElGamal p", "ElGamal g", "ElGamal y", "DSA p
 SECRET_LABELS = {"RSA d", "RSA p", "RSA q", "RSA u", "ElGamal x", "DSA x"}
 
 
+def s2k_field(l, f):
+    """Takes a string-to-key detail line (hash, salt, count) into f; False for any other line."""
+    if l.startswith("\t\tHash alg - "):
+        f["hash"] = alg(l)
+    elif l.startswith("\t\tSalt - "):
+        f["salt"] = l.split(" - ", 1)[1].replace(" ", "")
+    elif l.startswith("\t\tCount - "):
+        m = re.match(r"\t\tCount - (\d+)\(coded count (\d+)\)", l)
+        f["count"] = (int(m[1]), int(m[2]))
+    else:
+        return False
+    return True
+
+
 def quelpix_facts(p):
     tag, lines = p["tag"], p["lines"]
     f = {"tag": tag}
@@ -223,13 +237,8 @@ def quelpix_facts(p):
                 f["sym"] = alg(l)
             elif re.match(r"\t(Simple|Salted|Iterated and salted) string-to-key", l):
                 f["s2k"] = alg(l)
-            elif l.startswith("\t\tHash alg - "):
-                f["hash"] = alg(l)
-            elif l.startswith("\t\tSalt - "):
-                f["salt"] = l.split(" - ", 1)[1].replace(" ", "")
-            elif l.startswith("\t\tCount - "):
-                m = re.match(r"\t\tCount - (\d+)\(coded count (\d+)\)", l)
-                f["count"] = (int(m[1]), int(m[2]))
+            elif s2k_field(l, f):
+                pass
             elif l.startswith("\tIV - "):
                 f["iv"] = l.split(" - ", 1)[1].replace(" ", "")
             elif l.startswith("\tChecksum - "):
@@ -277,13 +286,8 @@ def quelpix_facts(p):
                 f["sym"] = alg(l)
             elif "string-to-key(s2k" in l:
                 f["s2k"] = alg(l)
-            elif l.startswith("\t\tHash alg - "):
-                f["hash"] = alg(l)
-            elif l.startswith("\t\tSalt - "):
-                f["salt"] = l.split(" - ", 1)[1].replace(" ", "")
-            elif l.startswith("\t\tCount - "):
-                m = re.match(r"\t\tCount - (\d+)\(coded count (\d+)\)", l)
-                f["count"] = (int(m[1]), int(m[2]))
+            elif s2k_field(l, f):
+                pass
     elif tag == 8:
         for l in lines:
             if l.startswith("\tComp alg - "):
