@@ -82,8 +82,10 @@ else
         has_dep "$dep" || fail "Depends lacks $dep: $depends"
     done
 fi
-dpkg-deb -c "$deb" | grep -q ' \./usr/bin/quelpix$' || fail "the package lacks /usr/bin/quelpix"
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/man/man1/quelpix\.1\(\.gz\)\{0,1\}$' ||
+# The listing is taken whole: grep -q stopping early would break dpkg-deb's pipe.
+contents=$(dpkg-deb -c "$deb")
+echo "$contents" | grep -q ' \./usr/bin/quelpix$' || fail "the package lacks /usr/bin/quelpix"
+echo "$contents" | grep -q ' \./usr/share/man/man1/quelpix\.1\(\.gz\)\{0,1\}$' ||
     fail "the package lacks the manual page"
 
 echo "== dpkg -i"
