@@ -194,7 +194,7 @@ void parse_packet() {
     if (c != EOF && !(c & 0x80)) {
         set_armor();
     } else {
-        if (aflag) warn_exit("binary input is not allowed.");
+        if (opt.a) warn_exit("binary input is not allowed.");
         set_binary();
     }
 

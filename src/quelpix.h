@@ -11,8 +11,8 @@ using string = const char *;
 // The handler type of every dispatch table: takes a body length, prints as it reads.
 using funcptr = void (*)(int);
 
-// Option flags, one counter per option letter; readers only test them for non-zero.
-extern int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
+// The options record, read once from the command line.
+#include "options.h"
 
 // quelpix: diagnostics and byte primitives.
 void setprog(string p);

@@ -101,7 +101,7 @@ void Reserved(int len) {
 
 void Marker_Packet(int len) {
     printf("\tString - ");
-    if (mflag) {
+    if (opt.m) {
         pdump(len);
     } else {
         printf("...");
@@ -129,7 +129,7 @@ void Literal_Data_Packet(int len) {
     // The content is what the body holds after the 6 header bytes and the name.
     int blen = rest(len, 6LL + flen);
     printf("\tLiteral - ");
-    if (lflag) {
+    if (opt.l) {
         pdump(blen);
     } else {
         printf("...");
@@ -156,7 +156,7 @@ void User_Attribute_Packet(int len) {
 
 void Private_Packet(int len) {
     printf("\tPrivate - ");
-    if (pflag) {
+    if (opt.p) {
         dump(len);
     } else {
         printf("...");

@@ -127,7 +127,7 @@ void time4_base(string str, const time_t *t) {
         zone_read = true;
     }
     struct tm local;
-    struct tm *tm = uflag ? gmtime(t) : localtime_r(t, &local);
+    struct tm *tm = opt.u ? gmtime(t) : localtime_r(t, &local);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
         printf("\t%s - %lld\n", str, static_cast<long long>(*t));
@@ -141,7 +141,7 @@ void time4_base(string str, const time_t *t) {
     put_str(" - ");
     put_mem(date, sizeof date);
     put_chr(' ');
-    put_str(uflag ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
+    put_str(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
     put_int(" ", tm->tm_year + 1900, "\n");
 }
 
@@ -276,7 +276,7 @@ void multi_precision_integer(string str) {
     put_chr('\t');
     put_str(str);
     put_int("(", bits, " bits) - ");
-    if (iflag) {
+    if (opt.i) {
         dump(bytes);
     } else {
         put_str("...");
