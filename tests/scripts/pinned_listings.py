@@ -178,11 +178,11 @@ def main():
         made.add(key)
         inp = digest(data) if parent is None else ""
         if not update:
+            if parent in changed:
+                continue
             want = pinned.get((key, ""))
             if want is None:
                 new += 1
-                continue
-            if parent in changed:
                 continue
             if inp and inp != want[3]:
                 changed.add(key)
