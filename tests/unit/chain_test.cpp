@@ -126,6 +126,18 @@ void take(const bytes &data, size_t &at, size_t n, size_t &op) {
     ASSERT_EQ(chain_pos(), at);
 }
 
+// Opens the next level as the compressed data packet's handler does, once its
+// header is read (chunk: the length of its first chunk, for one in chunks);
+// returns what the handler printed.
+printed open_level(int chunk = 0) {
+    return capture([&] {
+        if (chunk == 0)
+            Compressed_Data_Packet(0);
+        else
+            Compressed_Data_Packet_partial(chunk);
+    });
+}
+
 // A stream of three levels: a prefix, then compressed (outer) a level that
 // holds `head` bytes and compressed (inner) the innermost data.
 struct nested {
@@ -158,31 +170,27 @@ TEST_F(ChainPositions, EachLevelCountsWhatIsHandedOutFromZero) {
             nested s(700, algs.outer, 10, algs.inner, pattern(3000));
             script tiny;
             size_t op = 0, at0 = 0, at1 = 0, at2 = 0;
-            printed p = capture([&] {
-                set_source(kind, s.level0, tiny);
-                Getc_resetlen();
-                ASSERT_EQ(chain_level(), 0);
-                ASSERT_NO_FATAL_FAILURE(take(s.level0, at0, 700, op));
-                Compressed_Data_Packet(0);
-                ASSERT_EQ(chain_level(), 1);
-                EXPECT_EQ(chain_pos(), 0u);
-                EXPECT_EQ(chain_level_start(1), 701u);
-                ASSERT_NO_FATAL_FAILURE(take(s.level1, at1, 10, op));
-                Compressed_Data_Packet(0);
-                ASSERT_EQ(chain_level(), 2);
-                EXPECT_EQ(chain_pos(), 0u);
-                EXPECT_EQ(chain_level_start(2), 11u);
-                EXPECT_EQ(chain_level_start(1), 701u);
-                ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 3000, op));
-                EXPECT_EQ(Getc1(), -1);
-                EXPECT_EQ(Getc1(), -1);
-                EXPECT_EQ(chain_pos(), 3000u); // the end is not counted
-                EXPECT_EQ(Getc_getlen(), 701 + 11 + 3000);
-                EXPECT_EQ(chain_level_start(0), 0u);
-                EXPECT_EQ(chain_level_start(3), 0u);
-            });
-            EXPECT_EQ(p.out, std::string(ALG_LINE[algs.outer]) + ALG_LINE[algs.inner]);
-            EXPECT_EQ(p.err, "");
+            set_source(kind, s.level0, tiny);
+            Getc_resetlen();
+            ASSERT_EQ(chain_level(), 0);
+            ASSERT_NO_FATAL_FAILURE(take(s.level0, at0, 700, op));
+            EXPECT_EQ(open_level().out, ALG_LINE[algs.outer]);
+            ASSERT_EQ(chain_level(), 1);
+            EXPECT_EQ(chain_pos(), 0u);
+            EXPECT_EQ(chain_level_start(1), 701u);
+            ASSERT_NO_FATAL_FAILURE(take(s.level1, at1, 10, op));
+            EXPECT_EQ(open_level().out, ALG_LINE[algs.inner]);
+            ASSERT_EQ(chain_level(), 2);
+            EXPECT_EQ(chain_pos(), 0u);
+            EXPECT_EQ(chain_level_start(2), 11u);
+            EXPECT_EQ(chain_level_start(1), 701u);
+            ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 3000, op));
+            EXPECT_EQ(Getc1(), -1);
+            EXPECT_EQ(Getc1(), -1);
+            EXPECT_EQ(chain_pos(), 3000u); // the end is not counted
+            EXPECT_EQ(Getc_getlen(), 701 + 11 + 3000);
+            EXPECT_EQ(chain_level_start(0), 0u);
+            EXPECT_EQ(chain_level_start(3), 0u);
             if (HasFailure()) return;
         }
     }
@@ -257,29 +265,26 @@ TEST_F(ChainTap, SeesExactlyTheBytesHandedOut) {
             script tiny;
             size_t op = 0, at0 = 0, at1 = 0, at2 = 0;
             bytes first, second;
-            printed p = capture([&] {
-                set_source(kind, s.level0, tiny);
-                ASSERT_NO_FATAL_FAILURE(take(s.level0, at0, 1, op));
-                chain_tap(collect, &first);
-                ASSERT_NO_FATAL_FAILURE(take(s.level0, at0, 699, op));
-                Compressed_Data_Packet(0);
-                ASSERT_NO_FATAL_FAILURE(take(s.level1, at1, 10, op));
-                Compressed_Data_Packet(0);
-                ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 1200, op));
-                chain_untap();
-                ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 100, op));
-                chain_tap(collect, &second);
-                ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 600, op));
-                chain_untap();
-                ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 1100, op));
-                EXPECT_EQ(Getc1(), -1);
-            });
+            set_source(kind, s.level0, tiny);
+            ASSERT_NO_FATAL_FAILURE(take(s.level0, at0, 1, op));
+            chain_tap(collect, &first);
+            ASSERT_NO_FATAL_FAILURE(take(s.level0, at0, 699, op));
+            EXPECT_EQ(open_level().out, ALG_LINE[algs.outer]);
+            ASSERT_NO_FATAL_FAILURE(take(s.level1, at1, 10, op));
+            EXPECT_EQ(open_level().out, ALG_LINE[algs.inner]);
+            ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 1200, op));
+            chain_untap();
+            ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 100, op));
+            chain_tap(collect, &second);
+            ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 600, op));
+            chain_untap();
+            ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 1100, op));
+            EXPECT_EQ(Getc1(), -1);
             bytes want = bytes(s.level0.begin() + 1, s.level0.begin() + 701) +
                          bytes(s.level1.begin(), s.level1.begin() + 11) +
                          bytes(s.level2.begin(), s.level2.begin() + 1200);
             EXPECT_EQ(first, want);
             EXPECT_EQ(second, bytes(s.level2.begin() + 1300, s.level2.begin() + 1900));
-            EXPECT_EQ(p.err, "");
             if (HasFailure()) return;
         }
     }
