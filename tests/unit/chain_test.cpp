@@ -410,4 +410,26 @@ TEST_F(ChainReset, ASecondInputListsAsIfItWereTheFirst) {
     }
 }
 
+// A compressed packet after an uncompressed one in chunks that has ended takes
+// that packet's level up again instead of opening one: its decompressed bytes
+// are counted on from the level's earlier bytes, not from 0. Disabled until the
+// reader chain decides what such a level's positions are.
+TEST_F(ChainPositions, DISABLED_APacketInARowAfterChunksCountsFromZero) {
+    // Level 0: tag 8 in chunks (RFC 4880 4.2.2.4): a first chunk of 1 byte,
+    // algorithm 0, then a final chunk of 5, a User ID packet "Bob".
+    bytes zlib = compressed(user_id("Al"), 2);
+    bytes s = bytes{0xc8, 0xe0, 0x00, 0x05} + user_id("Bob") + bytes{0xa3, 0x02} + zlib;
+    feed_file(as_text(s));
+    set_binary();
+    skip(2);
+    EXPECT_EQ(open_level(1).out, "\tComp alg - Uncompressed(comp 0)\n");
+    ASSERT_EQ(chain_level(), 1);
+    EXPECT_EQ(chain_level_start(1), 3u);
+    skip(6); // the User ID packet and the next packet's header
+    EXPECT_EQ(open_level().out, ALG_LINE[2]);
+    EXPECT_EQ(chain_pos(), 0u);
+    EXPECT_EQ(Getc(), 0xb4);
+    EXPECT_EQ(chain_pos(), 1u);
+}
+
 } // namespace
