@@ -146,6 +146,10 @@ bool chain_push_level(int max) {
     return true;
 }
 
+void chain_restart_level() {
+    top.level_start[top.level] = count();
+}
+
 void chain_tap(tap_fn fn, void *ctx) {
     top.tap = fn;
     top.tap_ctx = ctx;

@@ -411,10 +411,9 @@ TEST_F(ChainReset, ASecondInputListsAsIfItWereTheFirst) {
 }
 
 // A compressed packet after an uncompressed one in chunks that has ended takes
-// that packet's level up again instead of opening one: its decompressed bytes
-// are counted on from the level's earlier bytes, not from 0. Disabled until the
-// reader chain decides what such a level's positions are.
-TEST_F(ChainPositions, DISABLED_APacketInARowAfterChunksCountsFromZero) {
+// that packet's level up again instead of opening one; its decompressed bytes
+// still count from 0: they are a stream of their own.
+TEST_F(ChainPositions, APacketInARowAfterChunksCountsFromZero) {
     // Level 0: tag 8 in chunks (RFC 4880 4.2.2.4): a first chunk of 1 byte,
     // algorithm 0, then a final chunk of 5, a User ID packet "Bob".
     bytes zlib = compressed(user_id("Al"), 2);
