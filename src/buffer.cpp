@@ -34,6 +34,12 @@
  * variable-size fields between Getc_resetlen and Getc_getlen.
  */
 
+// A read error is not the end of the input: ending there would pass a cut
+// listing off as complete.
+void check_input() {
+    if (ferror(stdin)) warn_exit("can't read the input (%s).", strerror(errno));
+}
+
 namespace {
 
 using reader = int (*)(byte *, unsigned int);
@@ -47,12 +53,6 @@ byte d_buf2[BUFSIZE];
 unsigned int AVAIL_COUNT;
 byte *NEXT_IN;
 unsigned int MAGIC_COUNT;
-
-// A read error is not the end of the input: ending there would pass a cut
-// listing off as complete.
-void check_input() {
-    if (ferror(stdin)) warn_exit("can't read the input (%s).", strerror(errno));
-}
 
 int read_binary(byte *p, unsigned int max) {
     size_t n = fread(p, 1, max, stdin);
