@@ -32,8 +32,9 @@ fi
 
 missing=
 for pkg in $want; do
+    # A package whose triggers still wait (man-db while dpkg runs) is installed.
     case $(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true) in
-    *" ok installed") ;;
+    *" ok installed" | *" ok triggers-pending" | *" ok triggers-awaited") ;;
     *) missing="$missing $pkg" ;;
     esac
 done
