@@ -29,10 +29,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 and prints a line-by-line account of every packet and of the fields inside
 it: tags and lengths, versions, algorithms, key IDs, fingerprints, times,
 string-to-key specifiers, integer sizes and signature subpackets.
-Compressed data is opened and listed in place. It never decrypts and never
-verifies.")
+Compressed data is opened and listed in place, and encrypted data too when
+a session key or passphrase is given. It never verifies.")
 
-# The library dependencies (libc6, zlib1g, libbz2-1.0) come from
+# The library dependencies (libc6, zlib1g, libbz2-1.0, libgcrypt20) come from
 # dpkg-shlibdeps where it exists; elsewhere they are stated. A static binary
 # depends on none; the C++ runtime only where the link could not take it in.
 find_program(QUELPIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
@@ -40,9 +40,9 @@ if(QUELPIX_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 elseif(NOT QUELPIX_STATIC)
   if(QUELPIX_HAVE_STATIC_RUNTIME)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0, libgcrypt20")
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0, libgcrypt20")
   endif()
 endif()
 

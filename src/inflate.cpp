@@ -135,6 +135,7 @@ bool chunk_refill(chunk_reader &c) {
 int chunk_byte(chunk_reader &c) {
     if (c.avail == 0 && !chunk_refill(c)) return -1;
     c.avail--;
+    c.used++;
     return *c.pos++;
 }
 
@@ -173,6 +174,7 @@ int chunk_reader::read(byte *p, unsigned int max) {
             if (!next_chunk(*this)) break;
             continue;
         }
+        if (left == 0 && stops) break;
         if (avail == 0 && !chunk_refill(*this)) break;
         unsigned int n = std::min(avail, max - out);
         if (left != 0) {
@@ -183,6 +185,7 @@ int chunk_reader::read(byte *p, unsigned int max) {
         pos += n;
         avail -= n;
         out += n;
+        used += n;
     }
     return static_cast<int>(out);
 }
@@ -246,6 +249,11 @@ void compressed_data(int64_t first_chunk) {
 }
 
 } // namespace
+
+void inflate_end_above(int from) {
+    for (int l = std::max(from, 0); l < MAX_COMPRESSION_DEPTH; l++)
+        inflaters[l].end(false);
+}
 
 void inflate_reset() {
     for (inflater &l : inflaters)

@@ -42,6 +42,8 @@ struct chunk_reader {
     uint32_t left = 0; // bytes of the current chunk still to come
     bool last = false; // the current chunk is the final one
     bool ended = false; // src has ended
+    bool stops = false; // ends with the final chunk instead of passing the stream on
+    uint64_t used = 0;  // octets taken from src's stream, length octets included
     int read(byte *p, unsigned int max);
     // After its final chunk a chunk reader only passes its stream through.
     bool passes_through() const {
@@ -49,5 +51,8 @@ struct chunk_reader {
     }
 };
 
+// Ends the library state of the decompressors of level `from` and above, which
+// a decrypted level leaves behind when its plaintext ends inside them.
+void inflate_end_above(int from);
 // Ends the library state of every level and forgets the levels.
 void inflate_reset();

@@ -38,7 +38,8 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
 [[noreturn]] void help() {
     printf("Usage: %s [OPTION]... [PGPfile]\n", getprog());
     printf("Lists the packets and fields of an OpenPGP packet stream, binary or ASCII armored,\n"
-           "read from PGPfile or standard input. Never decrypts, never verifies.\n"
+           "read from PGPfile or standard input. Never verifies; decrypts only with the keys\n"
+           "or passphrases given below.\n"
            "\n"
            "  -a         accept ASCII armored input only\n"
            "  -g         alternate dump format: printable ASCII as itself, other bytes as \\xhh\n"
@@ -50,17 +51,27 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
+           "      --session-key ALGO:HEX\n"
+           "             decrypt with this session key: the symmetric algorithm's number\n"
+           "             and the key in hexadecimal, as gpg shows a session key\n"
+           "      --session-key-file FILE\n"
+           "             decrypt with the session key on the first line of FILE\n"
+           "      --passphrase-file FILE\n"
+           "             decrypt what the passphrase on the first line of FILE opens\n"
            "      --help print this help on standard output\n"
            "\n"
            "Options end at the first operand or at --. See quelpix(1).\n");
     exit(0);
 }
 
-enum long_only { opt_help = 256 };
+enum long_only { opt_help = 256, opt_session_key, opt_session_key_file, opt_passphrase_file };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
     {"version", no_argument, nullptr, 'v'},
+    {"session-key", required_argument, nullptr, opt_session_key},
+    {"session-key-file", required_argument, nullptr, opt_session_key_file},
+    {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -82,6 +93,9 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
+        case opt_session_key: opt.secrets.push_back({secret_arg::session_key, optarg}); break;
+        case opt_session_key_file: opt.secrets.push_back({secret_arg::session_key_file, optarg}); break;
+        case opt_passphrase_file: opt.secrets.push_back({secret_arg::passphrase_file, optarg}); break;
         default: usage();
         }
     }

@@ -1,6 +1,14 @@
 // options: the command line, read once into one record that every module reads.
 #pragma once
 
+#include <vector>
+
+// A secret named on the command line, in the order given: decrypt.cpp reads it.
+struct secret_arg {
+    enum kind_t { session_key, session_key_file, passphrase_file } kind;
+    char *arg; // the option's argument; a --session-key value is blanked once read
+};
+
 // The letters are counters, as they always were: readers only test them for non-zero.
 struct options {
     int a = 0; // ASCII armored input only
@@ -11,6 +19,7 @@ struct options {
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
     const char *input = nullptr; // the file operand; standard input without one
+    std::vector<secret_arg> secrets; // --session-key, --session-key-file, --passphrase-file
 };
 
 extern options opt;

@@ -2,6 +2,9 @@
 // (RFC 4880 5.2.3.1, 5.12).
 #include "quelpix.h"
 
+#include "crypto.h"
+#include "decrypt.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -200,7 +203,11 @@ void parse_packet() {
         set_binary();
     }
 
-    bool seen = false;
+    list_packets(false);
+}
+
+void list_packets(bool nested) {
+    bool seen = nested;
     for (;;) {
         int h = Getc1();
         if (h < 0) {
@@ -246,6 +253,10 @@ void parse_packet() {
             // The reader chain takes the later chunk lengths out of the
             // compressed stream itself; they are not listed.
             Compressed_Data_Packet_partial(len);
+            partial = false;
+        } else if (decrypting() && decrypt_takes(tag, len, partial)) [[unlikely]] {
+            // The body is read to its end, later chunks included.
+            decrypt_packet(tag, len, partial);
             partial = false;
         } else if (tag_func[tag]) {
             tag_func[tag](len);

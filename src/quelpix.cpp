@@ -2,6 +2,8 @@
 // runs of input and print them in hexadecimal, as text, escaped, or as a key ID.
 #include "quelpix.h"
 
+#include "crypto.h"
+#include "decrypt.h"
 #include "options.h"
 
 #include <cerrno>
@@ -49,6 +51,7 @@ namespace {
 
 diag_hold held;
 jmp_buf *held_jump;
+void (*fatal_hook)();
 
 // Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(string fmt, va_list ap, bool fatal) {
@@ -90,7 +93,17 @@ void warn_exit(string fmt, ...) {
     }
     vdiag(fmt, ap);
     va_end(ap);
+    if (fatal_hook) {
+        // Once: a fatal diagnostic inside the hook ends the run plainly.
+        void (*hook)() = fatal_hook;
+        fatal_hook = nullptr;
+        hook();
+    }
     exit(1);
+}
+
+void set_fatal_hook(void (*hook)()) {
+    fatal_hook = hook;
 }
 
 // The primitives take their bytes a buffer run at a time (Getc_bulk) and format a
@@ -269,7 +282,8 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDOUT_FILENO)) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
+    crypto_start();
     parse_packet();
-    exit(0);
+    exit(decrypt_status());
 }
 #endif

@@ -19,6 +19,9 @@ void setprog(string p);
 string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
+// Called once by warn_exit after its text and before the run ends (not while
+// held); nullptr for none. Decrypted data reports its integrity check there.
+void set_fatal_hook(void (*hook)());
 // While a hold is set, warning and warn_exit hand their text to it instead of
 // printing it, and warn_exit then jumps to *jump instead of ending the run; a
 // reader that reads ahead shows the text later, when it is due.
@@ -61,6 +64,9 @@ void Compressed_Data_Packet_partial(int len);
 
 // packet: framing and subpacket loops.
 void parse_packet();
+// The packets of the stream on top of the chain until it ends; nested: a
+// decrypted stream, which may be empty.
+void list_packets(bool nested);
 void parse_signature_subpacket(string prefix, int tlen);
 void parse_userattr_subpacket(string prefix, int tlen);
 
@@ -93,6 +99,10 @@ void Trust_Packet(int len);
 void User_ID_Packet(int len);
 void User_Attribute_Packet(int len);
 void Symmetrically_Encrypted_and_MDC_Packet(int len);
+// The lines those two print before their ciphertext, which is left unread;
+// the session key packet seen before is forgotten, as by the handlers.
+void sed_fields();
+void seipd_fields(int version);
 void Modification_Detection_Code_Packet(int len);
 void Private_Packet(int len);
 

@@ -65,25 +65,33 @@ void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
     set_sym_alg_mode(2);
 }
 
-void Symmetrically_Encrypted_Data_Packet(int len) {
+void sed_fields() {
     switch (get_sym_alg_mode()) {
     case 1: puts("\tEncrypted data [sym alg is IDEA, simple string-to-key]"); break;
     case 2: puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]"); break;
     case 3: puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]"); break;
     default: break;
     }
-    skip(len);
     reset_sym_alg_mode();
 }
 
-void Symmetrically_Encrypted_and_MDC_Packet(int len) {
+void seipd_fields(int version) {
     int mode = get_sym_alg_mode();
-    printf("\tVer %d\n", Getc());
+    printf("\tVer %d\n", version);
     if (mode == 2) puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]");
     if (mode == 3) puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]");
     puts("\t\t(plain text + MDC SHA1(20 bytes))");
-    skip(rest(len, 1));
     reset_sym_alg_mode();
+}
+
+void Symmetrically_Encrypted_Data_Packet(int len) {
+    sed_fields();
+    skip(len);
+}
+
+void Symmetrically_Encrypted_and_MDC_Packet(int len) {
+    seipd_fields(Getc());
+    skip(rest(len, 1));
 }
 
 void Modification_Detection_Code_Packet(int len) {
