@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <gcrypt.h>
+#include "gcry_api.h"
 
 /*
  * An encrypted packet that a key opens puts a decrypting layer on top of the
@@ -106,7 +106,7 @@ int layer::cfb_read(byte *p, unsigned int max) {
         if (have > hold) {
             unsigned int n = std::min(have - hold, max - out);
             memcpy(p + out, pt + start, n);
-            if (md) gcry_md_write(md, pt + start, n);
+            if (md) gc.md_write(md, pt + start, n);
             start += n;
             have -= n;
             out += n;
@@ -123,12 +123,12 @@ int layer::cfb_read(byte *p, unsigned int max) {
             } else if (have < MDC_LEN || pt[0] != 0xd3 || pt[1] != 0x14) {
                 result = have < MDC_LEN ? cut : bad_mdc;
             } else {
-                gcry_md_write(md, pt, 2);
-                result = memcmp(gcry_md_read(md, GCRY_MD_SHA1), pt + 2, 20) == 0 ? good : bad_mdc;
+                gc.md_write(md, pt, 2);
+                result = memcmp(gc.md_read(md, GCRY_MD_SHA1), pt + 2, 20) == 0 ? good : bad_mdc;
             }
             break;
         }
-        gcry_cipher_decrypt(h, pt + have, static_cast<size_t>(n), ct, static_cast<size_t>(n));
+        gc.cipher_decrypt(h, pt + have, static_cast<size_t>(n), ct, static_cast<size_t>(n));
         have += static_cast<unsigned int>(n);
     }
     return static_cast<int>(out);
@@ -185,8 +185,8 @@ bool layer::decode_chunk(bool commit) {
     };
     auto run = [&](const byte *in, byte *outp, size_t m, const byte *t) {
         // Reset first: EAX keeps its tag state across a new nonce otherwise.
-        return !gcry_cipher_reset(h) && !gcry_cipher_setiv(h, nonce, nlen) && !gcry_cipher_authenticate(h, ad, ad_len) &&
-               !gcry_cipher_final(h) && !gcry_cipher_decrypt(h, outp, m, in, m) && !gcry_cipher_checktag(h, t, 16);
+        return !gc.cipher_ctl(h, GCRYCTL_RESET, nullptr, 0) && !gc.cipher_setiv(h, nonce, nlen) && !gc.cipher_authenticate(h, ad, ad_len) &&
+               !gc.cipher_ctl(h, GCRYCTL_FINALIZE, nullptr, 0) && !gc.cipher_decrypt(h, outp, m, in, m) && !gc.cipher_checktag(h, t, 16);
     };
     if (!only_final) {
         set_nonce(index);
@@ -250,8 +250,8 @@ int layer::aead_read(byte *p, unsigned int max) {
 }
 
 void layer::close() {
-    if (h) gcry_cipher_close(h);
-    if (md) gcry_md_close(md);
+    if (h) gc.cipher_close(h);
+    if (md) gc.md_close(md);
     h = nullptr;
     md = nullptr;
     if (apt) wipe(apt, cs);
@@ -274,30 +274,30 @@ bool fits(const session_key &k, int algo) {
 // library state it set up.
 bool try_key(layer &l, const session_key &k, const byte *first, size_t first_len) {
     int algo = l.algo ? l.algo : k.algo;
-    if (l.h) gcry_cipher_close(l.h);
+    if (l.h) gc.cipher_close(l.h);
     l.h = nullptr;
     if (!l.aead) {
         unsigned int bs = cipher_blocklen(algo);
-        if (gcry_cipher_open(&l.h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB,
+        if (gc.cipher_open(&l.h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB,
                              GCRY_CIPHER_SECURE | (l.sed ? GCRY_CIPHER_ENABLE_SYNC : 0)))
             return false;
         byte prefix[18], zero[16] = {};
-        if (gcry_cipher_setkey(l.h, k.key, k.len) || gcry_cipher_setiv(l.h, zero, bs) ||
-            gcry_cipher_decrypt(l.h, prefix, bs + 2, first, bs + 2))
+        if (gc.cipher_setkey(l.h, k.key, k.len) || gc.cipher_setiv(l.h, zero, bs) ||
+            gc.cipher_decrypt(l.h, prefix, bs + 2, first, bs + 2))
             return false;
         // The quick check: the last two octets of the random block repeated.
         if (prefix[bs - 2] != prefix[bs] || prefix[bs - 1] != prefix[bs + 1]) return false;
         if (l.sed) {
-            gcry_cipher_sync(l.h);
+            gc.cipher_ctl(l.h, GCRYCTL_CFB_SYNC, nullptr, 0);
         } else {
-            if (l.md) gcry_md_close(l.md);
-            if (gcry_md_open(&l.md, GCRY_MD_SHA1, 0)) return false;
-            gcry_md_write(l.md, prefix, bs + 2);
+            if (l.md) gc.md_close(l.md);
+            if (gc.md_open(&l.md, GCRY_MD_SHA1, 0)) return false;
+            gc.md_write(l.md, prefix, bs + 2);
         }
         l.algo = algo;
         return true;
     }
-    if (gcry_cipher_open(&l.h, cipher_gcry(algo), aead_gcry(l.mode), GCRY_CIPHER_SECURE)) return false;
+    if (gc.cipher_open(&l.h, cipher_gcry(algo), aead_gcry(l.mode), GCRY_CIPHER_SECURE)) return false;
     unsigned int klen = cipher_keylen(algo), nlen = aead_noncelen(l.mode);
     bool ok;
     if (l.tag == 18) {
@@ -305,11 +305,11 @@ bool try_key(layer &l, const session_key &k, const byte *first, size_t first_len
         byte info[5] = {0xd2, 2, static_cast<byte>(algo), static_cast<byte>(l.mode), static_cast<byte>(l.chunk_octet)};
         byte *derived = secrets->scratch;
         ok = hkdf_sha256(k.key, k.len, l.salt, sizeof l.salt, info, sizeof info, derived, klen + nlen - 8) &&
-             !gcry_cipher_setkey(l.h, derived, klen);
+             !gc.cipher_setkey(l.h, derived, klen);
         memcpy(l.iv, derived + klen, nlen - 8);
         wipe(derived, klen + nlen);
     } else {
-        ok = !gcry_cipher_setkey(l.h, k.key, k.len);
+        ok = !gc.cipher_setkey(l.h, k.key, k.len);
     }
     (void)first;
     (void)first_len;
@@ -514,7 +514,7 @@ void encrypted_data(int tag, int len, bool partial) {
             // The prefix is read; the rest of the first octets are plaintext.
             unsigned int bs = cipher_blocklen(l.algo);
             size_t rest_n = first_len - (bs + 2);
-            gcry_cipher_decrypt(l.h, l.pt, rest_n, first + bs + 2, rest_n);
+            gc.cipher_decrypt(l.h, l.pt, rest_n, first + bs + 2, rest_n);
             l.have = static_cast<unsigned int>(rest_n);
         } else {
             l.decode_chunk(true);
@@ -544,6 +544,7 @@ struct capture {
     byte buf[4096];
     size_t n = 0;
 };
+capture cap;
 
 void capture_tap(void *ctx, const byte *p, size_t n) {
     capture &cap = *static_cast<capture *>(ctx);
@@ -563,7 +564,6 @@ bool decrypt_takes(int tag, int len, bool partial) {
 
 void decrypt_packet(int tag, int len, bool partial) {
     if (tag == 3) {
-        static capture cap;
         cap.n = 0;
         chain_tap(capture_tap, &cap);
         Symmetric_Key_Encrypted_Session_Key_Packet(len);

@@ -75,6 +75,17 @@ constexpr struct option long_options[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+void add_secret(secret_arg::kind_t kind, char *arg) {
+    int same = 0;
+    for (int i = 0; i < opt.n_secrets; i++)
+        same += opt.secrets[i].kind == kind;
+    if (same == 16) {
+        if (kind == secret_arg::passphrase_file) warn_exit("more than %d passphrase files.", 16);
+        warn_exit("more than %d session keys.", 16);
+    }
+    opt.secrets[opt.n_secrets++] = {kind, arg};
+}
+
 } // namespace
 
 void parse_options(int argc, char *argv[]) {
@@ -93,9 +104,9 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
-        case opt_session_key: opt.secrets.push_back({secret_arg::session_key, optarg}); break;
-        case opt_session_key_file: opt.secrets.push_back({secret_arg::session_key_file, optarg}); break;
-        case opt_passphrase_file: opt.secrets.push_back({secret_arg::passphrase_file, optarg}); break;
+        case opt_session_key: add_secret(secret_arg::session_key, optarg); break;
+        case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
+        case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
         default: usage();
         }
     }

@@ -1,8 +1,6 @@
 // options: the command line, read once into one record that every module reads.
 #pragma once
 
-#include <vector>
-
 // A secret named on the command line, in the order given: decrypt.cpp reads it.
 struct secret_arg {
     enum kind_t { session_key, session_key_file, passphrase_file } kind;
@@ -19,7 +17,9 @@ struct options {
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
     const char *input = nullptr; // the file operand; standard input without one
-    std::vector<secret_arg> secrets; // --session-key, --session-key-file, --passphrase-file
+    // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
+    secret_arg secrets[48];
+    int n_secrets = 0;
 };
 
 extern options opt;

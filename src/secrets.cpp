@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <gcrypt.h>
+#include "gcry_api.h"
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -52,7 +52,7 @@ constexpr std::array<aead_row, 4> AEAD = {{
 void wipe_vault() {
     if (!secrets) return;
     wipe(secrets, sizeof *secrets);
-    gcry_free(secrets);
+    gc.free(secrets);
     secrets = nullptr;
 }
 
@@ -127,25 +127,26 @@ void wipe(void *p, size_t n) {
 }
 
 void crypto_start() {
-    if (opt.secrets.empty()) return;
+    if (opt.n_secrets == 0) return;
     // No core dump and no debugger's attach may show what we hold.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     struct rlimit none = {0, 0};
     setrlimit(RLIMIT_CORE, &none);
-    if (!gcry_check_version(GCRYPT_VERSION)) warn_exit("libgcrypt is older than the one built against.");
-    gcry_control(GCRYCTL_SUSPEND_SECMEM_WARN);
-    gcry_control(GCRYCTL_INIT_SECMEM, 256 * 1024, 0);
-    gcry_control(GCRYCTL_RESUME_SECMEM_WARN);
-    gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
-    secrets = static_cast<vault *>(gcry_calloc_secure(1, sizeof(vault)));
+    gcry_load();
+    if (!gc.check_version(GCRYPT_VERSION)) warn_exit("libgcrypt is older than the one built against.");
+    gc.control(GCRYCTL_SUSPEND_SECMEM_WARN);
+    gc.control(GCRYCTL_INIT_SECMEM, 256 * 1024, 0);
+    gc.control(GCRYCTL_RESUME_SECMEM_WARN);
+    gc.control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+    secrets = static_cast<vault *>(gc.calloc_secure(1, sizeof(vault)));
     if (!secrets) warn_exit("no secure memory for the secrets.");
     atexit(wipe_vault);
 
     int n_key = 0, n_pass = 0;
-    for (secret_arg &s : opt.secrets) {
+    for (int i = 0; i < opt.n_secrets; i++) {
+        secret_arg &s = opt.secrets[i];
         char what[64];
         if (s.kind == secret_arg::passphrase_file) {
-            if (secrets->n_pass == MAX_SECRETS) warn_exit("more than %d passphrase files.", static_cast<int>(MAX_SECRETS));
             size_t n = first_line(s.arg);
             if (n > MAX_PASSPHRASE) warn_exit("%s: the first line is longer than %d octets.", s.arg, static_cast<int>(MAX_PASSPHRASE));
             passphrase &p = secrets->pass[secrets->n_pass++];
@@ -153,7 +154,6 @@ void crypto_start() {
             p.len = n;
             n_pass++;
         } else {
-            if (secrets->n_given == MAX_SECRETS) warn_exit("more than %d session keys.", static_cast<int>(MAX_SECRETS));
             session_key &k = secrets->given[secrets->n_given++];
             k.index = ++n_key;
             if (s.kind == secret_arg::session_key_file) {
@@ -178,12 +178,12 @@ int cipher_gcry(int algo) {
 
 unsigned int cipher_keylen(int algo) {
     int c = cipher_gcry(algo);
-    return c ? static_cast<unsigned int>(gcry_cipher_get_algo_keylen(c)) : 0;
+    return c ? static_cast<unsigned int>(gc.cipher_get_algo_keylen(c)) : 0;
 }
 
 unsigned int cipher_blocklen(int algo) {
     int c = cipher_gcry(algo);
-    return c ? static_cast<unsigned int>(gcry_cipher_get_algo_blklen(c)) : 0;
+    return c ? static_cast<unsigned int>(gc.cipher_get_algo_blklen(c)) : 0;
 }
 
 int aead_gcry(int mode) {
@@ -207,23 +207,23 @@ bool hkdf_sha256(const byte *ikm, size_t ikm_len, const byte *salt, size_t salt_
     byte prk[32], t[32];
     size_t tlen = 0, done = 0;
     gcry_mac_hd_t h;
-    if (out_len > 255 * 32 || gcry_mac_open(&h, GCRY_MAC_HMAC_SHA256, GCRY_MAC_FLAG_SECURE, nullptr)) return false;
+    if (out_len > 255 * 32 || gc.mac_open(&h, GCRY_MAC_HMAC_SHA256, GCRY_MAC_FLAG_SECURE, nullptr)) return false;
     bool ok = true;
     size_t len = sizeof prk;
     // Extract: PRK = HMAC(salt, IKM), the salt a hash's length of zeros when absent.
-    ok = !gcry_mac_setkey(h, salt ? salt : zero, salt ? salt_len : sizeof zero) && !gcry_mac_write(h, ikm, ikm_len) &&
-         !gcry_mac_read(h, prk, &len);
+    ok = !gc.mac_setkey(h, salt ? salt : zero, salt ? salt_len : sizeof zero) && !gc.mac_write(h, ikm, ikm_len) &&
+         !gc.mac_read(h, prk, &len);
     // Expand: T(i) = HMAC(PRK, T(i-1) | info | i).
     for (byte i = 1; ok && done < out_len; i++) {
         len = sizeof t;
-        ok = !gcry_mac_reset(h) && !gcry_mac_setkey(h, prk, sizeof prk) && !gcry_mac_write(h, t, tlen) &&
-             !gcry_mac_write(h, info, info_len) && !gcry_mac_write(h, &i, 1) && !gcry_mac_read(h, t, &len);
+        ok = !gc.mac_ctl(h, GCRYCTL_RESET, nullptr, 0) && !gc.mac_setkey(h, prk, sizeof prk) && !gc.mac_write(h, t, tlen) &&
+             !gc.mac_write(h, info, info_len) && !gc.mac_write(h, &i, 1) && !gc.mac_read(h, t, &len);
         tlen = sizeof t;
         size_t k = out_len - done < tlen ? out_len - done : tlen;
         if (ok) memcpy(out + done, t, k);
         done += k;
     }
-    gcry_mac_close(h);
+    gc.mac_close(h);
     wipe(prk, sizeof prk);
     wipe(t, sizeof t);
     return ok;
@@ -232,10 +232,10 @@ bool hkdf_sha256(const byte *ikm, size_t ikm_len, const byte *salt, size_t salt_
 bool aead_open(int algo, int mode, const byte *key, const byte *nonce, const byte *ad, size_t ad_len, byte *data,
                size_t n, const byte *tag) {
     gcry_cipher_hd_t h;
-    if (gcry_cipher_open(&h, cipher_gcry(algo), aead_gcry(mode), GCRY_CIPHER_SECURE)) return false;
-    bool ok = !gcry_cipher_setkey(h, key, cipher_keylen(algo)) && !gcry_cipher_setiv(h, nonce, aead_noncelen(mode)) &&
-              !gcry_cipher_authenticate(h, ad, ad_len) && !gcry_cipher_final(h) &&
-              !gcry_cipher_decrypt(h, data, n, nullptr, 0) && !gcry_cipher_checktag(h, tag, 16);
-    gcry_cipher_close(h);
+    if (gc.cipher_open(&h, cipher_gcry(algo), aead_gcry(mode), GCRY_CIPHER_SECURE)) return false;
+    bool ok = !gc.cipher_setkey(h, key, cipher_keylen(algo)) && !gc.cipher_setiv(h, nonce, aead_noncelen(mode)) &&
+              !gc.cipher_authenticate(h, ad, ad_len) && !gc.cipher_ctl(h, GCRYCTL_FINALIZE, nullptr, 0) &&
+              !gc.cipher_decrypt(h, data, n, nullptr, 0) && !gc.cipher_checktag(h, tag, 16);
+    gc.cipher_close(h);
     return ok;
 }

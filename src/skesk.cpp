@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstring>
-#include <gcrypt.h>
+#include "gcry_api.h"
 
 namespace {
 
@@ -39,13 +39,13 @@ bool argon2(const byte *s, const passphrase &p, byte *out, unsigned int len, str
     }
     unsigned long param[4] = {len, t, 1ul << m, par};
     gcry_kdf_hd_t h;
-    if (gcry_kdf_open(&h, GCRY_KDF_ARGON2, GCRY_KDF_ARGON2ID, param, 4, p.text, p.len, s + 1, 16, nullptr, 0,
+    if (gc.kdf_open(&h, GCRY_KDF_ARGON2, GCRY_KDF_ARGON2ID, param, 4, p.text, p.len, s + 1, 16, nullptr, 0,
                       nullptr, 0)) {
         *why = "Argon2 refused by the library";
         return false;
     }
-    bool ok = !gcry_kdf_compute(h, nullptr) && !gcry_kdf_final(h, len, out);
-    gcry_kdf_close(h);
+    bool ok = !gc.kdf_compute(h, nullptr) && !gc.kdf_final(h, len, out);
+    gc.kdf_close(h);
     if (!ok) *why = "Argon2 failed in the library";
     return ok;
 }
@@ -81,7 +81,7 @@ bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigne
     // salt alone (simple: nothing), which it computes from a zero-length buffer too.
     byte empty = 0;
     const void *pw = p.len ? static_cast<const void *>(p.text) : &empty;
-    if (gcry_kdf_derive(pw, p.len, kdf[type], hash, type ? s + 2 : nullptr, type ? 8 : 0, count, len, out)) {
+    if (gc.kdf_derive(pw, p.len, kdf[type], hash, type ? s + 2 : nullptr, type ? 8 : 0, count, len, out)) {
         *why = "the string-to-key failed in the library";
         return false;
     }
@@ -141,10 +141,10 @@ void skesk4(const byte *b, size_t n) {
         string why = nullptr;
         if (!s2k_derive(b + 2, s2k_len, secrets->pass[i], kek, klen, &why)) return result_line(0, why);
         gcry_cipher_hd_t h;
-        bool ok = !gcry_cipher_open(&h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB, GCRY_CIPHER_SECURE);
+        bool ok = !gc.cipher_open(&h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB, GCRY_CIPHER_SECURE);
         if (ok) {
-            ok = !gcry_cipher_setkey(h, kek, klen) && !gcry_cipher_decrypt(h, plain, esk_len, esk, esk_len);
-            gcry_cipher_close(h);
+            ok = !gc.cipher_setkey(h, kek, klen) && !gc.cipher_decrypt(h, plain, esk_len, esk, esk_len);
+            gc.cipher_close(h);
         }
         // A wrong passphrase shows as an algorithm whose key does not fill the rest.
         int inner = plain[0];
