@@ -17,6 +17,9 @@ struct session_key {
     // Where it came from, for the listing: given session key n, or passphrase n.
     bool from_passphrase = false;
     int index = 0;
+    // Proven by an AEAD session key packet's tag: a first chunk that fails
+    // under it is damaged, not the wrong key.
+    bool proven = false;
 };
 
 constexpr size_t MAX_SECRETS = 16;      // of each kind on the command line

@@ -356,6 +356,7 @@ void drain(layer &l) {
 // A fatal diagnostic inside decrypted data: what the check of each open
 // layer says, innermost first, before the run ends.
 void fatal_inside() {
+    end_line_if_open();
     while (n_active > 0) {
         layer &l = *active[--n_active];
         drain(l);
@@ -495,7 +496,7 @@ void encrypted_data(int tag, int len, bool partial) {
             const session_key &k = pass == 0 ? secrets->found[i] : secrets->given[i];
             if (!fits(k, l.algo)) continue;
             if (!l.aead && first_len < cipher_blocklen(k.algo) + 2) continue;
-            if (try_key(l, k, first, first_len)) opened = &k;
+            if (try_key(l, k, first, first_len) || (l.aead && k.proven && l.h)) opened = &k;
         }
     }
 
@@ -516,8 +517,9 @@ void encrypted_data(int tag, int len, bool partial) {
             size_t rest_n = first_len - (bs + 2);
             gc.cipher_decrypt(l.h, l.pt, rest_n, first + bs + 2, rest_n);
             l.have = static_cast<unsigned int>(rest_n);
-        } else {
-            l.decode_chunk(true);
+        } else if (!l.decode_chunk(true)) {
+            if (l.result == pending) l.result = cut;
+            l.ended = true;
         }
         chain_push_level(MAX_COMPRESSION_DEPTH);
         set_top_reader(reader_of(l));

@@ -135,6 +135,18 @@ void put_run(const char *s, size_t n) {
 }
 #endif
 
+} // namespace
+
+// What is still in stdout's buffer tells; an empty buffer counts as a line's start.
+void end_line_if_open() {
+#ifdef __GLIBC__
+    FILE *f = stdout;
+    if (f->_IO_write_ptr > f->_IO_write_base && f->_IO_write_ptr[-1] != '\n') put_chr('\n');
+#endif
+}
+
+namespace {
+
 // Digits of v as %d prints them, written backwards ending at end; returns the start.
 char *format_int(int v, char *end) {
     unsigned int u = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);

@@ -204,6 +204,7 @@ void skesk_aead(const byte *b, size_t n) {
             session_key *k = new_found();
             if (k) {
                 k->algo = v == 5 ? algo : 0; // v6: the encrypted data names its cipher
+                k->proven = true;
                 k->len = static_cast<unsigned int>(esk_len);
                 memcpy(k->key, plain, esk_len);
                 k->from_passphrase = true;
