@@ -557,8 +557,8 @@ End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chun
 --- end
 
 # A.12.1: SKESK v4 with Argon2 t=1 p=4 m=2^21 KiB (2 GiB, the limit) and an
-# encrypted session key, before SEIPD v1. The armor's last line has no line
-# end, which the armor reader warns of.
+# encrypted session key, before SEIPD v1. The armor has no checksum line,
+# so the dash of its closing line ends the radix-64 text with a warning.
 ### name: RFC 9580 A.12.1, SKESK v4 with Argon2
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
 --- input file dec/rfc9580-A12-1-v4-skesk-argon2-aes128.asc
