@@ -2,7 +2,8 @@
 # Starts an AFL++ campaign on the sanitizer-instrumented quelpix: one main
 # instance (-M) and N-1 secondaries (-S), all feeding the file on stdin.
 # Half the secondaries run with -gilmpu, which prints through the other
-# byte primitives and reads literal, marker and private bodies as content.
+# byte primitives and reads literal, marker and private bodies as content;
+# every fourth from the third decrypts with fuzz/session.key.
 # Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
@@ -44,6 +45,8 @@ while [ "$i" -lt "$jobs" ]; do
     if [ "$i" -eq 0 ]; then role="-M main" name=main flags=
     else role="-S s$i" name=s$i flags=
         [ $((i % 2)) -eq 1 ] && flags=-gilmpu
+        # Every fourth decrypts with the session key of the seeds under tests/data/dec/fixed.
+        [ $((i % 4)) -eq 2 ] && flags="-l --session-key-file $here/session.key"
     fi
     # shellcheck disable=SC2086
     afl-fuzz $role -i "$seeds" -o "$out" -x "$here/dict.txt" -m none -t 1000 $limit \
