@@ -651,3 +651,40 @@ quelpix: session key 1: the key has 4 octets; symmetric algorithm 7 takes 16.
 --- stderr
 quelpix: session key 1: symmetric algorithm 5 is not one this tool decrypts.
 --- end
+
+# Five layers of encrypted data, each the only packet of the one around it,
+# all under one session key (make-nested.mjs): four are opened, the fifth
+# is past the bound. The result lines follow, innermost first.
+### name: encrypted data nested five deep opens four layers
+### args: -u --session-key 7:000102030405060708090A0B0C0D0E0F {in}
+--- input file dec/nested5.pgp
+--- stdout
+New: Symmetrically Encrypted and MDC Packet(tag 18)(391 bytes)
+\tVer 2
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+New: Symmetrically Encrypted and MDC Packet(tag 18)(256 bytes)
+\tVer 1
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(212 bytes)
+\tVer 2
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+New: Symmetrically Encrypted and MDC Packet(tag 18)(126 bytes)
+\tVer 1
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(83 bytes)
+\tVer 2
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - not tried: encrypted data nested too deep
+End of decrypted data(tag 18) - MDC good
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (2 chunks)
+End of decrypted data(tag 18) - MDC good
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (5 chunks)
+--- end
