@@ -14,7 +14,7 @@ using funcptr = void (*)(int);
 // Option flags, one counter per option letter; readers only test them for non-zero.
 extern int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
 
-// quelpix: diagnostics and byte primitives.
+// quelpix: diagnostics and byte primitives; writer: the output primitives.
 void setprog(string p);
 string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
