@@ -1,15 +1,11 @@
 // keys: public and secret key packets (RFC 4880 5.5).
+#include "listing_state.h"
 #include "quelpix.h"
 
 #include <climits>
 #include <cstdint>
 
 namespace {
-
-// Version and algorithm of the public part read last; the secret part of the
-// same packet reads them.
-int VERSION;
-int PUBLIC;
 
 enum class Group { RSA, ElGamal, DSA, Unknown };
 
@@ -42,8 +38,8 @@ void old_Public_Key_Packet() {
     int days = Getc() * 256;
     days += Getc();
     printf("\tValid days - %d[0 is forever]\n", days);
-    PUBLIC = Getc();
-    pub_algs(static_cast<unsigned int>(PUBLIC));
+    listing.key_alg = Getc();
+    pub_algs(static_cast<unsigned int>(listing.key_alg));
     // Version 2 and 3 keys are RSA keys whatever their algorithm byte says.
     multi_precision_integer("RSA n");
     multi_precision_integer("RSA e");
@@ -52,9 +48,9 @@ void old_Public_Key_Packet() {
 void new_Public_Key_Packet(int len) {
     put_str("new\n");
     key_creation_time4("Public key creation time");
-    PUBLIC = Getc();
-    pub_algs(static_cast<unsigned int>(PUBLIC));
-    switch (group(PUBLIC)) {
+    listing.key_alg = Getc();
+    pub_algs(static_cast<unsigned int>(listing.key_alg));
+    switch (group(listing.key_alg)) {
     case Group::RSA:
         multi_precision_integer("RSA n");
         multi_precision_integer("RSA e");
@@ -73,7 +69,7 @@ void new_Public_Key_Packet(int len) {
     case Group::Unknown:
         // The integers of an unknown algorithm have no known extent: pass over
         // the rest of the body (version, time and algorithm took 6 bytes).
-        printf("\tUnknown public key(pub %d)\n", PUBLIC);
+        printf("\tUnknown public key(pub %d)\n", listing.key_alg);
         skip(rest(len, 6));
         break;
     }
@@ -86,13 +82,13 @@ void IV(unsigned int len) {
 }
 
 void plain_Secret_Key(int len) {
-    if (VERSION != 4) {
+    if (listing.key_version != 4) {
         multi_precision_integer("RSA d");
         multi_precision_integer("RSA p");
         multi_precision_integer("RSA q");
         multi_precision_integer("RSA u");
     } else {
-        switch (group(PUBLIC)) {
+        switch (group(listing.key_alg)) {
         case Group::RSA:
             multi_precision_integer("RSA d");
             multi_precision_integer("RSA p");
@@ -102,7 +98,7 @@ void plain_Secret_Key(int len) {
         case Group::ElGamal: multi_precision_integer("ElGamal x"); break;
         case Group::DSA: multi_precision_integer("DSA x"); break;
         case Group::Unknown:
-            printf("\tUnknown secret key(pub %d)\n", PUBLIC);
+            printf("\tUnknown secret key(pub %d)\n", listing.key_alg);
             skip(rest(len, 2));
             break;
         }
@@ -111,7 +107,7 @@ void plain_Secret_Key(int len) {
 }
 
 void encrypted_Secret_Key(int len, int sha1) {
-    if (VERSION != 4) {
+    if (listing.key_version != 4) {
         // Only the values are encrypted; the bit counts are in the clear.
         multi_precision_integer("Encrypted RSA d");
         multi_precision_integer("Encrypted RSA p");
@@ -120,7 +116,7 @@ void encrypted_Secret_Key(int len, int sha1) {
         checksum();
         return;
     }
-    switch (group(PUBLIC)) {
+    switch (group(listing.key_alg)) {
     case Group::RSA:
         printf("\tEncrypted RSA d\n");
         printf("\tEncrypted RSA p\n");
@@ -129,7 +125,7 @@ void encrypted_Secret_Key(int len, int sha1) {
         break;
     case Group::ElGamal: printf("\tEncrypted ElGamal x\n"); break;
     case Group::DSA: printf("\tEncrypted DSA x\n"); break;
-    case Group::Unknown: printf("\tUnknown encrypted key(pub %d)\n", PUBLIC); break;
+    case Group::Unknown: printf("\tUnknown encrypted key(pub %d)\n", listing.key_alg); break;
     }
     printf(sha1 ? "\tEncrypted SHA1 hash\n" : "\tEncrypted checksum\n");
     skip(len);
@@ -138,13 +134,13 @@ void encrypted_Secret_Key(int len, int sha1) {
 } // namespace
 
 void Public_Key_Packet(int len) {
-    VERSION = Getc();
-    put_int("\tVer ", VERSION, " - ");
-    switch (VERSION) {
+    listing.key_version = Getc();
+    put_int("\tVer ", listing.key_version, " - ");
+    switch (listing.key_version) {
     case 2:
     case 3: old_Public_Key_Packet(); break;
     case 4: new_Public_Key_Packet(len); break;
-    default: warn_exit("unknown version (%d).", VERSION);
+    default: warn_exit("unknown version (%d).", listing.key_version);
     }
 }
 
@@ -158,7 +154,7 @@ void Secret_Key_Packet(int len) {
     // The public part of an unknown version 4 algorithm has already passed
     // over the whole body, secret part included: there is nothing left to
     // read, and reading on would take the next packet's header.
-    if (VERSION == 4 && group(PUBLIC) == Group::Unknown) return;
+    if (listing.key_version == 4 && group(listing.key_alg) == Group::Unknown) return;
     int s2k = Getc();
     switch (s2k) {
     case 254:

@@ -1,6 +1,7 @@
 // subfunc: signature subpacket bodies (RFC 4880 5.2.3.1-5.2.3.26).
 // Each handler gets n, the body length after the type byte, and prints its fields two
 // tabs deep under the subpacket's header line.
+#include "listing_state.h"
 #include "quelpix.h"
 
 #include <array>
@@ -12,7 +13,6 @@ namespace {
 // per level. Real data nests one level (a back-signature in a subkey binding);
 // beyond this depth the inner signature is passed over by its declared length.
 constexpr int MAX_EMBEDDED_DEPTH = 64;
-int embedded_depth = 0;
 
 int get_len2() {
     int hi = Getc();
@@ -266,12 +266,12 @@ void signature_target(int len) {
 }
 
 void embedded_signature(int len) {
-    if (embedded_depth >= MAX_EMBEDDED_DEPTH) {
+    if (listing.embedded_depth >= MAX_EMBEDDED_DEPTH) {
         printf("\t\tSignature - nested more than %d deep, skipped\n", MAX_EMBEDDED_DEPTH);
         skip(len);
         return;
     }
-    embedded_depth++;
+    listing.embedded_depth++;
     Signature_Packet(len);
-    embedded_depth--;
+    listing.embedded_depth--;
 }

@@ -1,28 +1,11 @@
 // tagfuncs: session key and encrypted data packets (RFC 4880 5.1, 5.3, 5.7, 5.13, 5.14) and
 // simple content packets (RFC 4880 5.8-5.12).
+#include "listing_state.h"
 #include "quelpix.h"
 
 #include <climits>
 
 // ---- session keys and encrypted data ----
-
-namespace {
-
-// The kind of the last session key packet, read by the encrypted data
-// packets: 1 none since the last encrypted data, 2 symmetric-key, 3 public-key.
-int sym_alg_mode = 1;
-
-void set_sym_alg_mode(int mode) {
-    sym_alg_mode = mode;
-}
-int get_sym_alg_mode() {
-    return sym_alg_mode;
-}
-void reset_sym_alg_mode() {
-    sym_alg_mode = 1;
-}
-
-} // namespace
 
 void Public_Key_Encrypted_Session_Key_Packet(int len) {
     ver(2, 3, Getc());
@@ -48,7 +31,7 @@ void Public_Key_Encrypted_Session_Key_Packet(int len) {
         break;
     }
     puts("\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02");
-    set_sym_alg_mode(3);
+    listing.session_key_mode = 3;
 }
 
 void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
@@ -62,28 +45,28 @@ void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
         puts("\t\t-> sym alg(1 bytes) + session key");
         skip(left);
     }
-    set_sym_alg_mode(2);
+    listing.session_key_mode = 2;
 }
 
 void Symmetrically_Encrypted_Data_Packet(int len) {
-    switch (get_sym_alg_mode()) {
+    switch (listing.session_key_mode) {
     case 1: puts("\tEncrypted data [sym alg is IDEA, simple string-to-key]"); break;
     case 2: puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]"); break;
     case 3: puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]"); break;
     default: break;
     }
     skip(len);
-    reset_sym_alg_mode();
+    listing.session_key_mode = 1;
 }
 
 void Symmetrically_Encrypted_and_MDC_Packet(int len) {
-    int mode = get_sym_alg_mode();
+    int mode = listing.session_key_mode;
     printf("\tVer %d\n", Getc());
     if (mode == 2) puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]");
     if (mode == 3) puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]");
     puts("\t\t(plain text + MDC SHA1(20 bytes))");
     skip(rest(len, 1));
-    reset_sym_alg_mode();
+    listing.session_key_mode = 1;
 }
 
 void Modification_Detection_Code_Packet(int len) {

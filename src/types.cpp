@@ -1,4 +1,5 @@
 // types: algorithm names and the fields that recur across packets (RFC 4880 3.1-3.7, 9).
+#include "listing_state.h"
 #include "quelpix.h"
 
 #include <array>
@@ -107,9 +108,6 @@ void asctime19(const struct tm *tm, char *w) {
     two_digits(w + 17, tm->tm_sec);
 }
 
-// Times are 64-bit: a 4-byte time plus a 4-byte offset reaches 2242, far past 2038.
-time_t sig_creation_time, key_creation_time;
-
 time_t get_time4() {
     time_t t = 0;
     for (int i = 0; i < 4; i++)
@@ -200,21 +198,21 @@ void time4(string str) {
 }
 
 void sig_creation_time4(string str) {
-    sig_creation_time = get_time4();
-    print_time(str, sig_creation_time);
+    listing.sig_creation_time = get_time4();
+    print_time(str, listing.sig_creation_time);
 }
 
 void sig_expiration_time4(string str) {
-    print_time(str, get_time4() + sig_creation_time);
+    print_time(str, get_time4() + listing.sig_creation_time);
 }
 
 void key_creation_time4(string str) {
-    key_creation_time = get_time4();
-    print_time(str, key_creation_time);
+    listing.key_creation_time = get_time4();
+    print_time(str, listing.key_creation_time);
 }
 
 void key_expiration_time4(string str) {
-    print_time(str, get_time4() + key_creation_time);
+    print_time(str, get_time4() + listing.key_creation_time);
 }
 
 void ver(int old_ver, int new_ver, int ver) {
