@@ -2,6 +2,8 @@
 // counted runs of input.
 #include "quelpix.h"
 
+#include "options.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -10,36 +12,10 @@
 #include <cstring>
 #include <unistd.h>
 
-int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
-
 namespace {
 
 string prog = "quelpix";
 
-#ifndef QUELPIX_NO_MAIN
-constexpr const char *quelpix_version =
-    "0.28, lists OpenPGP packets; never decrypts, never verifies.";
-
-[[noreturn]] void usage() {
-    fprintf(stderr, "%s -h|-v\n", getprog());
-    fprintf(stderr, "%s [-agilmpu] [PGPfile]\n", getprog());
-    fprintf(stderr, "\t -h -- displays this help\n");
-    fprintf(stderr, "\t -v -- displays version\n");
-    fprintf(stderr, "\t -a -- accepts ASCII input only\n");
-    fprintf(stderr, "\t -g -- selects alternate dump format\n");
-    fprintf(stderr, "\t -i -- dumps integer packets\n");
-    fprintf(stderr, "\t -l -- dumps literal packets\n");
-    fprintf(stderr, "\t -m -- dumps marker packets\n");
-    fprintf(stderr, "\t -p -- dumps private packets\n");
-    fprintf(stderr, "\t -u -- displays UTC time\n");
-    exit(0);
-}
-
-[[noreturn]] void version() {
-    fprintf(stderr, "%s version %s\n", getprog(), quelpix_version);
-    exit(0);
-}
-#endif
 
 void vdiag(string fmt, va_list ap) {
     fprintf(stderr, "%s: ", getprog());
@@ -131,31 +107,11 @@ void skip(int len) {
 // The test and fuzz builds link this module without its entry point.
 #ifndef QUELPIX_NO_MAIN
 int main(int argc, char *argv[]) {
-    aflag = gflag = iflag = lflag = mflag = pflag = uflag = 0;
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
     atexit(check_stdout);
+    parse_options(argc, argv);
 
-    // The leading '+' keeps getopt from reordering: options end at the first operand.
-    int c;
-    while ((c = getopt(argc, argv, "+hvagilmpu")) != -1) {
-        switch (c) {
-        case 'a': aflag++; break;
-        case 'g': gflag++; break;
-        case 'i': iflag++; break;
-        case 'l': lflag++; break;
-        case 'm': mflag++; break;
-        case 'p': pflag++; break;
-        case 'u': uflag++; break;
-        case 'h': usage();
-        case 'v': version();
-        default: usage();
-        }
-    }
-
-    if (argc - optind > 0) {
-        if (freopen(argv[optind], "rb", stdin) == nullptr)
-            warn_exit("can't open %s.", argv[optind]);
-    }
+    if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
     // Large static buffers for the listing and the input: fewer system calls, no
     // allocation. A terminal keeps its line buffering. Both must be set before the

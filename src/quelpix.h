@@ -15,8 +15,8 @@ struct field;
 // The handler type of every dispatch table: takes a body length, prints as it reads.
 using funcptr = void (*)(int);
 
-// Option flags, one counter per option letter; readers only test them for non-zero.
-extern int aflag, gflag, iflag, lflag, mflag, pflag, uflag;
+// The options record, read once from the command line.
+#include "options.h"
 
 // quelpix: diagnostics and byte primitives; writer: the output primitives.
 void setprog(string p);
@@ -48,6 +48,8 @@ void put_int(string pre, int v, string post); // printf("<pre>%d<post>", v)
 void put_hex2(unsigned int v);                // printf("%02x", v)
 
 // buffer: the byte source chain, armor and decompression.
+// Ends the run if reading standard input has failed.
+void check_input();
 int Getc1();
 int Getc();
 // Takes 1 to max (max > 0) bytes at once from the top buffer, as that many Getc calls

@@ -238,7 +238,7 @@ void mpi(emit::field f, int bits) {
     start();
     put_str(f.label);
     put_int("(", bits, " bits) - ");
-    if (iflag) {
+    if (opt.i) {
         dump(n);
     } else {
         put_str("...");
@@ -256,7 +256,7 @@ void time(emit::field f, long long seconds) {
     }
     time_t t = static_cast<time_t>(seconds);
     struct tm local;
-    struct tm *tm = uflag ? gmtime(&t) : localtime_r(&t, &local);
+    struct tm *tm = opt.u ? gmtime(&t) : localtime_r(&t, &local);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
         label(f);
@@ -268,7 +268,7 @@ void time(emit::field f, long long seconds) {
     label(f);
     put_mem(date, sizeof date);
     put_chr(' ');
-    put_str(uflag ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
+    put_str(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
     put_int(" ", tm->tm_year + 1900, "\n");
 }
 

@@ -83,7 +83,7 @@ void Reserved(int len) {
 }
 
 void Marker_Packet(int len) {
-    emit::bytes({"marker", "String"}, mflag ? emit::body::literal : emit::body::elided, len);
+    emit::bytes({"marker", "String"}, opt.m ? emit::body::literal : emit::body::elided, len);
 }
 
 void Literal_Data_Packet(int len) {
@@ -102,7 +102,7 @@ void Literal_Data_Packet(int len) {
     time4({"modified_time", "File modified time"});
     // The content is what the body holds after the 6 header bytes and the name.
     int blen = rest(len, 6LL + flen);
-    emit::bytes({"literal", "Literal"}, lflag ? emit::body::literal : emit::body::elided, blen);
+    emit::bytes({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
 }
 
 void Trust_Packet(int len) {
@@ -118,5 +118,5 @@ void User_Attribute_Packet(int len) {
 }
 
 void Private_Packet(int len) {
-    emit::bytes({"private", "Private"}, pflag ? emit::body::hex : emit::body::elided, len);
+    emit::bytes({"private", "Private"}, opt.p ? emit::body::hex : emit::body::elided, len);
 }

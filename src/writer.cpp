@@ -105,7 +105,7 @@ template <int Width, typename Encode> void dump_runs(int len, Encode encode) {
 } // namespace
 
 void dump(int len) {
-    if (gflag) {
+    if (opt.g) {
         gdump(len);
         return;
     }
@@ -118,7 +118,7 @@ void dump(int len) {
 }
 
 void pdump(int len) {
-    if (gflag) {
+    if (opt.g) {
         gdump(len);
         return;
     }

@@ -208,3 +208,71 @@ quelpix: can't open missing.
 --- stderr
 quelpix: can't read the input (Is a directory).
 --- end
+
+# The first byte is read to choose binary or armor: failing there is the same
+# read error, not binary input refused by -a.
+### name: a directory is a read error with -a too
+### args: -a .
+### status: 1
+--- stderr
+quelpix: can't read the input (Is a directory).
+--- end
+
+### name: --help prints the full help on stdout and lists nothing
+### args: --help
+--- input hex
+bc 01 aa
+--- stdout
+Usage: quelpix [OPTION]... [PGPfile]
+Lists the packets and fields of an OpenPGP packet stream, binary or ASCII armored,
+read from PGPfile or standard input. Never decrypts, never verifies.
+
+  -a         accept ASCII armored input only
+  -g         alternate dump format: printable ASCII as itself, other bytes as \\xhh
+  -i         dump the values of multiprecision integers
+  -l         dump the content of literal data packets
+  -m         dump the string of marker packets
+  -p         dump the bodies of private packets
+  -u         print times in UTC
+  -h         print the short usage text on standard error
+  -v, --version
+             print the version line on standard error
+      --help print this help on standard output
+
+Options end at the first operand or at --. See quelpix(1).
+--- end
+
+### name: --version is -v
+### args: -a --version
+--- input hex
+bc 01 aa
+--- stderr
+quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+--- end
+
+### name: an unknown long option takes the path of an unknown letter
+### args: --frobnicate -v
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: unrecognized option '--frobnicate'
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: a long option after the operand is a second operand, never read
+### args: {in} --help
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+--- end

@@ -53,13 +53,23 @@ sed -n 's/^[[:space:]]*-\([[:alnum:]]\) -- .*/\1/p' "$tmp/usage.txt" | sort >"$t
 [ -s "$tmp/usage.letters" ] || bad "no option lines in the usage text of $bin"
 
 # Option items of the page: lines that begin with an option letter alone.
-sed -n 's/^-\([[:alnum:]]\)\( .*\)\{0,1\}$/\1/p' "$tmp/options.txt" | sort >"$tmp/page.letters"
+sed -n 's/^-\([[:alnum:]]\)\([ ,].*\)\{0,1\}$/\1/p' "$tmp/options.txt" | sort >"$tmp/page.letters"
 for l in $(cat "$tmp/usage.letters"); do
     grep -qx "$l" "$tmp/page.letters" || bad "option -$l of the usage text is not under OPTIONS"
 done
 for l in $(cat "$tmp/page.letters"); do
     grep -qx "$l" "$tmp/usage.letters" || bad "OPTIONS documents -$l, which the usage text lacks"
 done
+
+# Every long option of the full help is an item under OPTIONS, and the reverse.
+"$bin" --help >"$tmp/help.txt" 2>/dev/null || bad "--help failed"
+grep -o -- '--[a-z][a-z-]*' "$tmp/help.txt" | sort -u >"$tmp/help.long"
+[ -s "$tmp/help.long" ] || bad "no long options in the full help of $bin"
+grep -E '^-' "$tmp/options.txt" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$tmp/page.long"
+cmp -s "$tmp/help.long" "$tmp/page.long" || {
+    bad "the long options of --help and of OPTIONS differ:"
+    diff "$tmp/help.long" "$tmp/page.long"
+}
 
 # The bracketed option group of the usage text appears in the synopsis.
 group=$(sed -n 's/.*\(\[-[[:alnum:]]*\]\).*/\1/p' "$tmp/usage.txt" | head -n 1)

@@ -79,10 +79,10 @@ void mixed_reads() {
     printf("[%02x]", Getc());
     pdump(3);
     kdump(9);
-    gflag = 1;
+    opt.g = 1;
     dump(4);
     pdump(2);
-    gflag = 0;
+    opt.g = 0;
     skip(0);
     dump(-3);
     printf("|%d|", Getc_getlen());
@@ -135,7 +135,7 @@ TEST(Bulk, EndOfInputInsideARun) {
         {[] { dump(8); }, "00 07 0e 15 1c "},
         {[] { kdump(8); }, "0x00070E151C"},
         {[] {
-             gflag = 1;
+             opt.g = 1;
              pdump(8);
          },
          "\\x00\\x07\\x0e\\x15\\x1c"},

@@ -61,7 +61,7 @@ inline Result run(const std::vector<unsigned char> &in, const std::function<void
     return run_raw(std::string(in.begin(), in.end()), [&] {
         setenv("TZ", tz, 1);
         tzset();
-        uflag = u;
+        opt.u = u;
         set_binary();
         fn();
     });

@@ -115,7 +115,7 @@ TEST(AlgorithmTables, IvLength) {
 TEST(FieldPrinters, KeyIdIsUpperCaseEvenUnderG) {
     std::vector<unsigned char> in = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef, 0x42};
     auto r = run(in, [] {
-        gflag = 1;
+        opt.g = 1;
         key_id();
         printf("next %d\n", Getc1());
     });
@@ -147,7 +147,7 @@ TEST(FieldPrinters, Fingerprint) {
               plain + "\nnext 122\n");
     EXPECT_EQ(run(in,
                   [] {
-                      gflag = 1;
+                      opt.g = 1;
                       fingerprint();
                   })
                   .out,
@@ -323,7 +323,7 @@ TEST(StringToKey, SaltUnderG) {
     std::vector<unsigned char> in = {1, 2, 'a', 'b', 0, 0x7f, 0x20, 0x7e, '\\', 0xff};
     EXPECT_EQ(run(in,
                   [] {
-                      gflag = 1;
+                      opt.g = 1;
                       string_to_key();
                   })
                   .out,
@@ -357,8 +357,8 @@ TEST(Mpi, ValuesUnderIAndG) {
     std::vector<unsigned char> in = {0x00, 0x0b, 0x41, 0x0a, 0x00, 0x00};
     auto both = [](int i, int g) {
         return [=] {
-            iflag = i;
-            gflag = g;
+            opt.i = i;
+            opt.g = g;
             multi_precision_integer({"f", "RSA n"});
             multi_precision_integer({"f", "RSA e"});
         };

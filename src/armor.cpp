@@ -1,0 +1,249 @@
+// armor: standard input as it is, and ASCII armor (RFC 4880 6.2-6.5) decoded to
+// the binary packets it holds.
+#include "armor.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+// A read error is not the end of the input: ending there would pass a cut
+// listing off as complete.
+void check_input() {
+    if (ferror(stdin)) warn_exit("can't read the input (%s).", strerror(errno));
+}
+
+int read_binary(void *, byte *p, unsigned int max) {
+    size_t n = fread(p, 1, max, stdin);
+    if (n == 0) check_input();
+    return static_cast<int>(n);
+}
+
+namespace {
+
+byte linebuf[BUFSIZE]; // a line of the text before the radix-64 digits
+
+// Character classes of the radix-64 text: 0..63 digit values, -5 blank,
+// -4 carriage return, -3 line feed, -2 the '=' that ends the text, -1 illegal.
+constexpr signed char base256[128] = {
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -5, -3, -1, -1, -4, -1, -1, //
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, //
+    -5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 62, -1, -1, -1, 63, //
+    52, 53, 54, 55, 56, 57, 58, 59, 60, 61, -1, -1, -1, -2, -1, -1, //
+    -1, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, //
+    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, -1, -1, -1, -1, -1, //
+    -1, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, //
+    41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, -1, -1, -1, -1, -1, //
+};
+
+// The table widened to every byte: codes 128..255 are illegal like every other
+// character outside the alphabet. One lookup, no range test, in the hot loop.
+constexpr std::array<signed char, 256> byte_class = [] {
+    std::array<signed char, 256> t{};
+    for (int c = 0; c < 256; c++)
+        t[static_cast<size_t>(c)] = c < 128 ? base256[c] : -1;
+    return t;
+}();
+static_assert(byte_class.size() == 256);
+
+// c is a byte, never EOF.
+int char_class(int c) {
+    return byte_class[static_cast<unsigned char>(c)];
+}
+
+#ifdef __GLIBC__
+// Copies 6-bit values of the run of digits that starts at r, stopping before e
+// or at the first other character; returns the end of the run. Four characters
+// are classed at once: one test of their joined signs finds any non-digit.
+const byte *copy_digits(const byte *r, const byte *const e, byte *w) {
+    while (e - r >= 4) {
+        int a = byte_class[r[0]], b = byte_class[r[1]];
+        int c = byte_class[r[2]], d = byte_class[r[3]];
+        if ((a | b | c | d) < 0) break;
+        w[0] = static_cast<byte>(a);
+        w[1] = static_cast<byte>(b);
+        w[2] = static_cast<byte>(c);
+        w[3] = static_cast<byte>(d);
+        w += 4;
+        r += 4;
+    }
+    for (; r < e; r++) {
+        int k = byte_class[*r];
+        if (k < 0) break;
+        *w++ = static_cast<byte>(k);
+    }
+    return r;
+}
+#endif
+
+// A line of white space counts as blank only when it reaches its line end.
+int line_not_blank(const byte *s) {
+    for (; isspace(*s); s++)
+        if (*s == '\n' || *s == '\r') return 0;
+    return 1;
+}
+
+bool next_line() {
+    if (fgets(reinterpret_cast<char *>(linebuf), BUFSIZE, stdin) != nullptr) return true;
+    check_input();
+    return false;
+}
+
+// Passes over everything up to the blank line after the armor header line;
+// clear-signed headers are passed over like text.
+void find_armor() {
+    for (;;) {
+        if (!next_line()) warn_exit("can't find PGP armor boundary.");
+        string line = reinterpret_cast<string>(linebuf);
+        if (strncmp(line, "-----BEGIN PGP", 14) == 0 &&
+            strncmp(line, "-----BEGIN PGP SIGNED", 21) != 0)
+            break;
+    }
+    do {
+        if (!next_line()) warn_exit("can't find PGP armor.");
+    } while (line_not_blank(linebuf));
+}
+
+// getchar without the stream lock, which one thread never needs: the text is
+// read a character at a time.
+#ifdef __GLIBC__
+inline int next_char() {
+    return getc_unlocked(stdin);
+}
+#else
+inline int next_char() {
+    return getchar();
+}
+#endif
+
+// Yields one 6-bit value per radix-64 digit until the text ends; only the
+// first armored block is read, the rest of the input is thrown away.
+} // namespace
+
+int radix64_text::read(byte *p, unsigned int max) {
+    if (done) return 0;
+    if (!found) {
+        find_armor();
+        found = 1;
+    }
+    unsigned int out = 0;
+    int lf = 0, cr = 0;
+    while (out < max) {
+#ifdef __GLIBC__
+        // A run of digits straight from the stream's buffer, as getc_unlocked
+        // would take them one by one; anything else goes the way below.
+        const byte *const start = reinterpret_cast<const byte *>(stdin->_IO_read_ptr);
+        const byte *const e = reinterpret_cast<const byte *>(stdin->_IO_read_end);
+        size_t room = max - out;
+        const byte *stop = e - start > static_cast<ptrdiff_t>(room) ? start + room : e;
+        const byte *r = start < stop ? copy_digits(start, stop, p + out) : start;
+        if (r != start) {
+            stdin->_IO_read_ptr += r - start;
+            out += static_cast<unsigned int>(r - start);
+            lf = cr = 0;
+            continue;
+        }
+#endif
+        int c = next_char();
+        if (c == EOF) {
+            check_input();
+            done = 1;
+            return static_cast<int>(out);
+        }
+        int k = char_class(c);
+        if (k >= 0) {
+            p[out++] = static_cast<byte>(k);
+            lf = cr = 0;
+            continue;
+        }
+        bool end = false;
+        switch (k) {
+        case -5: break;
+        case -4: end = ++cr > 1; break;
+        case -3: end = ++lf > 1; break;
+        case -2: end = true; break;
+        default:
+            warning("illegal radix64 character.");
+            end = true;
+            break;
+        }
+        if (end) {
+            while (next_char() != EOF) {
+            }
+            check_input();
+            done = 1;
+            return static_cast<int>(out);
+        }
+    }
+    return static_cast<int>(max);
+}
+
+// Turns groups of four 6-bit values into three bytes; the short group at the
+// very end gives one or two bytes.
+int radix64_decoder::read(byte *p, unsigned int max) {
+    if (done) return 0;
+    byte *w = p;
+    byte *const end = p + max;
+    // The state lives in locals while the groups are decoded: a store through w
+    // may alias the decoder, which would reload q and avail after every byte.
+    const byte *s = q;
+    unsigned int a = avail;
+    while (end - w >= 4) {
+        if (a <= 3) {
+            if (a) memmove(buf, s, a);
+            int n = src.read(buf + a, BUFSIZE - a);
+            s = buf;
+            a += static_cast<unsigned int>(n);
+            if (n != 0) continue;
+            done = 1;
+            switch (a) {
+            case 1: warning("illegal radix64 length."); break;
+            case 2: *w++ = static_cast<byte>(s[0] << 2 | s[1] >> 4); break;
+            case 3:
+                *w++ = static_cast<byte>(s[0] << 2 | s[1] >> 4);
+                *w++ = static_cast<byte>(s[1] << 4 | s[2] >> 2);
+                break;
+            default: break;
+            }
+            q = s;
+            avail = a;
+            return static_cast<int>(w - p);
+        }
+        // As many whole groups as both the values and the room allow: the room
+        // takes a group while at least four bytes of it are left.
+        size_t groups = std::min<size_t>(a / 4, static_cast<size_t>(end - w - 1) / 3);
+        for (size_t i = 0; i < groups; i++) {
+            w[0] = static_cast<byte>(s[0] << 2 | s[1] >> 4);
+            w[1] = static_cast<byte>(s[1] << 4 | s[2] >> 2);
+            w[2] = static_cast<byte>(s[2] << 6 | s[3]);
+            w += 3;
+            s += 4;
+        }
+        a -= static_cast<unsigned int>(groups * 4);
+    }
+    q = s;
+    avail = a;
+    return static_cast<int>(w - p);
+}
+
+namespace {
+
+radix64_text text;
+radix64_decoder decoder;
+
+} // namespace
+
+reader armor_reader() {
+    decoder.src = reader_of(text);
+    return reader_of(decoder);
+}
+
+void armor_reset() {
+    text = radix64_text{};
+    decoder.src = reader{};
+    decoder.done = 0;
+    decoder.avail = 0;
+    decoder.q = nullptr;
+}

@@ -1,0 +1,66 @@
+// chain: the parts of the reader chain, and what the chain tells about where it is.
+#pragma once
+
+#include "quelpix.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The size of every request made along the chain, and of the top buffer.
+constexpr unsigned int BUFSIZE = 512;
+
+// A reader fills at most max bytes at p and returns how many it placed; 0 means
+// its source has ended, and an ended reader keeps returning 0. It is a function
+// and the state it reads, so one kind of reader can stand at every level.
+struct reader {
+    int (*fn)(void *self, byte *p, unsigned int max) = nullptr;
+    void *self = nullptr;
+    int read(byte *p, unsigned int max) const {
+        return fn(self, p, max);
+    }
+    bool operator==(const reader &) const = default;
+};
+
+template <class T> int read_member(void *self, byte *p, unsigned int max) {
+    return static_cast<T *>(self)->read(p, max);
+}
+
+// The reader over an object with a member read(p, max).
+template <class T> reader reader_of(T &obj) {
+    return {read_member<T>, &obj};
+}
+
+// The top buffer (buffer.cpp): the reader it refills from, and the hand-over
+// of its waiting bytes when a new reader goes on top.
+reader top_reader();
+void set_top_reader(reader r);
+// The bytes still waiting in the top buffer.
+unsigned int top_waiting();
+// Moves the bytes still waiting in the top buffer to the start of to and
+// returns their count; the next Getc1 refills from the top reader.
+unsigned int hand_over(byte *to);
+
+// Positions, in 64 bits. Level 0 is the input stream (binary, or decoded from
+// armor); each compressed packet opens the next level, whose positions count
+// its decompressed bytes from 0. A position is that of the next byte the top
+// buffer hands out.
+int chain_level();
+uint64_t chain_pos();
+// Where level l began, as a position of level l-1 (0 for level 0).
+uint64_t chain_level_start(int l);
+// Opens the next level at the current position; false past max levels.
+bool chain_push_level(int max);
+// The current level holds a new stream from here (a decompressor that takes
+// up the level of a chunked packet that has ended): its positions count from 0.
+void chain_restart_level();
+
+// A tap sees every byte the top buffer hands out, in runs, while it is set:
+// its cost is one test per refill, nothing per byte. chain_untap hands over the
+// last run and clears it.
+using tap_fn = void (*)(void *ctx, const byte *p, size_t n);
+void chain_tap(tap_fn fn, void *ctx);
+void chain_untap();
+
+// Closes every level (the decompressors' library state included) and the
+// armor reader, and empties the top buffer, so that a next input starts fresh.
+void chain_reset();

@@ -1,0 +1,89 @@
+// options: getopt_long over the letters and the long options, the usage and help texts.
+#include "options.h"
+
+#include "quelpix.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <getopt.h>
+
+options opt;
+
+namespace {
+
+constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decrypts, never verifies.";
+
+// The short text of -h and of a bad option, on standard error, exactly as it always was.
+[[noreturn]] void usage() {
+    fprintf(stderr, "%s -h|-v\n", getprog());
+    fprintf(stderr, "%s [-agilmpu] [PGPfile]\n", getprog());
+    fprintf(stderr, "\t -h -- displays this help\n");
+    fprintf(stderr, "\t -v -- displays version\n");
+    fprintf(stderr, "\t -a -- accepts ASCII input only\n");
+    fprintf(stderr, "\t -g -- selects alternate dump format\n");
+    fprintf(stderr, "\t -i -- dumps integer packets\n");
+    fprintf(stderr, "\t -l -- dumps literal packets\n");
+    fprintf(stderr, "\t -m -- dumps marker packets\n");
+    fprintf(stderr, "\t -p -- dumps private packets\n");
+    fprintf(stderr, "\t -u -- displays UTC time\n");
+    exit(0);
+}
+
+[[noreturn]] void version() {
+    fprintf(stderr, "%s version %s\n", getprog(), quelpix_version);
+    exit(0);
+}
+
+// The full help, long options included: asked for, so it goes to standard output.
+[[noreturn]] void help() {
+    printf("Usage: %s [OPTION]... [PGPfile]\n", getprog());
+    printf("Lists the packets and fields of an OpenPGP packet stream, binary or ASCII armored,\n"
+           "read from PGPfile or standard input. Never decrypts, never verifies.\n"
+           "\n"
+           "  -a         accept ASCII armored input only\n"
+           "  -g         alternate dump format: printable ASCII as itself, other bytes as \\xhh\n"
+           "  -i         dump the values of multiprecision integers\n"
+           "  -l         dump the content of literal data packets\n"
+           "  -m         dump the string of marker packets\n"
+           "  -p         dump the bodies of private packets\n"
+           "  -u         print times in UTC\n"
+           "  -h         print the short usage text on standard error\n"
+           "  -v, --version\n"
+           "             print the version line on standard error\n"
+           "      --help print this help on standard output\n"
+           "\n"
+           "Options end at the first operand or at --. See quelpix(1).\n");
+    exit(0);
+}
+
+enum long_only { opt_help = 256 };
+
+constexpr struct option long_options[] = {
+    {"help", no_argument, nullptr, opt_help},
+    {"version", no_argument, nullptr, 'v'},
+    {nullptr, 0, nullptr, 0},
+};
+
+} // namespace
+
+void parse_options(int argc, char *argv[]) {
+    opt = options{};
+    // The leading '+' keeps getopt from reordering: options end at the first operand.
+    int c;
+    while ((c = getopt_long(argc, argv, "+hvagilmpu", long_options, nullptr)) != -1) {
+        switch (c) {
+        case 'a': opt.a++; break;
+        case 'g': opt.g++; break;
+        case 'i': opt.i++; break;
+        case 'l': opt.l++; break;
+        case 'm': opt.m++; break;
+        case 'p': opt.p++; break;
+        case 'u': opt.u++; break;
+        case 'h': usage();
+        case 'v': version();
+        case opt_help: help();
+        default: usage();
+        }
+    }
+    if (argc - optind > 0) opt.input = argv[optind];
+}

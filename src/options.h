@@ -1,0 +1,19 @@
+// options: the command line, read once into one record that every module reads.
+#pragma once
+
+// The letters are counters, as they always were: readers only test them for non-zero.
+struct options {
+    int a = 0; // ASCII armored input only
+    int g = 0; // alternate dump format
+    int i = 0; // dump integer values
+    int l = 0; // dump literal content
+    int m = 0; // dump marker strings
+    int p = 0; // dump private packet bodies
+    int u = 0; // times in UTC
+    const char *input = nullptr; // the file operand; standard input without one
+};
+
+extern options opt;
+
+// Reads argv into opt; -h, -v, --help, --version and any unknown option end the run here.
+void parse_options(int argc, char *argv[]);
