@@ -63,8 +63,8 @@
 //
 // Positions: each report covers the bytes read since the previous report
 // (those it reads itself included). A renderer that shows them (--hex,
-// --offsets, JSON offsets) reads chain_pos() at each report; the text
-// renderer does not look.
+// --offsets, JSON offsets) reads chain_level() and chain_pos() (chain.h) at
+// each report and keeps the previous one; the text renderer does not look.
 #pragma once
 
 #include "quelpix.h"
@@ -78,12 +78,6 @@ enum class render_mode : unsigned char {
     // json: its own later task; every call below gets a branch for it.
 };
 inline render_mode render = render_mode::text;
-
-// Where the report stands in the input, in bytes handed to the decoders.
-// Today the decoders' byte counter; the reader chain will give a 64-bit position.
-inline long long chain_pos() {
-    return Getc_getlen();
-}
 
 // A labelled field: key for a machine, label for the listing.
 struct field {
