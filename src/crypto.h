@@ -60,8 +60,11 @@ unsigned int cipher_blocklen(int algo);
 // The AEAD modes (1 EAX, 2 OCB, 3 GCM): library mode and nonce length; 0 unknown.
 int aead_gcry(int mode);
 unsigned int aead_noncelen(int mode);
-// "EAX(aead 1)" and so on, for the listing.
-void aead_name(int mode);
+// The AEAD algorithm's row ("EAX(aead 1)" and so on), nullptr for one without.
+namespace emit {
+struct named;
+}
+const emit::named *aead_row(int mode);
 // HKDF with SHA-256 (RFC 5869) over the library's HMAC; salt may be null.
 bool hkdf_sha256(const byte *ikm, size_t ikm_len, const byte *salt, size_t salt_len, const byte *info,
                  size_t info_len, byte *out, size_t out_len);

@@ -3,6 +3,7 @@
 #include "decrypt.h"
 
 #include "crypto.h"
+#include "emit.h"
 #include "inflate.h"
 
 #include <algorithm>
@@ -317,31 +318,17 @@ bool try_key(layer &l, const session_key &k, const byte *first, size_t first_len
 }
 
 void key_origin(const session_key &k, int algo) {
-    put_str("\tSession key - ");
-    sym_algs2(static_cast<unsigned int>(algo));
-    put_int(k.from_passphrase ? " from passphrase " : " from session key ", k.index, "\n");
+    emit::opened_with(algo, sym_alg_row(static_cast<unsigned int>(algo)),
+                      k.from_passphrase ? emit::key_source::passphrase : emit::key_source::session_key, k.index);
 }
 
 void end_line(layer &l) {
-    put_int("End of decrypted data(tag ", l.tag, ") - ");
-    switch (l.result) {
-    case good:
-        if (l.aead)
-            printf("every chunk's tag and the final tag good (%llu chunk%s)\n", static_cast<unsigned long long>(l.index),
-                   l.index == 1 ? "" : "s");
-        else
-            put_str("MDC good\n");
-        break;
-    case unchecked: put_str("not checked: the packet has no integrity protection\n"); break;
-    case bad_mdc: put_str("MDC bad\n"); break;
-    case bad_tag:
-        printf("the tag of chunk %llu bad: its plaintext and what follows are not listed\n",
-               static_cast<unsigned long long>(l.index));
-        break;
-    case bad_final: put_str("the final tag bad: the last chunk is not listed\n"); break;
-    case cut:
-    case pending: put_str("the data is cut short: integrity not established\n"); break;
-    }
+    using emit::decrypt_result;
+    static constexpr decrypt_result FORM[] = {decrypt_result::cut,     decrypt_result::good,
+                                              decrypt_result::bad_tag, decrypt_result::bad_final,
+                                              decrypt_result::bad_mdc, decrypt_result::cut,
+                                              decrypt_result::unchecked};
+    emit::decrypted_end(l.tag, FORM[l.result], l.aead, static_cast<long long>(l.index));
     if (l.result != good && l.result != unchecked) integrity_failed = true;
 }
 
@@ -401,15 +388,8 @@ string header_fault(layer &l) {
 }
 
 void opened_lines(layer &l) {
-    if (l.sed) {
-        put_str("\tIntegrity - none: the packet has no MDC\n");
-    } else if (!l.aead) {
-        put_str("\tIntegrity - MDC, checked at the end of the data\n");
-    } else {
-        put_str("\tIntegrity - ");
-        aead_name(l.mode);
-        printf(" tag on each chunk of %zu bytes, checked before the chunk is listed\n", l.cs);
-    }
+    emit::integrity i = l.sed ? emit::integrity::none : l.aead ? emit::integrity::aead : emit::integrity::mdc;
+    emit::integrity_check(i, l.mode, aead_row(l.mode), static_cast<long long>(l.cs));
 }
 
 void encrypted_data(int tag, int len, bool partial) {
@@ -501,10 +481,7 @@ void encrypted_data(int tag, int len, bool partial) {
     }
 
     if (!opened) {
-        if (fault)
-            printf("\tSession key - not tried: %s\n", fault);
-        else
-            put_str("\tSession key - none of those given opens it\n");
+        emit::key_result(fault ? emit::key_outcome::not_tried : emit::key_outcome::none_opens, false, 0, fault);
         byte sink[BUFSIZE];
         while (l.src_read(sink, sizeof sink) > 0) {
         }
@@ -573,7 +550,7 @@ void decrypt_packet(int tag, int len, bool partial) {
         if (len >= 0 && static_cast<size_t>(len) <= cap.n)
             skesk_try(cap.buf, static_cast<size_t>(len));
         else if (secrets->n_pass)
-            put_str("\tSession key - not tried: the packet is not as long as it says\n");
+            emit::key_result(emit::key_outcome::not_tried, true, 0, "its body could not be read whole");
         return;
     }
     encrypted_data(tag, len, partial);

@@ -2,6 +2,8 @@
 // cipher facts and primitives the decrypting modules share.
 #include "crypto.h"
 
+#include "emit.h"
+
 #include "options.h"
 
 #include <array>
@@ -36,17 +38,17 @@ constexpr std::array<int, 14> GCRY_CIPHER = {
     GCRY_CIPHER_CAMELLIA256,
 };
 
-struct aead_row {
-    string name;
+struct aead_mode {
+    emit::named name;
     int mode;
     unsigned int nonce;
 };
 // By AEAD algorithm number (RFC 9580 9.6).
-constexpr std::array<aead_row, 4> AEAD = {{
-    {"Reserved(aead 0)", 0, 0},
-    {"EAX(aead 1)", GCRY_CIPHER_MODE_EAX, 16},
-    {"OCB(aead 2)", GCRY_CIPHER_MODE_OCB, 15},
-    {"GCM(aead 3)", GCRY_CIPHER_MODE_GCM, 12},
+constexpr std::array<aead_mode, 4> AEAD = {{
+    {{"reserved", "Reserved(aead 0)"}, 0, 0},
+    {{"eax", "EAX(aead 1)"}, GCRY_CIPHER_MODE_EAX, 16},
+    {{"ocb", "OCB(aead 2)"}, GCRY_CIPHER_MODE_OCB, 15},
+    {{"gcm", "GCM(aead 3)"}, GCRY_CIPHER_MODE_GCM, 12},
 }};
 
 void wipe_vault() {
@@ -194,11 +196,8 @@ unsigned int aead_noncelen(int mode) {
     return aead_gcry(mode) ? AEAD[mode].nonce : 0;
 }
 
-void aead_name(int mode) {
-    if (mode >= 0 && mode < static_cast<int>(AEAD.size()))
-        put_str(AEAD[mode].name);
-    else
-        put_int("unknown(aead ", mode, ")");
+const emit::named *aead_row(int mode) {
+    return mode >= 0 && mode < static_cast<int>(AEAD.size()) ? &AEAD[mode].name : nullptr;
 }
 
 bool hkdf_sha256(const byte *ikm, size_t ikm_len, const byte *salt, size_t salt_len, const byte *info,

@@ -1,6 +1,7 @@
 // skesk: session keys from symmetric-key session key packets (RFC 9580 5.3,
 // LibrePGP 5.3) and the string-to-key of the passphrases (RFC 9580 3.7).
 #include "crypto.h"
+#include "emit.h"
 
 #include <array>
 #include <cstring>
@@ -98,13 +99,9 @@ session_key *new_found() {
 }
 
 void result_line(int opened, string why) {
-    put_str("\tSession key - ");
-    if (opened > 0)
-        put_int("opened with passphrase ", opened, "\n");
-    else if (why)
-        printf("not tried: %s\n", why);
-    else
-        put_str("no passphrase given opens it\n");
+    using emit::key_outcome;
+    key_outcome o = opened > 0 ? key_outcome::opened_by : why ? key_outcome::not_tried : key_outcome::none_opens;
+    emit::key_result(o, true, opened, why);
 }
 
 // v4: cipher, S2K, and optionally the session key in CFB under the S2K key.
@@ -132,7 +129,7 @@ void skesk4(const byte *b, size_t n) {
             k->from_passphrase = true;
             k->index = static_cast<int>(i + 1);
         }
-        put_str("\tSession key - the string-to-key of each passphrase, tried on the encrypted data\n");
+        emit::key_result(emit::key_outcome::tried_later, true, 0, nullptr);
         return;
     }
     if (esk_len < 2 || esk_len > 33) return result_line(0, "an encrypted session key of an impossible length");
