@@ -45,11 +45,11 @@ struct layer {
     gcry_cipher_hd_t h = nullptr;
     gcry_md_hd_t md = nullptr;
     // Ciphertext handed over from the top buffer, read before the body.
-    byte pre[BUFSIZE];
+    byte pre[BUFSIZE] = {};
     unsigned int pre_n = 0, pre_at = 0;
     // CFB: plaintext decrypted and not yet handed out, from pt + start.
-    byte ct[BUFSIZE];
-    byte pt[BUFSIZE + MDC_LEN];
+    byte ct[BUFSIZE] = {};
+    byte pt[BUFSIZE + MDC_LEN] = {};
     unsigned int start = 0, have = 0;
     // AEAD: a chunk, its tag and the 16 octets after them.
     byte *act = nullptr, *apt = nullptr;
@@ -520,7 +520,7 @@ void encrypted_data(int tag, int len, bool partial) {
 }
 
 struct capture {
-    byte buf[4096];
+    byte buf[4096] = {};
     size_t n = 0;
 };
 capture cap;

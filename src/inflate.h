@@ -35,7 +35,7 @@ struct inflater {
 // its source and one of the top buffer, which it takes back when it is taken
 // up again for a later packet.
 struct chunk_reader {
-    byte buf[2 * BUFSIZE];
+    byte buf[2 * BUFSIZE] = {}; // initialised, so that arrays of readers need no code at start-up
     unsigned int avail = 0; // bytes of buf not yet taken, from pos
     byte *pos = nullptr;
     reader src;

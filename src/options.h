@@ -3,8 +3,8 @@
 
 // A secret named on the command line, in the order given: decrypt.cpp reads it.
 struct secret_arg {
-    enum kind_t { session_key, session_key_file, passphrase_file } kind;
-    char *arg; // the option's argument; a --session-key value is blanked once read
+    enum kind_t { session_key, session_key_file, passphrase_file } kind = session_key;
+    char *arg = nullptr; // the option's argument; a --session-key value is blanked once read
 };
 
 // The letters are counters, as they always were: readers only test them for non-zero.
@@ -18,7 +18,7 @@ struct options {
     int u = 0; // times in UTC
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
-    secret_arg secrets[48];
+    secret_arg secrets[48] = {};
     int n_secrets = 0;
 };
 
