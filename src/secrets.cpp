@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include "gcry_api.h"
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -120,6 +121,18 @@ size_t first_line(const char *path) {
     return n;
 }
 
+constexpr size_t SECMEM = 256 * 1024;
+
+// Whether the library could lock its pool: the same lock tried on a mapping of its size.
+bool can_lock(size_t n) {
+    void *p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+    bool ok = mlock(p, n) == 0;
+    if (ok) munlock(p, n);
+    munmap(p, n);
+    return ok;
+}
+
 } // namespace
 
 void wipe(void *p, size_t n) {
@@ -136,9 +149,10 @@ void crypto_start() {
     setrlimit(RLIMIT_CORE, &none);
     gcry_load();
     if (!gc.check_version(GCRYPT_VERSION)) warn_exit("libgcrypt is older than the one built against.");
-    gc.control(GCRYCTL_SUSPEND_SECMEM_WARN);
-    gc.control(GCRYCTL_INIT_SECMEM, 256 * 1024, 0);
-    gc.control(GCRYCTL_RESUME_SECMEM_WARN);
+    // The library's own warning would not be in the listing's form: ours is.
+    gc.control(GCRYCTL_DISABLE_SECMEM_WARN);
+    gc.control(GCRYCTL_INIT_SECMEM, SECMEM, 0);
+    if (!can_lock(SECMEM)) warning("can't lock memory for the secrets: they may be written to swap.");
     gc.control(GCRYCTL_INITIALIZATION_FINISHED, 0);
     secrets = static_cast<vault *>(gc.calloc_secure(1, sizeof(vault)));
     if (!secrets) warn_exit("no secure memory for the secrets.");
