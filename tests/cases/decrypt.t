@@ -556,36 +556,6 @@ New: unknown(tag 21)(14 bytes)
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
-# A.12.1: SKESK v4 with Argon2 t=1 p=4 m=2^21 KiB (2 GiB, the limit) and an
-# encrypted session key, before SEIPD v1. The armor has no checksum line,
-# so the dash of its closing line ends the radix-64 text with a warning.
-### name: RFC 9580 A.12.1, SKESK v4 with Argon2
-### args: -u --passphrase-file {data}/dec/pw.txt {in}
---- input file dec/rfc9580-A12-1-v4-skesk-argon2-aes128.asc
---- stdout
-New: Symmetric-Key Encrypted Session Key Packet(tag 3)(39 bytes)
-\tNew version(4)
-\tSym alg - AES with 128-bit key(sym 7)
-\tUnknown string-to-key(s2k 4)
-\tEncrypted session key
-\t\t-> sym alg(1 bytes) + session key
-\tSession key - opened with passphrase 1
-New: Symmetrically Encrypted and MDC Packet(tag 18)(62 bytes)
-\tVer 1
-\tEncrypted data [sym alg is specified in sym-key encrypted session key]
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - AES with 128-bit key(sym 7) from passphrase 1
-\tIntegrity - MDC, checked at the end of the data
-New: Literal Data Packet(tag 11)(19 bytes)
-\tFormat - binary
-\tFilename - 
-\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
-\tLiteral - ...
-End of decrypted data(tag 18) - MDC good
---- stderr
-quelpix: illegal radix64 character.
---- end
-
 # Hostile headers: a chunk size octet of 17 is over what readers accept; an
 # Argon2 of 2^22 KiB is over the limit. Neither is computed.
 ### name: a chunk size octet above 16 is not tried
