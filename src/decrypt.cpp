@@ -271,9 +271,10 @@ bool fits(const session_key &k, int algo) {
     return a && k.len == cipher_keylen(a);
 }
 
-// Tries the key on the layer's first octets; on success the layer keeps the
-// library state it set up.
-bool try_key(layer &l, const session_key &k, const byte *first, size_t first_len) {
+// Tries the key on the layer's first octets (CFB: the prefix at first; AEAD:
+// the first chunk, in the layer); on success the layer keeps the library
+// state it set up.
+bool try_key(layer &l, const session_key &k, const byte *first) {
     int algo = l.algo ? l.algo : k.algo;
     if (l.h) gc.cipher_close(l.h);
     l.h = nullptr;
@@ -312,8 +313,6 @@ bool try_key(layer &l, const session_key &k, const byte *first, size_t first_len
     } else {
         ok = !gc.cipher_setkey(l.h, k.key, k.len);
     }
-    (void)first;
-    (void)first_len;
     return ok && l.decode_chunk(false);
 }
 
@@ -476,7 +475,7 @@ void encrypted_data(int tag, int len, bool partial) {
             const session_key &k = pass == 0 ? secrets->found[i] : secrets->given[i];
             if (!fits(k, l.algo)) continue;
             if (!l.aead && first_len < cipher_blocklen(k.algo) + 2) continue;
-            if (try_key(l, k, first, first_len) || (l.aead && k.proven && l.h)) opened = &k;
+            if (try_key(l, k, first) || (l.aead && k.proven && l.h)) opened = &k;
         }
     }
 

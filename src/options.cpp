@@ -60,6 +60,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "             decrypt what the passphrase on the first line of FILE opens\n"
            "      --help print this help on standard output\n"
            "\n"
+           "Example: gpg --show-session-key prints \"gpg: session key: '9:8AC3...'\"; with\n"
+           "9:8AC3... on the first line of a file KEYFILE,\n"
+           "  quelpix --session-key-file KEYFILE message.gpg\n"
+           "lists the packets inside the encrypted data.\n"
+           "\n"
            "Options end at the first operand or at --. See quelpix(1).\n");
     exit(0);
 }

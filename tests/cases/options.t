@@ -247,6 +247,11 @@ or passphrases given below.
              decrypt what the passphrase on the first line of FILE opens
       --help print this help on standard output
 
+Example: gpg --show-session-key prints "gpg: session key: '9:8AC3...'"; with
+9:8AC3... on the first line of a file KEYFILE,
+  quelpix --session-key-file KEYFILE message.gpg
+lists the packets inside the encrypted data.
+
 Options end at the first operand or at --. See quelpix(1).
 --- end
 
