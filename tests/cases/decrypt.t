@@ -185,6 +185,38 @@ Old: Literal Data Packet(tag 11)(28 bytes)
 End of decrypted data(tag 18) - MDC good
 --- end
 
+# SKESK v4 with an encrypted session key (OpenPGP.js 5, make-v4-esk.mjs): 1 +
+# 1 + 11 of string-to-key + 33 (the algorithm and 32 octets of key, under
+# CFB); the wrong passphrase gives no algorithm whose key fits, the second
+# opens it. SEIPD v1: 1 + 18 + 31 (the literal, 2 + 29) + 22 = 72.
+### name: SKESK v4 with an encrypted session key, the second passphrase opens it
+### args: -u --passphrase-file {data}/dec/wrong.txt --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/v4-esk-aes256.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(46 bytes)
+\tNew version(4)
+\tSym alg - AES with 256-bit key(sym 9)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA256(hash 8)
+\t\tSalt - 64 71 a0 95 c0 62 e2 99 
+\t\tCount - 65536(coded count 96)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 2
+New: Symmetrically Encrypted and MDC Packet(tag 18)(72 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 256-bit key(sym 9) from passphrase 2
+\tIntegrity - MDC, checked at the end of the data
+New: Literal Data Packet(tag 11)(29 bytes)
+\tFormat - UTF-8 text
+\tFilename - hello.txt
+\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
 # SED: 10 octets of prefix and the literal's 30, with the resynchronisation
 # after the prefix; no MDC to check.
 ### name: SED under an iterated string-to-key, Triple-DES

@@ -22,4 +22,7 @@ for f in *.gpg; do
 done
 # The AEAD fixtures (*.pgp) come from OpenPGP.js: node make-v6.mjs . (6.3.2,
 # SEIPD v2 behind SKESK v6 with Argon2) and node make-v5.mjs . (5.11.3, tag 20
-# behind SKESK v5), each run where `npm install openpgp@6` (or @5) was done.
+# behind SKESK v5), each run where `npm install openpgp@6` (or @5) was done;
+# make-v4-esk.mjs (5.11.3: SKESK v4 with an encrypted session key),
+# make-fixed-v6.mjs and make-fixed-v5.mjs (fixed/: the fuzz seeds under the key
+# of fuzz/session.key) and make-nested.mjs (6.3.2: five nested layers) likewise.
