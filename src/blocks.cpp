@@ -64,6 +64,23 @@ unsigned int read_piece(unsigned int from = 0) {
     }
     unsigned int n = from;
     while (n < BUFSIZE - 1) {
+#ifdef __GLIBC__
+        // The piece straight from the stream's buffer, as getc_unlocked would
+        // take it byte by byte: a block's lines are read once per block.
+        const char *r = stdin->_IO_read_ptr;
+        if (r < stdin->_IO_read_end) {
+            size_t room = BUFSIZE - 1 - n;
+            size_t have = static_cast<size_t>(stdin->_IO_read_end - r);
+            if (have > room) have = room;
+            const void *nl = memchr(r, '\n', have);
+            size_t take = nl ? static_cast<size_t>(static_cast<const char *>(nl) - r) + 1 : have;
+            memcpy(br.line + n, r, take);
+            stdin->_IO_read_ptr += take;
+            n += static_cast<unsigned int>(take);
+            if (nl) break;
+            continue;
+        }
+#endif
         int c = next_char();
         if (c == EOF) {
             check_input();
@@ -160,7 +177,7 @@ void block_line(int n) {
     const byte *e = br.line + without_eol(br.line, br.len);
     if (k < e && *k == ' ') k++;
     for (const byte *d = k; e - d >= 5; d++)
-        if (memcmp(d, "-----", 5) == 0) {
+        if (*d == '-' && memcmp(d, "-----", 5) == 0) {
             e = d;
             break;
         }
