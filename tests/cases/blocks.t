@@ -592,3 +592,184 @@ def
 --- stderr
 quelpix: can't find PGP armor boundary.
 --- end
+
+# Seventeen blocks, each a zlib packet (owJ4nNvCnJiUDAAF3wHe: a3 02, the zlib
+# stream of the user ID "abc"): each block's levels are closed before the
+# next, so they never count as nested (the limit is 16), and no stream of one
+# is read into the next.
+### name: seventeen compressed blocks in a row are not nested
+### args: --all-blocks
+--- input text
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+owJ4nNvCnJiUDAAF3wHe
+-----END PGP MESSAGE-----
+--- stdout
+Armor: MESSAGE(block 1)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 2)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 3)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 4)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 5)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 6)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 7)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 8)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 9)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 10)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 11)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 12)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 13)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 14)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 15)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 16)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+Armor: MESSAGE(block 17)
+Old: Compressed Data Packet(tag 8)
+\tComp alg - ZLIB <RFC1950>(comp 2)
+Old: User ID Packet(tag 13)(3 bytes)
+\tUser ID - abc
+--- stderr
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+quelpix: illegal radix64 character.
+--- end
