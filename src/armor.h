@@ -8,9 +8,6 @@
 int read_binary(void *, byte *p, unsigned int max);
 constexpr reader binary_reader{read_binary, nullptr};
 
-// A read error on standard input ends the run; at the end of the input, nothing.
-void check_input();
-
 // Whether a piece of a line (NUL-terminated) ends the armor header lines: a
 // line of white space counts as blank only when it reaches its line end.
 int line_not_blank(const byte *s);
