@@ -773,3 +773,24 @@ quelpix: illegal radix64 character.
 quelpix: illegal radix64 character.
 quelpix: illegal radix64 character.
 --- end
+
+# RFC 9580 A.6: no Hash header; the text is "What we need from the grocery
+# store:" (36), "", "- tofu" (6), "- vegetables" (12), "- noodles" (9), "":
+# 6 lines, 63 octets and 5 line feeds. The v6 signature is passed over as
+# without the option, and the block has no checksum line.
+### name: the clear-signed message of RFC 9580 A.6 with -l
+### args: --all-blocks -l
+--- input file armor/rfc9580-a6-clearsigned.asc
+--- stdout
+Armor: SIGNED MESSAGE(block 1)
+\tLiteral - What we need from the grocery store:
+
+- tofu
+- vegetables
+- noodles
+
+\tCleartext - 6 lines(68 bytes)
+Armor: SIGNATURE(block 2)
+New: Signature Packet(tag 2)(152 bytes)
+\tVer 6 - unknown
+--- end

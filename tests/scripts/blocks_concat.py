@@ -9,10 +9,12 @@
    alone that ends with status 1 ends the run there. A clear-signed message
    alone lists its signature block; its text lines are worked out here.
 2. With gpg (skipped without it): a fresh key clear-signs texts made here
-   (dash lines, "From ", trailing blanks, CR LF, no final line end, empty);
-   gpg --verify confirms each, and the text and size that -l shows must be
-   the text made here less its last line end (RFC 9580 7.1). The gpg-made
-   key, detached signature and signed message join the table.
+   (dash lines, "From ", trailing blanks, CR LF, no final line end, empty),
+   with gpg and, given the same key, with rnp; each suite verifies its own,
+   and the text and size that -l shows must be the text made here, less its
+   last line end where gpg took that for the line end before the signature
+   (RFC 9580 7.1). The gpg-made key, detached signature and signed message
+   join the table.
 
 Usage: blocks_concat.py QUELPIX_BINARY
 """
@@ -243,28 +245,60 @@ def check_gpg(binary, tmp):
         b"-----BEGIN PGP MESSAGE-----\n-----END PGP MESSAGE-----\n",
         b"\n\n",
     ]
+    rnp = shutil.which("rnp") and shutil.which("rnpkeys")
+    rnp_home = os.path.join(tmp, "rnp")
+    if rnp:
+        os.mkdir(rnp_home, 0o700)
+        secret = os.path.join(tmp, "secret.gpg")
+        with open(secret, "wb") as f:
+            f.write(g("--export-secret-keys").stdout)
+        rnp = subprocess.run(["rnpkeys", "--homedir", rnp_home, "--import", secret],
+                             capture_output=True, timeout=60).returncode == 0
+    if not rnp:
+        print("rnp not installed or without the key: its part skipped")
+
+    def r(*args):
+        return subprocess.run(["rnp", "--homedir", rnp_home, "--password", ""] + list(args),
+                              capture_output=True, timeout=60)
+
+    checked = 0
     for i, t in enumerate(texts):
         src = os.path.join(tmp, "t%d.txt" % i)
         with open(src, "wb") as f:
             f.write(t)
-        signed = os.path.join(tmp, "t%d.asc" % i)
-        if g("--clearsign", "-o", signed, src).returncode != 0:
-            failures.append("gpg could not clear-sign text %d" % i)
-            continue
-        if g("--verify", signed).returncode != 0:
-            failures.append("gpg does not verify its clear-signed text %d" % i)
-        with open(signed, "rb") as f:
-            asc = f.read()
-        # What was signed: the text made here less its last line end.
-        want = t[:-2] if t.endswith(b"\r\n") else t[:-1] if t.endswith(b"\n") else t
-        lines = t.count(b"\n") + (0 if t.endswith(b"\n") or not t else 1)
-        status, out, _ = run(binary, ["--all-blocks", "-l"], asc)
-        start = out.find(b"\tLiteral - ")
-        end = out.find(b"\n\tCleartext - ")
-        shown = out[start + len(b"\tLiteral - "):end] if start >= 0 and end >= 0 else None
-        size = b"\tCleartext - %d lines(%d bytes)\n" % (lines, len(want))
-        if status != 0 or shown != want or size not in out:
-            failures.append("gpg clear-signed text %d: shown %r, want %r" % (i, shown, want))
+        # gpg takes the text's last line end for the one before the signature,
+        # which is not signed (RFC 9580 7.1); rnp signs the text whole and adds
+        # a line end of its own.
+        gpg_want = t[:-2] if t.endswith(b"\r\n") else t[:-1] if t.endswith(b"\n") else t
+        gpg_lines = t.count(b"\n") + (0 if t.endswith(b"\n") or not t else 1)
+        suites = [("gpg", "t%d.asc" % i, gpg_want, gpg_lines)]
+        if rnp:
+            suites.append(("rnp", "t%d.rnp.asc" % i, t, t.count(b"\n") + 1))
+        for suite, name, want, lines in suites:
+            signed = os.path.join(tmp, name)
+            if suite == "gpg":
+                made = g("--clearsign", "-o", signed, src).returncode == 0
+                good = made and g("--verify", signed).returncode == 0
+            else:
+                made = r("--clearsign", src, "--output", signed).returncode == 0
+                good = made and r("--verify", signed).returncode == 0
+            if not made:
+                failures.append("%s could not clear-sign text %d" % (suite, i))
+                continue
+            if not good:
+                failures.append("%s does not verify its clear-signed text %d" % (suite, i))
+            with open(signed, "rb") as f:
+                asc = f.read()
+            checked += 1
+            status, out, _ = run(binary, ["--all-blocks", "-l"], asc)
+            start = out.find(b"\tLiteral - ")
+            end = out.find(b"\n\tCleartext - ")
+            shown = out[start + len(b"\tLiteral - "):end] if start >= 0 and end >= 0 else None
+            size = b"\tCleartext - %d lines(%d bytes)\n" % (lines, len(want))
+            if status != 0 or shown != want or size not in out:
+                failures.append("%s clear-signed text %d: shown %r, want %r; %r" % (
+                    suite, i, shown, want, out[end + 1:end + 40] if end >= 0 else out))
+    print("%d clear-signed texts checked" % checked)
     blocks = [Block("gpg clear-signed", open(os.path.join(tmp, "t0.asc"), "rb").read())]
     key = g("--armor", "--export").stdout
     blocks.append(Block("gpg key", key))
