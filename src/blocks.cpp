@@ -4,9 +4,10 @@
 
 #include "armor.h"
 #include "chain.h"
+#include "emit.h"
+#include "listing_state.h"
 #include "quelpix.h"
 
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,7 @@ struct block_reader {
     byte line[BUFSIZE]; // a piece of a line, NUL-terminated
     unsigned int len = 0;
     bool pending = false; // line holds a BEGIN line read by the block before
-    char checksum[CHECKSUM_MAX];
+    byte checksum[CHECKSUM_MAX];
     unsigned int checksum_len = 0;
     bool has_checksum = false;
 };
@@ -105,58 +106,6 @@ unsigned int without_eol(const byte *s, unsigned int n) {
     return n;
 }
 
-// ---- the lines of the listing ----
-
-// Text from the input, escaped under -g as the dumps escape it.
-void put_text(const byte *s, size_t n) {
-    if (!opt.g) {
-        put_mem(reinterpret_cast<const char *>(s), static_cast<int>(n));
-        return;
-    }
-    constexpr char hex[] = "0123456789abcdef";
-    for (size_t i = 0; i < n; i++) {
-        byte c = s[i];
-        if (c >= 0x20 && c <= 0x7e) {
-            put_chr(c);
-        } else {
-            char e[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
-            put_mem(e, 4);
-        }
-    }
-}
-
-void show_block(int n, const byte *kind, size_t len) {
-    put_str("Armor: ");
-    put_text(kind, len);
-    put_int("(block ", n, ")\n");
-}
-
-void show_header_begin() {
-    put_str("\tHeader - ");
-}
-
-void show_line_end() {
-    put_chr('\n');
-}
-
-void show_literal_begin() {
-    put_str(opt.l ? "\tLiteral - " : "\tLiteral - ...");
-}
-
-void show_literal(const byte *s, size_t n) {
-    if (opt.l) put_text(s, n);
-}
-
-void show_cleartext(uint64_t lines, uint64_t octets) {
-    printf("\tCleartext - %" PRIu64 " lines(%" PRIu64 " bytes)\n", lines, octets);
-}
-
-void show_checksum(const char *s, size_t n) {
-    put_str("Armor checksum: ");
-    put_text(reinterpret_cast<const byte *>(s), n);
-    put_chr('\n');
-}
-
 // ---- blocks ----
 
 // Passes over text up to the next BEGIN line; false at the end of the input,
@@ -181,7 +130,7 @@ void block_line(int n) {
             e = d;
             break;
         }
-    show_block(n, k, static_cast<size_t>(e - k));
+    emit::block_begin(n, k, static_cast<size_t>(e - k));
 }
 
 // Shows the header lines up to the blank line; false when the input ends
@@ -197,7 +146,7 @@ bool header_lines(bool cleartext) {
         bool at_start = !more;
         if (n == 0 || !line_not_blank(br.line) ||
             (cleartext && at_start && begins("-----BEGIN PGP"))) {
-            if (open) show_line_end();
+            if (open) emit::armor_header(nullptr, 0, false, true);
             if (n != 0 && line_not_blank(br.line)) br.pending = true;
             return n != 0;
         }
@@ -206,10 +155,8 @@ bool header_lines(bool cleartext) {
             skipping = more;
             continue;
         }
-        if (at_start) show_header_begin();
-        put_text(br.line, without_eol(br.line, n));
+        emit::armor_header(br.line, without_eol(br.line, n), at_start, !more);
         open = more;
-        if (!more) show_line_end();
     }
 }
 
@@ -247,7 +194,7 @@ void block_tail(int c) {
 
 // The signed text up to the BEGIN line of the signature, dash-unescaped.
 void cleartext() {
-    show_literal_begin();
+    emit::cleartext_begin();
     uint64_t lines = 0, octets = 0;
     byte held[2]; // the last line end read, shown once a line follows it
     unsigned int nheld = 0;
@@ -278,21 +225,20 @@ void cleartext() {
             continue;
         }
         if (nheld) {
-            show_literal(held, nheld);
+            emit::cleartext(held, nheld);
             octets += nheld;
         }
         bool ends = n > 0 && s[n - 1] == '\n';
         // A piece that ends in CR may end in CR LF: that CR is held too.
         unsigned int body = n - (ends ? 1 : 0);
         if (body > 0 && s[body - 1] == '\r') body--;
-        show_literal(s, body);
+        emit::cleartext(s, body);
         octets += body;
         nheld = n - body;
         memcpy(held, s + body, nheld);
         at_start = ends;
     }
-    show_line_end();
-    show_cleartext(lines, octets);
+    emit::cleartext_end(lines, octets);
     if (!signature) warn_exit("can't find PGP armor boundary.");
 }
 
@@ -309,11 +255,12 @@ void list_blocks() {
         }
         if (!header_lines(false)) warn_exit("can't find PGP armor.");
         br.has_checksum = false;
+        listing.reset();
         chain_reset();
         armor_block(block_tail);
         set_armor();
         list_packets();
         armor_block_finish();
-        if (br.has_checksum) show_checksum(br.checksum, br.checksum_len);
+        if (br.has_checksum) emit::armor_checksum(br.checksum, br.checksum_len);
     }
 }

@@ -794,3 +794,34 @@ Armor: SIGNATURE(block 2)
 New: Signature Packet(tag 2)(152 bytes)
 \tVer 6 - unknown
 --- end
+
+# jAQEBwAB is a symmetric-key session key packet (8c 04: version 4, AES-128,
+# simple string-to-key with MD5), pAKquw== encrypted data (a4 02 aa bb): the
+# session key of the first block says nothing about the data of the second,
+# whose listing starts afresh as for a block alone.
+### name: what a block's packets leave for later packets stays in that block
+### args: --all-blocks
+--- input text
+-----BEGIN PGP MESSAGE-----
+
+jAQEBwAB
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+pAKquw==
+=abcd
+-----END PGP MESSAGE-----
+--- stdout
+Armor: MESSAGE(block 1)
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - AES with 128-bit key(sym 7)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - MD5(hash 1)
+Armor: MESSAGE(block 2)
+Old: Symmetrically Encrypted Data Packet(tag 9)(2 bytes)
+\tEncrypted data [sym alg is IDEA, simple string-to-key]
+Armor checksum: =abcd
+--- stderr
+quelpix: illegal radix64 character.
+--- end
