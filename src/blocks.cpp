@@ -121,7 +121,7 @@ bool find_begin(bool first) {
 }
 
 // The block line, named by what its BEGIN line says after "BEGIN PGP".
-void block_line(int n) {
+void block_line(uint64_t n) {
     const byte *k = br.line + 14;
     const byte *e = br.line + without_eol(br.line, br.len);
     if (k < e && *k == ' ') k++;
@@ -245,7 +245,8 @@ void cleartext() {
 } // namespace
 
 void list_blocks() {
-    for (int n = 1; find_begin(n == 1); n++) {
+    // 64 bits: a block can be a few dozen bytes, and the input gigabytes.
+    for (uint64_t n = 1; find_begin(n == 1); n++) {
         bool signed_text = begins("-----BEGIN PGP SIGNED");
         block_line(n);
         if (signed_text) {

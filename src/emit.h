@@ -354,7 +354,7 @@ inline void close() {
 
 // A block begins, numbered from 1; kind is what its BEGIN line says after
 // "BEGIN PGP". Its packets follow on a fresh listing.
-inline void block_begin(int n, const byte *kind, size_t len) {
+inline void block_begin(uint64_t n, const byte *kind, size_t len) {
     if (text_mode()) render_text::block_begin(n, kind, len);
 }
 // A piece of an armor header line, as it stands without its line end: first,

@@ -367,12 +367,12 @@ void close() {
 
 // ---- armored blocks ----
 
-void block_begin(int n, const byte *kind, size_t len) {
+void block_begin(uint64_t n, const byte *kind, size_t len) {
     indent = 1;
     pending = 0;
     put_str("Armor: ");
     input_text(kind, len);
-    put_int("(block ", n, ")\n");
+    printf("(block %" PRIu64 ")\n", n);
 }
 
 void armor_header(const byte *s, size_t len, bool first, bool last) {
