@@ -543,9 +543,9 @@ bool decrypt_takes(int tag, int len, bool partial) {
 void decrypt_packet(int tag, int len, bool partial) {
     if (tag == 3) {
         cap.n = 0;
-        chain_tap(capture_tap, &cap);
+        bool tapped = chain_tap(capture_tap, &cap);
         Symmetric_Key_Encrypted_Session_Key_Packet(len);
-        chain_untap();
+        if (tapped) chain_untap(&cap);
         if (len >= 0 && static_cast<size_t>(len) <= cap.n)
             skesk_try(cap.buf, static_cast<size_t>(len));
         else if (secrets->n_pass)

@@ -48,6 +48,9 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --all-blocks\n"
+           "             list every armored block of the input, and the text of a\n"
+           "             clear-signed message, each block after a line naming it\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -69,10 +72,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_session_key, opt_session_key_file, opt_passphrase_file };
+enum long_only { opt_help = 256, opt_all_blocks, opt_session_key, opt_session_key_file, opt_passphrase_file };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"version", no_argument, nullptr, 'v'},
     {"session-key", required_argument, nullptr, opt_session_key},
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
@@ -112,6 +116,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_session_key: add_secret(secret_arg::session_key, optarg); break;
         case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
+        case opt_all_blocks: opt.all_blocks = true; break;
         default: usage();
         }
     }

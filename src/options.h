@@ -16,6 +16,7 @@ struct options {
     int m = 0; // dump marker strings
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
+    bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};

@@ -4,6 +4,7 @@
 
 #include "crypto.h"
 #include "decrypt.h"
+#include "blocks.h"
 
 #include <array>
 #include <climits>
@@ -200,13 +201,16 @@ void parse_packet() {
     if (c == EOF) check_input();
     ungetc(c, stdin);
     if (c != EOF && !(c & 0x80)) {
+        if (opt.all_blocks) {
+            list_blocks();
+            return;
+        }
         set_armor();
     } else {
         if (opt.a) warn_exit("binary input is not allowed.");
         set_binary();
     }
-
-    list_packets(false);
+    list_packets();
 }
 
 void list_packets(bool nested) {

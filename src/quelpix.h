@@ -72,7 +72,7 @@ void Compressed_Data_Packet_partial(int len);
 void parse_packet();
 // The packets of the stream on top of the chain until it ends; nested: a
 // decrypted stream, which may be empty.
-void list_packets(bool nested);
+void list_packets(bool nested = false);
 void parse_signature_subpacket(bool hashed, int tlen);
 void parse_userattr_subpacket(int tlen);
 

@@ -38,5 +38,11 @@ void key_result(emit::key_outcome o, bool skesk, int index, string why);
 void opened_with(int sym, const emit::named *name, emit::key_source from, int index);
 void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk);
 void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks);
+void block_begin(uint64_t n, const byte *kind, size_t len);
+void armor_header(const byte *s, size_t len, bool first, bool last);
+void armor_checksum(const byte *s, size_t len);
+void cleartext_begin();
+void cleartext(const byte *s, size_t len);
+void cleartext_end(uint64_t lines, uint64_t octets);
 
 } // namespace render_text

@@ -235,6 +235,9 @@ or passphrases given below.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --all-blocks
+             list every armored block of the input, and the text of a
+             clear-signed message, each block after a line naming it
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error
