@@ -76,6 +76,13 @@ for bad in ("3:5BAA61E4C9B93F3F0682250B6CF8331", "3:5BAA61E4C9B93F3F0682250B6CF8
     if status != 1 or b"5BAA61E4" in err:
         fail("a malformed session key: status %d, stderr %r" % (status, err))
 
+# With --all-blocks every block is opened: two RFC 9580 messages in a row.
+two = b"".join(open(os.path.join(dec, n), "rb").read() + b"\n"
+               for n in ("rfc9580-A10-v6-skesk-ocb.asc", "rfc9580-A11-v6-skesk-gcm.asc"))
+status, out, err = run(["--all-blocks", "-l"] + pw, two)
+if status != 0 or out.count(b"final tag good") != 2 or out.count(b"Literal - Hello, world!") != 2:
+    fail("--all-blocks: two messages not both opened (status %d)" % status)
+
 # While it waits for its input the process holds the key: its command line
 # shows the argument blanked.
 key = "3:5BAA61E4C9B93F3F0682250B6CF8331B"
