@@ -239,6 +239,7 @@ enum class key_source : unsigned char { passphrase, session_key };
 // What became of the keys at a session key or encrypted packet.
 enum class key_outcome : unsigned char {
     opened_by,   // "Session key - opened with passphrase N"
+    unwrapped_by, // v4: the first passphrase whose unwrapped key looks right
     tried_later, // a v4 session key packet without an encrypted key
     none_opens,  // "... no passphrase given opens it" / "... none of those given opens it"
     not_tried,   // "Session key - not tried: WHY"

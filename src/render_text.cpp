@@ -371,6 +371,9 @@ void key_result(emit::key_outcome o, bool skesk, int index, string why) {
     put_str("Session key - ");
     switch (o) {
     case key_outcome::opened_by: put_int("opened with passphrase ", index, "\n"); break;
+    case key_outcome::unwrapped_by:
+        put_int("unwrapped with passphrase ", index, ", checked at the encrypted data\n");
+        break;
     case key_outcome::tried_later: put_str("the string-to-key of each passphrase, tried on the encrypted data\n"); break;
     case key_outcome::none_opens:
         put_str(skesk ? "no passphrase given opens it\n" : "none of those given opens it\n");

@@ -134,16 +134,22 @@ void skesk4(const byte *b, size_t n) {
     }
     if (esk_len < 2 || esk_len > 33) return result_line(0, "an encrypted session key of an impossible length");
     byte *kek = secrets->scratch, *plain = secrets->scratch + 64;
+    int first = 0;
     for (size_t i = 0; i < secrets->n_pass; i++) {
         string why = nullptr;
-        if (!s2k_derive(b + 2, s2k_len, secrets->pass[i], kek, klen, &why)) return result_line(0, why);
+        if (!s2k_derive(b + 2, s2k_len, secrets->pass[i], kek, klen, &why)) {
+            wipe(secrets->scratch, 128);
+            return result_line(0, why);
+        }
         gcry_cipher_hd_t h;
         bool ok = !gc.cipher_open(&h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB, GCRY_CIPHER_SECURE);
         if (ok) {
             ok = !gc.cipher_setkey(h, kek, klen) && !gc.cipher_decrypt(h, plain, esk_len, esk, esk_len);
             gc.cipher_close(h);
         }
-        // A wrong passphrase shows as an algorithm whose key does not fill the rest.
+        // A wrong passphrase mostly shows as an algorithm whose key does not
+        // fill the rest, but a few in a hundred pass: every passphrase that
+        // passes gives a key, and the encrypted data tells which is right.
         int inner = plain[0];
         if (ok && cipher_keylen(inner) == esk_len - 1) {
             session_key *k = new_found();
@@ -153,13 +159,15 @@ void skesk4(const byte *b, size_t n) {
                 memcpy(k->key, plain + 1, k->len);
                 k->from_passphrase = true;
                 k->index = static_cast<int>(i + 1);
+                if (!first) first = k->index;
             }
-            wipe(secrets->scratch, 128);
-            return result_line(static_cast<int>(i + 1), nullptr);
         }
     }
     wipe(secrets->scratch, 128);
-    result_line(0, nullptr);
+    if (first)
+        emit::key_result(emit::key_outcome::unwrapped_by, true, first, nullptr);
+    else
+        result_line(0, nullptr);
 }
 
 // v5 (LibrePGP) and v6 (RFC 9580): the session key under AEAD, its tag proving the passphrase.

@@ -202,7 +202,7 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(46 bytes)
 \t\tCount - 65536(coded count 96)
 \tEncrypted session key
 \t\t-> sym alg(1 bytes) + session key
-\tSession key - opened with passphrase 2
+\tSession key - unwrapped with passphrase 2, checked at the encrypted data
 New: Symmetrically Encrypted and MDC Packet(tag 18)(72 bytes)
 \tVer 1
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]

@@ -14,7 +14,7 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(39 bytes)
 \tUnknown string-to-key(s2k 4)
 \tEncrypted session key
 \t\t-> sym alg(1 bytes) + session key
-\tSession key - opened with passphrase 1
+\tSession key - unwrapped with passphrase 1, checked at the encrypted data
 New: Symmetrically Encrypted and MDC Packet(tag 18)(62 bytes)
 \tVer 1
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]
