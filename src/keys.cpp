@@ -1,6 +1,8 @@
 // keys: public and secret key packets (RFC 4880 5.5).
 #include "quelpix.h"
 
+#include "keyhash.h"
+
 #include <climits>
 #include <cstdint>
 
@@ -138,6 +140,7 @@ void encrypted_Secret_Key(int len, int sha1) {
 } // namespace
 
 void Public_Key_Packet(int len) {
+    if (opt.fingerprint) key_hash_begin();
     VERSION = Getc();
     put_int("\tVer ", VERSION, " - ");
     switch (VERSION) {
@@ -146,6 +149,7 @@ void Public_Key_Packet(int len) {
     case 4: new_Public_Key_Packet(len); break;
     default: warn_exit("unknown version (%d).", VERSION);
     }
+    if (opt.fingerprint) key_hash_end(len, VERSION != 4 || group(PUBLIC) != Group::Unknown);
 }
 
 void Public_Subkey_Packet(int len) {

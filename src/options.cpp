@@ -47,6 +47,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --fingerprint\n"
+           "             print the fingerprint and key ID computed from each key packet\n"
+           "      --offsets\n"
+           "             print where each packet (and each partial chunk) starts in its\n"
+           "             stream, its header length and its body length\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -56,11 +61,13 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256 };
+enum long_only { opt_help = 256, opt_fingerprint, opt_offsets };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
     {"version", no_argument, nullptr, 'v'},
+    {"fingerprint", no_argument, nullptr, opt_fingerprint},
+    {"offsets", no_argument, nullptr, opt_offsets},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -82,6 +89,8 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
+        case opt_fingerprint: opt.fingerprint++; break;
+        case opt_offsets: opt.offsets++; break;
         default: usage();
         }
     }

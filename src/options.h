@@ -10,6 +10,8 @@ struct options {
     int m = 0; // dump marker strings
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
+    int fingerprint = 0; // --fingerprint: computed fingerprint and key ID of each key
+    int offsets = 0;     // --offsets: where each packet and chunk header stands
     const char *input = nullptr; // the file operand; standard input without one
 };
 

@@ -2,6 +2,9 @@
 // (RFC 4880 5.2.3.1, 5.12).
 #include "quelpix.h"
 
+#include "chain.h"
+#include "offsets.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -198,8 +201,11 @@ void parse_packet() {
         set_binary();
     }
 
+    // The frame of each packet is kept for --offsets and --fingerprint only.
+    const bool framed = opt.offsets || opt.fingerprint;
     bool seen = false;
     for (;;) {
+        uint64_t start = framed ? chain_pos() : 0;
         int h = Getc1();
         if (h < 0) {
             if (seen) return;
@@ -239,6 +245,7 @@ void parse_packet() {
             else
                 put_int("(", len, " bytes)\n");
         }
+        if (framed) frame_header(start, tag, len, partial);
 
         if (partial && tag == 8) {
             // The reader chain takes the later chunk lengths out of the
@@ -252,11 +259,13 @@ void parse_packet() {
         }
 
         while (partial) {
+            start = framed ? chain_pos() : 0;
             put_str("New: ");
             int b = Getc();
             len = get_new_len(b);
             partial = is_partial(b);
             put_int("\t(", len, partial ? " bytes) partial continue\n" : " bytes) partial end\n");
+            if (framed) frame_chunk(start, len, partial);
             skip(len);
         }
 

@@ -1,0 +1,22 @@
+// offsets: where each packet stands in the stream of its level (--offsets), and
+// the frame of the packet being decoded, which the key packets read.
+#pragma once
+
+#include <cstdint>
+
+// The frame of the packet being decoded, as its header gave it; kept only
+// while --offsets or --fingerprint is on.
+struct packet_frame {
+    uint64_t start = 0; // its first header octet, in its level's stream
+    int level = 0;
+    int header = 0; // header octets
+    int tag = 0;
+    int len = 0; // the body length, -1 to the end of the input, or the first chunk's
+    bool partial = false;
+};
+const packet_frame &current_frame();
+
+// The packet parser's hooks, after the header line and after each chunk line;
+// start is chain_pos() before the first octet of the header or chunk length.
+void frame_header(uint64_t start, int tag, int len, bool partial);
+void frame_chunk(uint64_t start, int len, bool more);
