@@ -7,14 +7,35 @@
 // START is the header's first octet in its level's stream: level 0 is the input,
 // binary or decoded from armor; level L the decompressed data of the L-th
 // compressed packet around it. START and H are what dd skip= and count= take.
+//
+// The chunk lengths of compressed data in chunks are taken out by the reader
+// chain as the decompressor asks for its input, ahead of the packets inside:
+// their lines stand at the start of the line, without a tab, before the next
+// packet header (or at the end), as many as were taken since the last one:
+//
+//   Offset - START level L header H chunk N
 #include "offsets.h"
 
 #include "chain.h"
+#include "inflate.h"
 #include "quelpix.h"
 
 namespace {
 
 packet_frame frame;
+
+// The chunks taken since the last packet header. A decompressor that reads far
+// ahead may take many; past the room here they are only counted, and one line
+// says how many were not shown.
+struct chunk_line {
+    uint64_t pos;
+    int level, octets;
+    uint32_t len;
+};
+constexpr int CHUNK_ROOM = 4096;
+chunk_line chunk_lines[CHUNK_ROOM];
+int chunk_count = 0;
+uint64_t chunks_dropped = 0;
 
 void put_u64(uint64_t v) {
     char buf[24];
@@ -26,9 +47,11 @@ void put_u64(uint64_t v) {
     put_mem(w, static_cast<int>(buf + sizeof buf - w));
 }
 
-// A length is 32 bits unsigned on the wire, whatever sign the decoders give it.
-void put_offset(uint64_t start, int level, int header, string what, int len, bool to_eof) {
-    put_str("\tOffset - ");
+// One line; a length is 32 bits unsigned on the wire, whatever sign the
+// decoders give it, and to_eof shows none.
+void put_offset(string lead, uint64_t start, int level, int header, string what, uint32_t len,
+                bool to_eof) {
+    put_str(lead);
     put_u64(start);
     put_int(" level ", level, " header ");
     put_int(header);
@@ -36,7 +59,7 @@ void put_offset(uint64_t start, int level, int header, string what, int len, boo
     if (to_eof)
         put_str("eof");
     else
-        put_u64(static_cast<uint32_t>(len));
+        put_u64(len);
     put_chr('\n');
 }
 
@@ -47,17 +70,45 @@ const packet_frame &current_frame() {
 }
 
 void frame_header(uint64_t start, int tag, int len, bool partial) {
-    frame.start = start;
-    frame.level = chain_level();
     frame.header = static_cast<int>(chain_pos() - start);
+    frame.level = chain_level();
+    frame.start = start;
+    shown_position(frame.level, frame.start);
     frame.tag = tag;
     frame.len = len;
     frame.partial = partial;
     // Only an old-format header without a length is one octet long.
     if (opt.offsets)
-        put_offset(start, frame.level, frame.header, partial ? " chunk " : " body ", len, frame.header == 1);
+        put_offset("\tOffset - ", frame.start, frame.level, frame.header, partial ? " chunk " : " body ",
+                   static_cast<uint32_t>(len), frame.header == 1);
 }
 
 void frame_chunk(uint64_t start, int len, bool) {
-    if (opt.offsets) put_offset(start, chain_level(), static_cast<int>(chain_pos() - start), " chunk ", len, false);
+    if (!opt.offsets) return;
+    int octets = static_cast<int>(chain_pos() - start);
+    int level = chain_level();
+    shown_position(level, start);
+    put_offset("\tOffset - ", start, level, octets, " chunk ", static_cast<uint32_t>(len), false);
+}
+
+void chunk_seen(int level, uint64_t pos, int octets, uint32_t len, bool) {
+    if (chunk_count == CHUNK_ROOM) {
+        chunks_dropped++;
+        return;
+    }
+    chunk_lines[chunk_count++] = {pos, level, octets, len};
+}
+
+void frame_next() {
+    for (int i = 0; i < chunk_count; i++) {
+        const chunk_line &c = chunk_lines[i];
+        put_offset("Offset - ", c.pos, c.level, c.octets, " chunk ", c.len, false);
+    }
+    chunk_count = 0;
+    if (chunks_dropped) {
+        put_str("Offset - ");
+        put_u64(chunks_dropped);
+        put_str(" more chunks not shown\n");
+        chunks_dropped = 0;
+    }
 }

@@ -20,3 +20,11 @@ const packet_frame &current_frame();
 // start is chain_pos() before the first octet of the header or chunk length.
 void frame_header(uint64_t start, int tag, int len, bool partial);
 void frame_chunk(uint64_t start, int len, bool more);
+// Before each packet header, and at the end: the lines of the chunks that the
+// reader chain has taken since.
+void frame_next();
+
+// The chain's chunk reader found a chunk length (with --offsets): where it stands,
+// as the listing shows positions, its octets, the chunk's length, and whether
+// more chunks follow.
+void chunk_seen(int level, uint64_t pos, int octets, uint32_t len, bool more);

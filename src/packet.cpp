@@ -205,10 +205,11 @@ void parse_packet() {
     const bool framed = opt.offsets || opt.fingerprint;
     bool seen = false;
     for (;;) {
+        if (framed) frame_next();
         uint64_t start = framed ? chain_pos() : 0;
         int h = Getc1();
         if (h < 0) {
-            if (seen) return;
+            if (seen) break;
             warn_exit("unexpected end of file.");
         }
         int tag, len;
@@ -273,8 +274,9 @@ void parse_packet() {
         // A packet that runs to the end of the input ends the listing, except
         // compressed data: its handler reads only the algorithm byte, and the
         // packets inside follow through the decompressor.
-        if (len == -1 && tag != 8) return;
+        if (len == -1 && tag != 8) break;
     }
+    if (framed) frame_next();
 }
 
 void parse_signature_subpacket(string prefix, int tlen) {
