@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <nettle/md5.h>
-#include <nettle/sha1.h>
 
 namespace {
 
@@ -49,12 +48,16 @@ bool v3_fingerprint(const byte *pub, size_t n, key_fingerprint &out) {
 
 // v4: SHA-1 over 0x99, the two-octet length and the part; the key ID is the
 // fingerprint's last 64 bits.
-bool v4_fingerprint(const byte *pub, size_t n, key_fingerprint &out) {
-    if (n > 0xffff) return false;
+void v4_prefix(sha1_ctx &c, uint64_t n) {
     const byte prefix[3] = {0x99, static_cast<byte>(n >> 8), static_cast<byte>(n)};
-    sha1_ctx c;
     sha1_init(&c);
     sha1_update(&c, sizeof prefix, prefix);
+}
+
+bool v4_fingerprint(const byte *pub, size_t n, key_fingerprint &out) {
+    if (n > 0xffff) return false;
+    sha1_ctx c;
+    v4_prefix(c, n);
     sha1_update(&c, n, pub);
     sha1_digest(&c, SHA1_DIGEST_SIZE, out.fpr);
     out.len = SHA1_DIGEST_SIZE;
@@ -92,22 +95,25 @@ void tapped(void *, const byte *p, size_t n) {
 
 const char hex_upper[] = "0123456789ABCDEF";
 
-// The lines: these two forms, or the reason there are none.
-void put_hex_upper(const byte *p, int n) {
-    char out[64];
+// The lines: these two forms, written at once, or the reason there are none.
+char *hex_upper_at(char *w, const byte *p, int n) {
     for (int i = 0; i < n; i++) {
-        out[2 * i] = hex_upper[p[i] >> 4];
-        out[2 * i + 1] = hex_upper[p[i] & 15];
+        *w++ = hex_upper[p[i] >> 4];
+        *w++ = hex_upper[p[i] & 15];
     }
-    put_mem(out, 2 * n);
+    return w;
 }
 
 void put_fingerprint(const key_fingerprint &f) {
-    put_str("\tFingerprint - ");
-    put_hex_upper(f.fpr, f.len);
-    put_str("\n\tKey ID - 0x");
-    put_hex_upper(f.key_id, 8);
-    put_chr('\n');
+    static constexpr char fpr[] = "\tFingerprint - ", kid[] = "\n\tKey ID - 0x";
+    char line[sizeof fpr + 64 + sizeof kid + 16 + 1];
+    char *w = line;
+    memcpy(w, fpr, sizeof fpr - 1);
+    w = hex_upper_at(w + sizeof fpr - 1, f.fpr, f.len);
+    memcpy(w, kid, sizeof kid - 1);
+    w = hex_upper_at(w + sizeof kid - 1, f.key_id, 8);
+    *w++ = '\n';
+    put_mem(line, static_cast<int>(w - line));
 }
 
 void put_no_fingerprint(string why) {
@@ -137,25 +143,38 @@ bool fingerprint_of(const byte *pub, size_t n, key_fingerprint &out) {
     }
 }
 
-void key_hasher::begin() {
+void key_hasher::begin(uint64_t w) {
+    mode = keep;
     kept = 0;
     over = false;
-    streaming = false;
+    whole = w;
     streamed = 0;
     declared = 0;
 }
 
 void key_hasher::start_stream() {
-    declared = v6_declared(buf);
-    v6_prefix(sha, buf[0], declared);
-    sha256_update(&sha, kept, buf);
+    if (buf[0] == 4) {
+        v4_prefix(sha1, whole);
+        sha1_update(&sha1, kept, buf);
+        declared = whole;
+        mode = stream_v4;
+    } else {
+        declared = v6_declared(buf);
+        v6_prefix(sha256, buf[0], declared);
+        sha256_update(&sha256, kept, buf);
+        mode = stream_v6;
+    }
     streamed = kept;
-    streaming = true;
 }
 
 void key_hasher::add(const byte *p, size_t n) {
-    if (streaming) {
-        sha256_update(&sha, n, p);
+    if (mode == stream_v4) {
+        sha1_update(&sha1, n, p);
+        streamed += n;
+        return;
+    }
+    if (mode == stream_v6) {
+        sha256_update(&sha256, n, p);
         streamed += n;
         return;
     }
@@ -165,14 +184,25 @@ void key_hasher::add(const byte *p, size_t n) {
     }
     memcpy(buf + kept, p, n);
     kept += n;
-    // A v5 or v6 part goes to the hash once its count is known.
-    if (kept >= V6_HEAD && (buf[0] == 5 || buf[0] == 6) && !over) start_stream();
+    if (over || kept == 0) return;
+    // Straight to the hash once the length is known: a v4 public key's body,
+    // a v5 or v6 part's count.
+    if (buf[0] == 4 && whole <= 0xffff)
+        start_stream();
+    else if (kept >= V6_HEAD && (buf[0] == 5 || buf[0] == 6))
+        start_stream();
 }
 
 string key_hasher::finish(key_fingerprint &out) {
-    if (streaming) {
-        if (streamed != declared) return "fields and key material count disagree";
-        v6_digest(sha, out);
+    if (mode != keep && streamed != declared) return "fields and key material count disagree";
+    if (mode == stream_v4) {
+        sha1_digest(&sha1, SHA1_DIGEST_SIZE, out.fpr);
+        out.len = SHA1_DIGEST_SIZE;
+        memcpy(out.key_id, out.fpr + SHA1_DIGEST_SIZE - 8, 8);
+        return nullptr;
+    }
+    if (mode == stream_v6) {
+        v6_digest(sha256, out);
         return nullptr;
     }
     if (over || !fingerprint_of(buf, kept, out)) return "public part too long";
@@ -180,7 +210,10 @@ string key_hasher::finish(key_fingerprint &out) {
 }
 
 void key_hash_begin() {
-    hasher.begin();
+    // A public key packet's body is its public part: its length is known now.
+    const packet_frame &f = current_frame();
+    bool whole = (f.tag == 6 || f.tag == 14) && !f.partial && f.len >= 0;
+    hasher.begin(whole ? static_cast<uint64_t>(f.len) : key_hasher::UNKNOWN);
     chain_tap(tapped, nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nettle/sha1.h>
 #include <nettle/sha2.h>
 
 struct key_fingerprint {
@@ -19,29 +20,34 @@ struct key_fingerprint {
 // too long for its two-octet length, a v5 or v6 part unlike its declared count.
 bool fingerprint_of(const byte *pub, size_t n, key_fingerprint &out);
 
-// Takes the public part in runs as it goes by. Versions 2 to 4 are kept whole
-// (their prefix needs the length, known only at the end; a v4 part holds at most
-// 65535 octets); v5 and v6 declare theirs, so they are hashed as they come.
+// Takes the public part in runs as it goes by. Where its length is known before
+// it comes, it goes straight to the hash: v4 when it is the whole body of a
+// public key packet (whole: the body length), v5 and v6 always, from their
+// declared count. Otherwise (v2, v3, a v4 secret key) it is kept whole, at most
+// 65536 octets (a v4 part holds at most 65535), and hashed at the end.
 class key_hasher {
 public:
-    void begin();
+    static constexpr uint64_t UNKNOWN = UINT64_MAX;
+    void begin(uint64_t whole = UNKNOWN);
     void add(const byte *p, size_t n);
     // The public part's length so far.
     uint64_t length() const {
-        return streaming ? streamed : kept;
+        return mode == keep ? kept : streamed;
     }
     // The fingerprint, or nullptr and why there is none.
     string finish(key_fingerprint &out);
 
 private:
     static constexpr size_t KEEP = 65536;
+    enum { keep, stream_v4, stream_v6 } mode = keep;
     byte buf[KEEP];
     size_t kept = 0;
     bool over = false;
-    bool streaming = false;
+    uint64_t whole = UNKNOWN;
     uint64_t streamed = 0;
     uint64_t declared = 0;
-    sha256_ctx sha{};
+    sha1_ctx sha1{};
+    sha256_ctx sha256{};
     void start_stream();
 };
 

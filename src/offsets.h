@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The frame of the packet being decoded, as its header gave it; kept only
-// while --offsets or --fingerprint is on.
+// while --offsets or --fingerprint is on, and where it stands only with --offsets.
 struct packet_frame {
     uint64_t start = 0; // its first header octet, in its level's stream
     int level = 0;
@@ -22,7 +22,11 @@ void frame_header(uint64_t start, int tag, int len, bool partial);
 void frame_chunk(uint64_t start, int len, bool more);
 // Before each packet header, and at the end: the lines of the chunks that the
 // reader chain has taken since.
-void frame_next();
+extern bool chunks_pending;
+void frame_chunks();
+inline void frame_next() {
+    if (chunks_pending) frame_chunks();
+}
 
 // The chain's chunk reader found a chunk length (with --offsets): where it stands,
 // as the listing shows positions, its octets, the chunk's length, and whether

@@ -71,15 +71,17 @@ TEST(Keyhash, PublishedVectorsWhole) {
     }
 }
 
-// The tap hands the part over in runs of any size; v5 and v6 are hashed as
-// they come, the others kept whole.
+// The tap hands the part over in runs of any size; hashed as they come where
+// the length is known first (a public key's body, v5 and v6), else kept whole.
 TEST(Keyhash, RunsOfAnySizeGiveTheSame) {
     static key_hasher h; // 64 KiB: not on the stack
     for (const auto &v : VECTORS) {
         auto pub = unhex(v.pub);
-        for (size_t run : {size_t{1}, size_t{3}, size_t{9}, size_t{10}, size_t{11}, size_t{512}}) {
-            SCOPED_TRACE(std::string(v.name) + " in runs of " + std::to_string(run));
-            h.begin();
+        for (size_t run : {size_t{1}, size_t{3}, size_t{9}, size_t{10}, size_t{11}, size_t{512}})
+        for (bool whole : {false, true}) {
+            SCOPED_TRACE(std::string(v.name) + " in runs of " + std::to_string(run) +
+                         (whole ? ", length known" : ""));
+            h.begin(whole ? pub.size() : key_hasher::UNKNOWN);
             for (size_t at = 0; at < pub.size(); at += run)
                 h.add(pub.data() + at, std::min(run, pub.size() - at));
             EXPECT_EQ(h.length(), pub.size());
@@ -125,8 +127,16 @@ TEST(Keyhash, NoFingerprintForAPartUnlikeItsLayout) {
 
 TEST(Keyhash, StreamedPartMustMatchItsCount) {
     static key_hasher h;
-    auto pub = unhex(VECTORS[1].pub);
     key_fingerprint f;
+    // A v4 public key's body one octet short of, or past, its length.
+    auto v4 = unhex(VECTORS[0].pub);
+    h.begin(v4.size());
+    h.add(v4.data(), v4.size() - 1);
+    EXPECT_NE(h.finish(f), nullptr);
+    h.begin(v4.size() - 1);
+    h.add(v4.data(), v4.size());
+    EXPECT_NE(h.finish(f), nullptr);
+    auto pub = unhex(VECTORS[1].pub);
     h.begin();
     h.add(pub.data(), pub.size() - 1);
     EXPECT_NE(h.finish(f), nullptr);
