@@ -4,6 +4,7 @@
 #include "chain.h"
 #include "offsets.h"
 
+#include <array>
 #include <cstring>
 #include <nettle/md5.h>
 
@@ -93,14 +94,22 @@ void tapped(void *, const byte *p, size_t n) {
     hasher.add(p, n);
 }
 
-const char hex_upper[] = "0123456789ABCDEF";
+constexpr char hex_upper[] = "0123456789ABCDEF";
 
 // The lines: these two forms, written at once, or the reason there are none.
-char *hex_upper_at(char *w, const byte *p, int n) {
-    for (int i = 0; i < n; i++) {
-        *w++ = hex_upper[p[i] >> 4];
-        *w++ = hex_upper[p[i] & 15];
+// Two digits an octet from one table: a keyring has a fingerprint every few lines.
+constexpr auto HEX_PAIRS = [] {
+    std::array<char, 512> t{};
+    for (int i = 0; i < 256; i++) {
+        t[2 * i] = hex_upper[i >> 4];
+        t[2 * i + 1] = hex_upper[i & 15];
     }
+    return t;
+}();
+
+char *hex_upper_at(char *w, const byte *p, int n) {
+    for (int i = 0; i < n; i++, w += 2)
+        memcpy(w, &HEX_PAIRS[2 * p[i]], 2);
     return w;
 }
 
