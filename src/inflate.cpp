@@ -234,7 +234,8 @@ void compressed_data(int64_t first_chunk) {
         warn_exit("compressed data nested more than %d levels deep.", MAX_COMPRESSION_DEPTH);
     int level = reuse ? depth - 1 : depth;
 
-    if (!reuse) chunks[level].top = false;
+    // Decompressed data counts from 0 at its level, wherever the level stood.
+    if (!reuse || alg != 0) chunks[level].top = false;
     if (partial) {
         chunk_reader &c = chunks[level];
         // The chunk reader's input begins here, in the level below; when it is
@@ -267,6 +268,7 @@ void compressed_data(int64_t first_chunk) {
         }
     }
 
+    if (reuse) chain_restart_level();
     inflater &l = inflaters[level];
     l.init(alg, partial ? reader_of(chunks[level]) : top_reader());
     // The bytes already buffered are the first compressed input, unless a

@@ -2,9 +2,9 @@
 #include "keyhash.h"
 
 #include "chain.h"
+#include "emit.h"
 #include "offsets.h"
 
-#include <array>
 #include <cstring>
 #include <nettle/md5.h>
 
@@ -90,45 +90,11 @@ uint64_t v6_declared(const byte *pub) {
 
 key_hasher hasher;
 
-void tapped(void *, const byte *p, size_t n) {
-    hasher.add(p, n);
-}
+// Whether the tap could be set: the chain has room for a few at once.
+bool tapping;
 
-constexpr char hex_upper[] = "0123456789ABCDEF";
-
-// The lines: these two forms, written at once, or the reason there are none.
-// Two digits an octet from one table: a keyring has a fingerprint every few lines.
-constexpr auto HEX_PAIRS = [] {
-    std::array<char, 512> t{};
-    for (int i = 0; i < 256; i++) {
-        t[2 * i] = hex_upper[i >> 4];
-        t[2 * i + 1] = hex_upper[i & 15];
-    }
-    return t;
-}();
-
-char *hex_upper_at(char *w, const byte *p, int n) {
-    for (int i = 0; i < n; i++, w += 2)
-        memcpy(w, &HEX_PAIRS[2 * p[i]], 2);
-    return w;
-}
-
-void put_fingerprint(const key_fingerprint &f) {
-    static constexpr char fpr[] = "\tFingerprint - ", kid[] = "\n\tKey ID - 0x";
-    char line[sizeof fpr + 64 + sizeof kid + 16 + 1];
-    char *w = line;
-    memcpy(w, fpr, sizeof fpr - 1);
-    w = hex_upper_at(w + sizeof fpr - 1, f.fpr, f.len);
-    memcpy(w, kid, sizeof kid - 1);
-    w = hex_upper_at(w + sizeof kid - 1, f.key_id, 8);
-    *w++ = '\n';
-    put_mem(line, static_cast<int>(w - line));
-}
-
-void put_no_fingerprint(string why) {
-    put_str("\tFingerprint - not computed(");
-    put_str(why);
-    put_str(")\n");
+void tapped(void *ctx, const byte *p, size_t n) {
+    static_cast<key_hasher *>(ctx)->add(p, n);
 }
 
 } // namespace
@@ -223,26 +189,28 @@ void key_hash_begin() {
     const packet_frame &f = current_frame();
     bool whole = (f.tag == 6 || f.tag == 14) && !f.partial && f.len >= 0;
     hasher.begin(whole ? static_cast<uint64_t>(f.len) : key_hasher::UNKNOWN);
-    chain_tap(tapped, nullptr);
+    tapping = chain_tap(tapped, &hasher);
 }
 
 void key_hash_end(int len, bool listed) {
-    chain_untap();
+    if (tapping) chain_untap(&hasher);
     const packet_frame &f = current_frame();
     bool secret = f.tag == 5 || f.tag == 7;
     uint64_t n = hasher.length();
     key_fingerprint fp;
     string why = nullptr;
-    if (!listed) {
-        put_no_fingerprint("unknown algorithm");
+    if (!tapping) {
+        emit::no_fingerprint("no tap free");
+    } else if (!listed) {
+        emit::no_fingerprint("unknown algorithm");
     } else if (f.partial) {
         // Key packets have no partial lengths: where the body ends is unknown.
-        put_no_fingerprint("partial body length");
+        emit::no_fingerprint("partial body length");
     } else if (len >= 0 && (secret ? n > static_cast<uint64_t>(len) : n != static_cast<uint64_t>(len))) {
-        put_no_fingerprint("fields and packet length disagree");
+        emit::no_fingerprint("fields and packet length disagree");
     } else if ((why = hasher.finish(fp)) != nullptr) {
-        put_no_fingerprint(why);
+        emit::no_fingerprint(why);
     } else {
-        put_fingerprint(fp);
+        emit::fingerprint(fp.fpr, fp.len, fp.key_id);
     }
 }

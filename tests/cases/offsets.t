@@ -128,3 +128,34 @@ Old: User ID Packet(tag 13)(1 bytes)
 \tOffset - 5 level 2 header 2 body 1
 \tUser ID - x
 --- end
+
+# Uncompressed data (comp 0) in chunks: a first chunk of the algorithm octet, a final
+# one of 3 octets holding a user ID at level 1. What follows its last chunk is the
+# input again: compressed data at 7 of level 0, whose stored deflate block holds
+# user IDs at 0 and 3 of level 1. The final chunk's length was taken by the chain while the
+# first user ID was read: its line stands before the next header.
+### name: after uncompressed data in chunks, the input's own level again
+### args: --offsets
+--- input hex
+c8 e0 00                         # 0: first chunk, 1 octet: the algorithm
+03 b4 01 41                      # 3: final chunk, 3 octets
+a3 01  01 06 00 f9 ff            # 7: ZIP, one stored block of 6 octets
+  b4 01 42  b4 01 43
+--- stdout
+New: Compressed Data Packet(tag 8)(1 bytes) partial start
+\tOffset - 0 level 0 header 2 chunk 1
+\tComp alg - Uncompressed(comp 0)
+Old: User ID Packet(tag 13)(1 bytes)
+\tOffset - 0 level 1 header 2 body 1
+\tUser ID - A
+Offset - 3 level 0 header 1 chunk 3
+Old: Compressed Data Packet(tag 8)
+\tOffset - 7 level 0 header 1 body eof
+\tComp alg - ZIP <RFC1951>(comp 1)
+Old: User ID Packet(tag 13)(1 bytes)
+\tOffset - 0 level 1 header 2 body 1
+\tUser ID - B
+Old: User ID Packet(tag 13)(1 bytes)
+\tOffset - 3 level 1 header 2 body 1
+\tUser ID - C
+--- end

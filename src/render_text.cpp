@@ -1,0 +1,490 @@
+// render_text: the listing as text, one line per report of emit.h, in the forms the
+// listing has always had: one tab a level, "Label - value", names with their numbers.
+#include "emit.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+using emit::value_kind;
+
+// Tabs before the text of a line; of them, those lead() has written already.
+// A packet's own fields stand one tab deep; its header line has none.
+int indent = 1;
+int pending;
+
+constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
+constexpr int kMaxTabs = sizeof TABS - 1;
+
+// Levels a group's own lines go deeper, by group.
+constexpr std::array<int, 6> GROUP_DEPTH = {1, 1, 1, 1, -1, 0};
+static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
+
+// The form of a number with no row in its table, for the algorithm tables.
+constexpr std::array<string, 4> UNKNOWN_ALG = {"unknown(pub ", "unknown(sym ", "unknown(comp ",
+                                               "unknown(hash "};
+
+void start(int deeper = 0) {
+    int n = indent + deeper - pending;
+    pending = 0;
+    if (n > kMaxTabs) n = kMaxTabs;
+    if (n > 0) put_mem(TABS, n);
+}
+
+void label(emit::field f) {
+    start();
+    put_str(f.label);
+    put_str(" - ");
+}
+
+constexpr char WEEKDAYS[] = "SunMonTueWedThuFriSat";
+constexpr char MONTHS[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+
+void two_digits(char *w, int v) {
+    w[0] = static_cast<char>('0' + v / 10);
+    w[1] = static_cast<char>('0' + v % 10);
+}
+
+// asctime's first 19 characters, "Www Mmm dd hh:mm:ss", for the fields a
+// successful gmtime or localtime gives (the day space-padded as %3d does).
+void asctime19(const struct tm *tm, char *w) {
+    for (int i = 0; i < 3; i++)
+        w[i] = WEEKDAYS[3 * tm->tm_wday + i];
+    w[3] = ' ';
+    for (int i = 0; i < 3; i++)
+        w[4 + i] = MONTHS[3 * tm->tm_mon + i];
+    w[7] = ' ';
+    two_digits(w + 8, tm->tm_mday);
+    if (w[8] == '0') w[8] = ' ';
+    w[10] = ' ';
+    two_digits(w + 11, tm->tm_hour);
+    w[13] = ':';
+    two_digits(w + 14, tm->tm_min);
+    w[16] = ':';
+    two_digits(w + 17, tm->tm_sec);
+}
+
+// localtime looks at the zone file again on every call where TZ is unset (a
+// system call per time line); the zone is read once, localtime_r reuses it.
+bool zone_read;
+
+// ---- positions and computed facts: offsets and fingerprints ----
+
+// The decimal digits of v at w, two at a time; returns their end. One line per
+// packet is formatted here, and the division per digit of a plain loop cost
+// more than the rest of the line.
+constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+char *append_u32(char *w, uint32_t v) {
+    if (v < 10) {
+        *w = static_cast<char>('0' + v);
+        return w + 1;
+    }
+    int n = v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
+          : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
+    char *end = w + n;
+    w = end;
+    while (v >= 100) {
+        uint32_t q = v / 100;
+        w -= 2;
+        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
+        v = q;
+    }
+    if (v >= 10)
+        memcpy(w - 2, DIGIT_PAIRS + 2 * v, 2);
+    else
+        w[-1] = static_cast<char>('0' + v);
+    return end;
+}
+
+// Past 4 GiB: the high digits, then nine more.
+char *append_u64(char *w, uint64_t v) {
+    if (v <= UINT32_MAX) return append_u32(w, static_cast<uint32_t>(v));
+    constexpr uint64_t NINE = 1000000000;
+    w = append_u64(w, v / NINE);
+    uint32_t low = static_cast<uint32_t>(v % NINE);
+    for (int i = 8; i >= 0; i--) {
+        w[i] = static_cast<char>('0' + low % 10);
+        low /= 10;
+    }
+    return w + 9;
+}
+
+template <size_t N> char *append(char *w, const char (&s)[N]) {
+    memcpy(w, s, N - 1);
+    return w + N - 1;
+}
+
+// One line, formatted whole and written at once: there is one for every packet.
+void put_offset(bool tab, const emit::position &p) {
+    uint64_t start = p.start;
+    int level = p.level, header = p.header;
+    char line[128];
+    char *w = line;
+    if (tab) *w++ = '\t';
+    w = append(w, "Offset - ");
+    w = append_u64(w, start);
+    w = append(w, " level ");
+    // The level and the header length are one digit but in odd cases.
+    if (level < 10)
+        *w++ = static_cast<char>('0' + level);
+    else
+        w = append_u32(w, static_cast<uint32_t>(level));
+    w = append(w, " header ");
+    if (header < 10)
+        *w++ = static_cast<char>('0' + header);
+    else
+        w = append_u32(w, static_cast<uint32_t>(header));
+    w = p.chunk ? append(w, " chunk ") : append(w, " body ");
+    w = p.to_eof ? append(w, "eof") : append_u32(w, p.len);
+    *w++ = '\n';
+    put_mem(line, static_cast<int>(w - line));
+}
+
+
+constexpr char HEX_UPPER[] = "0123456789ABCDEF";
+
+// Two digits an octet from one table: a keyring has a fingerprint every few lines.
+constexpr auto HEX_PAIRS = [] {
+    std::array<char, 512> t{};
+    for (int i = 0; i < 256; i++) {
+        t[2 * i] = HEX_UPPER[i >> 4];
+        t[2 * i + 1] = HEX_UPPER[i & 15];
+    }
+    return t;
+}();
+
+char *hex_upper_at(char *w, const byte *p, int n) {
+    for (int i = 0; i < n; i++, w += 2)
+        memcpy(w, &HEX_PAIRS[2 * p[i]], 2);
+    return w;
+}
+
+} // namespace
+
+namespace render_text {
+
+// ---- framing ----
+
+void packet_begin(bool new_format) {
+    indent = 1;
+    pending = 0;
+    put_str(new_format ? "New: " : "Old: ");
+}
+
+// Compressed data shows no length: its packets follow through the decompressor.
+void packet_header(int tag, const emit::named &name, int len, bool partial) {
+    put_str(name.text);
+    put_int("(tag ", tag, ")");
+    if (partial)
+        put_int("(", len, " bytes) partial start\n");
+    else if (tag == 8)
+        put_chr('\n');
+    else if (len == -1)
+        put_str("(until eof)\n");
+    else
+        put_int("(", len, " bytes)\n");
+}
+
+void chunk_begin() {
+    put_str("New: ");
+}
+
+void chunk(int len, bool more) {
+    put_int("\t(", len, more ? " bytes) partial continue\n" : " bytes) partial end\n");
+}
+
+void packet_end() {}
+
+// ---- groups ----
+
+void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int len) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    if (name) {
+        put_str(": ");
+        put_str(name->text);
+        if (critical) put_str("(critical)");
+    } else {
+        put_int(": unknown(sub ", type, critical ? ", critical)" : ")");
+    }
+    put_int("(", len, " bytes)\n");
+    indent += GROUP_DEPTH[static_cast<int>(emit::group::subpacket)];
+}
+
+void attribute_begin(int type, const emit::named *name, int len) {
+    start();
+    put_str("Sub");
+    if (name) {
+        put_str(": ");
+        put_str(name->text);
+    } else {
+        put_int(": unknown(sub ", type, ")");
+    }
+    put_int("(", len, " bytes)\n");
+    indent += GROUP_DEPTH[static_cast<int>(emit::group::attribute)];
+}
+
+void s2k_begin(int type, const emit::named &name, bool fields) {
+    start();
+    put_str(name.text);
+    put_int("(s2k ", type, fields ? "):\n" : ")\n");
+    if (fields) indent += GROUP_DEPTH[static_cast<int>(emit::group::s2k)];
+}
+
+void hash_material_begin(int n) {
+    start();
+    put_int("Hash material(", n, " bytes):\n");
+    indent += GROUP_DEPTH[static_cast<int>(emit::group::hash_material)];
+}
+
+void group_begin(emit::group g) {
+    indent += GROUP_DEPTH[static_cast<int>(g)];
+}
+
+void group_end(emit::group g) {
+    indent -= GROUP_DEPTH[static_cast<int>(g)];
+}
+
+// ---- fields ----
+
+void lead() {
+    pending = indent > 1 ? indent - 1 : 0;
+    if (pending > kMaxTabs) pending = kMaxTabs;
+    if (pending > 0) put_mem(TABS, pending);
+}
+
+void value(value_kind k, int id, const emit::named *name) {
+    start();
+    put_str(emit::VALUE_FIELDS[static_cast<int>(k)].label);
+    put_str(" - ");
+    switch (k) {
+    case value_kind::pub_alg:
+    case value_kind::sym_alg:
+    case value_kind::comp_alg:
+    case value_kind::hash_alg:
+        if (name)
+            put_str(name->text);
+        else
+            put_int(UNKNOWN_ALG[static_cast<int>(k)], id, ")");
+        break;
+    case value_kind::sig_type:
+        if (name) {
+            put_str(name->text);
+        } else {
+            put_str("unknown(");
+            put_hex2(static_cast<unsigned int>(id));
+            put_chr(')');
+        }
+        break;
+    case value_kind::key_server_flag:
+    case value_kind::adk_class:
+    case value_kind::revocation_key_class:
+        if (name) {
+            put_str(name->text);
+        } else {
+            put_str(k == value_kind::key_server_flag ? "Unknown flag(" : "Unknown class(");
+            put_hex2(static_cast<unsigned int>(id));
+            put_chr(')');
+        }
+        break;
+    case value_kind::revocation_reason:
+        if (name) {
+            put_str(name->text);
+        } else {
+            // "%2d": a one-digit code is padded with a space
+            put_str(id >= 0 && id < 10 ? "Unknown reason( " : "Unknown reason(");
+            put_int(id);
+            put_chr(')');
+        }
+        break;
+    case value_kind::image_encoding:
+        put_str(name ? name->text : "Unknown");
+        put_int("(enc ", id, ")");
+        break;
+    case value_kind::key_flag:
+    case value_kind::feature: put_str(name ? name->text : ""); break;
+    }
+    put_chr('\n');
+}
+
+void bytes(emit::field f, emit::body form, int len) {
+    label(f);
+    switch (form) {
+    case emit::body::hex: dump(len); break;
+    case emit::body::literal: pdump(len); break;
+    case emit::body::key_id: kdump(len); break;
+    case emit::body::elided:
+        put_str("...");
+        skip(len);
+        break;
+    }
+    put_chr('\n');
+}
+
+// The value is shown under -i; without, passed over.
+void mpi(emit::field f, int bits) {
+    int n = (bits + 7) / 8;
+    start();
+    put_str(f.label);
+    put_int("(", bits, " bits) - ");
+    if (opt.i) {
+        dump(n);
+    } else {
+        put_str("...");
+        skip(n);
+    }
+    put_chr('\n');
+}
+
+// "<label> - <asctime without its year> <zone> <year>", as asctime fills it.
+void time(emit::field f, long long seconds) {
+    // A plain flag, not a guarded static: that would pull in the C++ runtime.
+    if (!zone_read) {
+        tzset();
+        zone_read = true;
+    }
+    time_t t = static_cast<time_t>(seconds);
+    struct tm local;
+    struct tm *tm = opt.u ? gmtime(&t) : localtime_r(&t, &local);
+    // Unreachable for times of at most 2^33, which every platform converts.
+    if (tm == nullptr) {
+        label(f);
+        printf("%lld\n", seconds);
+        return;
+    }
+    char date[19];
+    asctime19(tm, date);
+    label(f);
+    put_mem(date, sizeof date);
+    put_chr(' ');
+    put_str(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
+    put_int(" ", tm->tm_year + 1900, "\n");
+}
+
+void text(emit::field f, string word) {
+    label(f);
+    put_str(word);
+    put_chr('\n');
+}
+
+void size(emit::field f, long long n) {
+    start();
+    put_str(f.label);
+    printf("(%lld bytes)\n", n);
+}
+
+void version(emit::version_form form, int v) {
+    using emit::version_form;
+    start();
+    switch (form) {
+    case version_form::dash_old: put_int("Ver ", v, " - old\n"); break;
+    case version_form::dash_new: put_int("Ver ", v, " - new\n"); break;
+    case version_form::dash_unknown: put_int("Ver ", v, " - unknown\n"); break;
+    case version_form::dash_open: put_int("Ver ", v, " - "); break;
+    case version_form::new_word: put_int("New version(", v, ")\n"); break;
+    case version_form::old_word: put_int("Old version(", v, ")\n"); break;
+    case version_form::unknown_word: put_int("Unknown version(", v, ")\n"); break;
+    case version_form::plain: put_int("Ver ", v, "\n"); break;
+    }
+}
+
+void note(emit::note_id n) {
+    const emit::note_line &l = emit::NOTES[static_cast<int>(n)];
+    start(l.deeper);
+    put_str(l.text);
+    put_chr('\n');
+}
+
+void note(emit::note_id n, int v) {
+    const emit::note_line &l = emit::NOTES[static_cast<int>(n)];
+    start(l.deeper);
+    put_str(l.text);
+    put_int(v);
+    put_str(l.after);
+    put_chr('\n');
+}
+
+void s2k_count(int count, int coded) {
+    start();
+    put_int("Count - ", count, "(coded count ");
+    put_int(coded);
+    put_str(")\n");
+}
+
+void valid_days(int days) {
+    start();
+    put_int("Valid days - ", days, "[0 is forever]\n");
+}
+
+void open(emit::field f) {
+    label(f);
+}
+
+void part(string word) {
+    put_str(word);
+}
+
+void part_unknown_flag(int which, int v) {
+    put_int("Unknown flag", which, "(");
+    put_hex2(static_cast<unsigned int>(v));
+    put_chr(')');
+}
+
+void close() {
+    put_chr('\n');
+}
+
+// ---- positions and computed facts ----
+
+//   \tOffset - START level L header H body N      (body eof: no length)
+//   \tOffset - START level L header H chunk N     (a partial chunk)
+void offset(const emit::position &p) {
+    start();
+    put_offset(false, p);
+}
+
+// At the left margin: not a field of the packet the line stands in.
+void chain_chunk(const emit::position &p) {
+    put_offset(false, p);
+}
+
+void chain_chunks_dropped(uint64_t n) {
+    char line[64];
+    char *w = append(line, "Offset - ");
+    w = append_u64(w, n);
+    w = append(w, " more chunks not shown\n");
+    put_mem(line, static_cast<int>(w - line));
+}
+
+//   \tFingerprint - HEX
+//   \tKey ID - 0xHEX
+void fingerprint(const byte *fpr, int len, const byte *key_id) {
+    start();
+    static constexpr char head[] = "Fingerprint - ", mid[] = "\n", kid[] = "Key ID - 0x";
+    char line[sizeof head + 64 + 1 + 8 + sizeof kid + 16 + 1];
+    char *w = append(line, head);
+    w = hex_upper_at(w, fpr, len);
+    w = append(w, mid);
+    int n = indent < 8 ? indent : 8;
+    memcpy(w, TABS, static_cast<size_t>(n));
+    w = append(w + n, kid);
+    w = hex_upper_at(w, key_id, 8);
+    *w++ = '\n';
+    put_mem(line, static_cast<int>(w - line));
+}
+
+void no_fingerprint(string why) {
+    start();
+    put_str("Fingerprint - not computed(");
+    put_str(why);
+    put_str(")\n");
+}
+
+} // namespace render_text
