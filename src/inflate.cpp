@@ -299,8 +299,16 @@ void shown_position(int &level, uint64_t &pos) {
 void inflate_reset() {
     for (inflater &l : inflaters)
         l.end(false);
-    for (chunk_reader &c : chunks)
-        c = chunk_reader{};
+    // The buffers are left as they are: only avail bytes of one are ever read.
+    // Zeroing them all took as long as listing a small key.
+    for (chunk_reader &c : chunks) {
+        c.avail = 0;
+        c.pos = nullptr;
+        c.src = reader{};
+        c.left = 0;
+        c.last = false;
+        c.ended = false;
+    }
     ahead_reset();
 }
 

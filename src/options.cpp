@@ -52,6 +52,9 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "      --offsets\n"
            "             print where each packet (and each partial chunk) starts in its\n"
            "             stream, its header length and its body length\n"
+           "      --all-blocks\n"
+           "             list every armored block of the input, and the text of a\n"
+           "             clear-signed message, each block after a line naming it\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -61,10 +64,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_fingerprint, opt_offsets };
+enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"version", no_argument, nullptr, 'v'},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
@@ -89,8 +93,9 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
-        case opt_fingerprint: opt.fingerprint++; break;
-        case opt_offsets: opt.offsets++; break;
+        case opt_fingerprint: opt.fingerprint = true; break;
+        case opt_offsets: opt.offsets = true; break;
+        case opt_all_blocks: opt.all_blocks = true; break;
         default: usage();
         }
     }

@@ -39,5 +39,11 @@ void chain_chunk(const emit::position &p);
 void chain_chunks_dropped(uint64_t n);
 void fingerprint(const byte *fpr, int len, const byte *key_id);
 void no_fingerprint(string why);
+void block_begin(uint64_t n, const byte *kind, size_t len);
+void armor_header(const byte *s, size_t len, bool first, bool last);
+void armor_checksum(const byte *s, size_t len);
+void cleartext_begin();
+void cleartext(const byte *s, size_t len);
+void cleartext_end(uint64_t lines, uint64_t octets);
 
 } // namespace render_text

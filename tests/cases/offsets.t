@@ -159,3 +159,31 @@ Old: User ID Packet(tag 13)(1 bytes)
 \tOffset - 3 level 1 header 2 body 1
 \tUser ID - C
 --- end
+
+# Each block of --all-blocks is a stream of its own: its offsets count from 0.
+### name: every armored block counts from its own first octet
+### args: --all-blocks --offsets
+--- input text
+-----BEGIN PGP MESSAGE-----
+
+tANhYmPNAnh5
+=abcd
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+zQJ4eQ==
+-----END PGP MESSAGE-----
+--- stdout
+Armor: MESSAGE(block 1)
+Old: User ID Packet(tag 13)(3 bytes)
+\tOffset - 0 level 0 header 2 body 3
+\tUser ID - abc
+New: User ID Packet(tag 13)(2 bytes)
+\tOffset - 5 level 0 header 2 body 2
+\tUser ID - xy
+Armor checksum: =abcd
+Armor: MESSAGE(block 2)
+New: User ID Packet(tag 13)(2 bytes)
+\tOffset - 0 level 0 header 2 body 2
+\tUser ID - xy
+--- end

@@ -239,6 +239,9 @@ read from PGPfile or standard input. Never decrypts, never verifies.
       --offsets
              print where each packet (and each partial chunk) starts in its
              stream, its header length and its body length
+      --all-blocks
+             list every armored block of the input, and the text of a
+             clear-signed message, each block after a line naming it
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error
