@@ -364,7 +364,7 @@ chunk_reader &take_body(int depth, int len, bool partial) {
         c.ended = false;
     }
     c.pos = c.buf;
-    c.used = 0;
+    c.taken = 0;
     c.left = partial || len > 0 ? static_cast<uint32_t>(len) : 0;
     c.last = !partial;
     c.stops = len != -1;
@@ -515,7 +515,7 @@ void encrypted_data(int tag, int len, bool partial) {
     forget_found();
     c.stops = false;
     set_top_reader(reader_of(c));
-    chain_set_pos(outer + c.used);
+    chain_set_pos(outer + c.taken);
 }
 
 struct capture {

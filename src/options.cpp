@@ -48,6 +48,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --fingerprint\n"
+           "             print the fingerprint and key ID computed from each key packet\n"
+           "      --offsets\n"
+           "             print where each packet (and each partial chunk) starts in its\n"
+           "             stream, its header length and its body length\n"
            "      --all-blocks\n"
            "             list every armored block of the input, and the text of a\n"
            "             clear-signed message, each block after a line naming it\n"
@@ -72,12 +77,15 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_all_blocks, opt_session_key, opt_session_key_file, opt_passphrase_file };
+enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
+                 opt_passphrase_file };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"version", no_argument, nullptr, 'v'},
+    {"fingerprint", no_argument, nullptr, opt_fingerprint},
+    {"offsets", no_argument, nullptr, opt_offsets},
     {"session-key", required_argument, nullptr, opt_session_key},
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
     {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
@@ -113,6 +121,8 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
+        case opt_fingerprint: opt.fingerprint = true; break;
+        case opt_offsets: opt.offsets = true; break;
         case opt_session_key: add_secret(secret_arg::session_key, optarg); break;
         case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
