@@ -28,8 +28,6 @@ static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 constexpr std::array<string, 4> UNKNOWN_ALG = {"unknown(pub ", "unknown(sym ", "unknown(comp ",
                                                "unknown(hash "};
 
-constexpr char hex_lower[] = "0123456789abcdef";
-
 // A line, or the part of one due before a read, is put together in place in
 // stdout's buffer (writer.h): one room check a line, not one a word.
 class line {
@@ -67,33 +65,18 @@ class line {
     // %d
     line &i(long long v) {
         room(24);
-        unsigned long long u =
-            v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
         char digits[24];
-        char *d = digits + sizeof digits;
-        do {
-            *--d = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        if (v < 0) *w++ = '-';
+        char *d = format_int(v, digits + sizeof digits);
         size_t n = static_cast<size_t>(digits + sizeof digits - d);
         memcpy(w, d, n);
         w += n;
         return *this;
     }
-    // %02x
+    // %02x, for the rare values that have no name
     line &x2(unsigned int v) {
-        room(8);
-        char digits[8];
-        char *d = digits + sizeof digits;
-        do {
-            *--d = hex_lower[v & 15];
-            v >>= 4;
-        } while (v != 0);
-        if (d == digits + sizeof digits - 1) *--d = '0';
-        size_t n = static_cast<size_t>(digits + sizeof digits - d);
-        memcpy(w, d, n);
-        w += n;
+        out_commit(w);
+        put_hex2(v);
+        open();
         return *this;
     }
     line &label(emit::field f) { return s(f.label).s(" - "); }

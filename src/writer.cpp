@@ -39,18 +39,6 @@ void put_run(const char *s, size_t n) {
 char scratch[kLineRoom];
 bool in_place;
 
-// Digits of v as %d prints them, written backwards ending at end; returns the start.
-char *format_int(int v, char *end) {
-    unsigned int u = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
-    char *w = end;
-    do {
-        *--w = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0) *--w = '-';
-    return w;
-}
-
 } // namespace
 
 // Most strings are a few characters of a line: put straight into the room left

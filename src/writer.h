@@ -10,3 +10,17 @@
 constexpr std::size_t kLineRoom = 256;
 char *out_reserve();
 void out_commit(char *w);
+
+// Digits of v as %lld prints them, written backwards ending at end (20 bytes
+// at most before it); returns the start.
+inline char *format_int(long long v, char *end) {
+    unsigned long long u =
+        v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char *w = end;
+    do {
+        *--w = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0) *--w = '-';
+    return w;
+}
