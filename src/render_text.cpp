@@ -161,7 +161,6 @@ void asctime19(const struct tm *tm, char *w) {
 // system call per time line); the zone is read once, localtime_r reuses it.
 bool zone_read;
 
-<<<<<<< HEAD
 // ---- positions and computed facts: offsets and fingerprints ----
 
 // The decimal digits of v at w, two at a time; returns their end. One line per
@@ -254,10 +253,10 @@ char *hex_upper_at(char *w, const byte *p, int n) {
     for (int i = 0; i < n; i++, w += 2)
         memcpy(w, &HEX_PAIRS[2 * p[i]], 2);
     return w;
-=======
+}
+
 int depth_of(emit::group g) {
     return GROUP_DEPTH[static_cast<int>(g)];
->>>>>>> emit
 }
 
 } // namespace
@@ -522,6 +521,14 @@ void close() {
 }
 
 // ---- positions and computed facts ----
+
+// The indentation of a line whose text a formatter of its own writes.
+void start() {
+    line l;
+    l.flush();
+}
+
+constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
 
 //   \tOffset - START level L header H body N      (body eof: no length)
 //   \tOffset - START level L header H chunk N     (a partial chunk)
