@@ -345,6 +345,7 @@ void fatal_inside() {
     end_line_if_open();
     while (n_active > 0) {
         layer &l = *active[--n_active];
+        emit::nested_end();
         drain(l);
         end_line(l);
     }
@@ -501,7 +502,9 @@ void encrypted_data(int tag, int len, bool partial) {
         set_top_reader(reader_of(l));
         active[n_active++] = &l;
         set_fatal_hook(fatal_inside);
+        emit::nested_begin();
         list_packets(true);
+        emit::nested_end();
         n_active--;
         if (n_active == 0) set_fatal_hook(nullptr);
         byte sink[BUFSIZE];

@@ -402,6 +402,14 @@ inline void integrity_check(integrity i, int aead, const named *name, long long 
 }
 // After the packets inside: the check's result; chunks is the count of good
 // ones (the number of a bad one for bad_tag).
+// The packets of a decrypted layer, listed one level deeper than its packet.
+inline void nested_begin() {
+    if (text_mode()) render_text::nested_begin();
+}
+inline void nested_end() {
+    if (text_mode()) render_text::nested_end();
+}
+
 inline void decrypted_end(int tag, decrypt_result r, bool aead, long long chunks) {
     if (text_mode()) render_text::decrypted_end(tag, r, aead, chunks);
 }

@@ -19,6 +19,8 @@ using emit::value_kind;
 // A packet's own fields stand one tab deep; its header line has none.
 int indent = 1;
 int pending;
+// Decrypted layers open: their packets stand that many tabs deeper.
+int nest;
 
 constexpr int kMaxTabs = 8;
 
@@ -266,8 +268,10 @@ namespace render_text {
 // ---- framing ----
 
 void packet_begin(bool new_format) {
-    indent = 1;
+    indent = 1 + nest;
     pending = 0;
+    if (nest) [[unlikely]]
+        put_mem("\t\t\t\t\t\t\t\t", nest < kMaxTabs ? nest : kMaxTabs);
     put_mem(new_format ? "New: " : "Old: ", 5);
 }
 
@@ -563,10 +567,21 @@ void integrity_check(emit::integrity i, int aead, const emit::named *name, long 
     l.end_line();
 }
 
-// At the left margin, as a packet header: the decrypted packets above it
-// stand at their own level.
+// At the margin of the encrypted packet's header: the decrypted packets
+// above it stand one level deeper.
+void nested_begin() {
+    nest++;
+}
+
+void nested_end() {
+    if (nest > 0) nest--;
+    indent = 1 + nest;
+    pending = 0;
+}
+
 void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks) {
     using emit::decrypt_result;
+    if (nest) put_mem("\t\t\t\t\t\t\t\t", nest < kMaxTabs ? nest : kMaxTabs);
     put_int("End of decrypted data(tag ", tag, ") - ");
     switch (r) {
     case decrypt_result::good:

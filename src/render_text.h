@@ -37,6 +37,8 @@ void close();
 void key_result(emit::key_outcome o, bool skesk, int index, string why);
 void opened_with(int sym, const emit::named *name, emit::key_source from, int index);
 void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk);
+void nested_begin();
+void nested_end();
 void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks);
 void offset(const emit::position &p);
 void chain_chunk(const emit::position &p);

@@ -28,11 +28,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - CAST5(sym 3) from passphrase 1
 \tIntegrity - MDC, checked at the end of the data
-Old: Literal Data Packet(tag 11)(28 bytes)
-\tFormat - binary
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - hello, world
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - hello, world
 
 End of decrypted data(tag 18) - MDC good
 --- end
@@ -52,11 +52,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - CAST5(sym 3) from session key 1
 \tIntegrity - MDC, checked at the end of the data
-Old: Literal Data Packet(tag 11)(28 bytes)
-\tFormat - binary
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
 --- end
 
@@ -118,11 +118,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - CAST5(sym 3) from passphrase 1
 \tIntegrity - MDC, checked at the end of the data
-Old: Literal Data Packet(tag 11)(28 bytes)
-\tFormat - binary
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - MDC bad
 --- end
 
@@ -150,9 +150,9 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - CAST5(sym 3) from passphrase 1
 \tIntegrity - MDC, checked at the end of the data
-Old: Literal Data Packet(tag 11)(28 bytes)
-\tFormat - binary
-\tFilename - hel
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hel
 End of decrypted data(tag 18) - MDC bad
 --- stderr
 quelpix: unexpected end of file.
@@ -177,11 +177,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(71 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - Twofish with 256-bit key(sym 10) from session key 2
 \tIntegrity - MDC, checked at the end of the data
-Old: Literal Data Packet(tag 11)(28 bytes)
-\tFormat - binary
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
 --- end
 
@@ -209,11 +209,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(72 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 256-bit key(sym 9) from passphrase 2
 \tIntegrity - MDC, checked at the end of the data
-New: Literal Data Packet(tag 11)(29 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
 --- end
 
@@ -235,11 +235,11 @@ Old: Symmetrically Encrypted Data Packet(tag 9)(40 bytes)
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]
 \tSession key - Triple-DES(sym 2) from passphrase 1
 \tIntegrity - none: the packet has no MDC
-Old: Literal Data Packet(tag 11)(28 bytes)
-\tFormat - binary
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 9) - not checked: the packet has no integrity protection
 --- end
 
@@ -263,11 +263,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(8192 bytes) partial start
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from session key 1
 \tIntegrity - MDC, checked at the end of the data
-New: Literal Data Packet(tag 11)(8192 bytes) partial start
-\tFormat - binary
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(8192 bytes) partial start
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 New: \t(4096 bytes) partial continue
 New: \t(1024 bytes) partial continue
 New: \t(512 bytes) partial continue
@@ -295,11 +295,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(29 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - hello, world\r
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - hello, world\r
 
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
@@ -379,11 +379,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from session key 1
 \tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(29 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
@@ -423,11 +423,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(269 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(167 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+\tNew: Literal Data Packet(tag 11)(167 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 End of decrypted data(tag 18) - the tag of chunk 1 bad: its plaintext and what follows are not listed
 --- stderr
 quelpix: unexpected end of file.
@@ -450,11 +450,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(269 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(167 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(167 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (3 chunks)
 --- end
 
@@ -476,11 +476,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 256-bit key(sym 9) from passphrase 1
 \tIntegrity - GCM(aead 3) tag on each chunk of 1024 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(29 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
@@ -501,11 +501,11 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(77 bytes)
 New: unknown(tag 20)(82 bytes)
 \tSession key - AES with 256-bit key(sym 9) from passphrase 1
 \tIntegrity - OCB(aead 2) tag on each chunk of 262144 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(29 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
 End of decrypted data(tag 20) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
@@ -524,11 +524,11 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(78 bytes)
 New: unknown(tag 20)(253 bytes)
 \tSession key - AES with 256-bit key(sym 9) from session key 1
 \tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(167 bytes)
-\tFormat - UTF-8 text
-\tFilename - hello.txt
-\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\tLiteral - yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\r
+\tNew: Literal Data Packet(tag 11)(167 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\r
 
 End of decrypted data(tag 20) - every chunk's tag and the final tag good (3 chunks)
 --- end
@@ -553,12 +553,12 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - OCB(aead 2) tag on each chunk of 4096 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(19 bytes)
-\tFormat - binary
-\tFilename - 
-\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
-\tLiteral - Hello, world!
-New: unknown(tag 21)(14 bytes)
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename - 
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - Hello, world!
+\tNew: unknown(tag 21)(14 bytes)
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
@@ -579,12 +579,12 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - GCM(aead 3) tag on each chunk of 4096 bytes, checked before the chunk is listed
-New: Literal Data Packet(tag 11)(19 bytes)
-\tFormat - binary
-\tFilename - 
-\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
-\tLiteral - ...
-New: unknown(tag 21)(14 bytes)
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename - 
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - ...
+\tNew: unknown(tag 21)(14 bytes)
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
@@ -666,27 +666,27 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(391 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from session key 1
 \tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Symmetrically Encrypted and MDC Packet(tag 18)(256 bytes)
-\tVer 1
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - AES with 128-bit key(sym 7) from session key 1
-\tIntegrity - MDC, checked at the end of the data
-New: Symmetrically Encrypted and MDC Packet(tag 18)(212 bytes)
-\tVer 2
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - AES with 128-bit key(sym 7) from session key 1
-\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
-New: Symmetrically Encrypted and MDC Packet(tag 18)(126 bytes)
-\tVer 1
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - AES with 128-bit key(sym 7) from session key 1
-\tIntegrity - MDC, checked at the end of the data
-New: Symmetrically Encrypted and MDC Packet(tag 18)(83 bytes)
-\tVer 2
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - not tried: encrypted data nested too deep
-End of decrypted data(tag 18) - MDC good
-End of decrypted data(tag 18) - every chunk's tag and the final tag good (2 chunks)
-End of decrypted data(tag 18) - MDC good
+\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(256 bytes)
+\t\tVer 1
+\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\tSession key - AES with 128-bit key(sym 7) from session key 1
+\t\tIntegrity - MDC, checked at the end of the data
+\t\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(212 bytes)
+\t\t\tVer 2
+\t\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\t\tSession key - AES with 128-bit key(sym 7) from session key 1
+\t\t\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+\t\t\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(126 bytes)
+\t\t\t\tVer 1
+\t\t\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\t\t\tSession key - AES with 128-bit key(sym 7) from session key 1
+\t\t\t\tIntegrity - MDC, checked at the end of the data
+\t\t\t\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(83 bytes)
+\t\t\t\t\tVer 2
+\t\t\t\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\t\t\t\tSession key - not tried: encrypted data nested too deep
+\t\t\tEnd of decrypted data(tag 18) - MDC good
+\t\tEnd of decrypted data(tag 18) - every chunk's tag and the final tag good (2 chunks)
+\tEnd of decrypted data(tag 18) - MDC good
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (5 chunks)
 --- end

@@ -21,11 +21,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(62 bytes)
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - MDC, checked at the end of the data
-New: Literal Data Packet(tag 11)(19 bytes)
-\tFormat - binary
-\tFilename - 
-\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
-\tLiteral - ...
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename - 
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
 --- stderr
 quelpix: illegal radix64 character.
