@@ -51,15 +51,19 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -v, --version\n"
            "             print the version line on standard error\n"
            "      --help print this help on standard output\n"
+           "      --modern\n"
+           "             decode what RFC 4880 does not define: elliptic curves, v5 and v6\n"
+           "             packets, AEAD, padding, the newer subpackets and algorithms\n"
            "\n"
            "Options end at the first operand or at --. See quelpix(1).\n");
     exit(0);
 }
 
-enum long_only { opt_help = 256 };
+enum long_only { opt_help = 256, opt_modern };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"modern", no_argument, nullptr, opt_modern},
     {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
 };
@@ -82,6 +86,7 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
+        case opt_modern: opt.modern = true; break;
         default: usage();
         }
     }

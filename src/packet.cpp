@@ -2,6 +2,8 @@
 // (RFC 4880 5.2.3.1, 5.12).
 #include "quelpix.h"
 
+#include "modern.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -186,7 +188,26 @@ int sub_len(int64_t &tlen) {
     return len;
 }
 
+// The tag's name and number; --modern names tags 20 and 21 and says whether an
+// unknown tag is critical.
+void tag_line(int tag) {
+    if (opt.modern) [[unlikely]] {
+        put_str(tag_name(tag));
+        put_int("(tag ", tag, ")");
+        put_str(modern_tag_note(tag));
+        return;
+    }
+    put_str(TAG[tag]);
+    put_int("(tag ", tag, ")");
+}
+
 } // namespace
+
+string tag_name(int tag) {
+    if (opt.modern)
+        if (string m = modern_tag_name(tag)) return m;
+    return TAG[static_cast<size_t>(tag & 0x3f)];
+}
 
 void parse_packet() {
     int c = getchar();
@@ -213,8 +234,7 @@ void parse_packet() {
             len = get_new_len(b);
             tag = h & 0x3f;
             partial = is_partial(b);
-            put_str(TAG[tag]);
-            put_int("(tag ", tag, ")");
+            tag_line(tag);
             if (partial) put_int("(", len, " bytes) partial start\n");
         } else {
             put_str("Old: ");
@@ -228,8 +248,7 @@ void parse_packet() {
             case 2: len = get_len4(); break;
             default: len = tag == 8 ? 0 : -1; break;
             }
-            put_str(TAG[tag]);
-            put_int("(tag ", tag, ")");
+            tag_line(tag);
         }
         if (!partial) {
             if (tag == 8)
@@ -245,8 +264,8 @@ void parse_packet() {
             // compressed stream itself; they are not listed.
             Compressed_Data_Packet_partial(len);
             partial = false;
-        } else if (tag_func[tag]) {
-            tag_func[tag](len);
+        } else if (funcptr f = opt.modern ? modern_tag_handler(tag, tag_func[tag]) : tag_func[tag]) {
+            f(len);
         } else {
             skip(len);
         }

@@ -59,6 +59,8 @@ void Compressed_Data_Packet_partial(int len);
 
 // packet: framing and subpacket loops.
 void parse_packet();
+// The name of a packet tag, as its header line shows it.
+string tag_name(int tag);
 void parse_signature_subpacket(string prefix, int tlen);
 void parse_userattr_subpacket(string prefix, int tlen);
 

@@ -2,6 +2,8 @@
 // (RFC 4880 5.2, 5.4). Nothing is verified: the hash prefix and the integers are shown.
 #include "quelpix.h"
 
+#include "modern.h"
+
 #include <array>
 #include <cstdint>
 
@@ -29,9 +31,13 @@ constexpr std::array<string, 256> SIG_TYPE = [] {
 }();
 static_assert(SIG_TYPE.size() == 256);
 
+} // namespace
+
 // The type is a byte just read, 0 to 255.
 void signature_type(int type) {
     put_str("\tSig type - ");
+    if (opt.modern) [[unlikely]]
+        if (string m = modern_sig_type_name(static_cast<unsigned int>(type))) return (void)(put_str(m), put_chr('\n'));
     if (SIG_TYPE[type]) {
         put_str(SIG_TYPE[type]);
     } else {
@@ -41,6 +47,8 @@ void signature_type(int type) {
     }
     put_chr('\n');
 }
+
+namespace {
 
 void hash2() {
     put_str("\tHash left 2 bytes - ");

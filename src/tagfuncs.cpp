@@ -2,6 +2,8 @@
 // simple content packets (RFC 4880 5.8-5.12).
 #include "quelpix.h"
 
+#include "modern.h"
+
 #include <climits>
 
 // ---- session keys and encrypted data ----
@@ -118,7 +120,11 @@ void Literal_Data_Packet(int len) {
     case 't': printf("text"); break;
     case 'u': printf("UTF-8 text"); break;
     case 'l': printf("local"); break;
-    default: printf("unknown"); break;
+    default: {
+        string m = opt.modern ? modern_literal_format(format) : nullptr;
+        printf("%s", m ? m : "unknown");
+        break;
+    }
     }
     putchar('\n');
     int flen = Getc();

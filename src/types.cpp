@@ -1,6 +1,8 @@
 // types: algorithm names and the fields that recur across packets (RFC 4880 3.1-3.7, 9).
 #include "quelpix.h"
 
+#include "modern.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -153,6 +155,8 @@ void print_time(string str, time_t t) {
 
 void pub_algs(unsigned int type) {
     put_str("\tPub alg - ");
+    if (opt.modern) [[unlikely]]
+        if (string m = modern_pub_name(type)) return (void)(put_str(m), put_chr('\n'));
     alg_name(PUB_ALGS, type, "unknown(pub ");
     put_chr('\n');
 }
@@ -164,6 +168,8 @@ void sym_algs(unsigned int type) {
 }
 
 void sym_algs2(unsigned int type) {
+    if (opt.modern) [[unlikely]]
+        if (string m = modern_sym_name(type)) return put_str(m);
     alg_name(SYM_ALGS, type, "unknown(sym ");
 }
 
@@ -175,6 +181,8 @@ void comp_algs(unsigned int type) {
 
 void hash_algs(unsigned int type) {
     put_str("\tHash alg - ");
+    if (opt.modern) [[unlikely]]
+        if (string m = modern_hash_name(type)) return (void)(put_str(m), put_chr('\n'));
     alg_name(HASH_ALGS, type, "unknown(hash ");
     put_chr('\n');
 }

@@ -229,6 +229,9 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -v, --version
              print the version line on standard error
       --help print this help on standard output
+      --modern
+             decode what RFC 4880 does not define: elliptic curves, v5 and v6
+             packets, AEAD, padding, the newer subpackets and algorithms
 
 Options end at the first operand or at --. See quelpix(1).
 --- end

@@ -1,0 +1,265 @@
+// modern_algs: the algorithm-specific fields of keys, signatures and session keys under
+// --modern: elliptic curves (RFC 9580 5.5.5.4-6, 5.2.3.2-3, 5.1.5), the native algorithms
+// (5.5.5.7-10, 5.1.6-7), draft-ietf-openpgp-pqc's composites and LibrePGP's Kyber (5.6.7),
+// and the RFC 4880 algorithms read within their frame.
+#include "modern.h"
+
+#include <array>
+
+namespace {
+
+// A field of an algorithm: a fixed octet string, an MPI, an ECC curve OID, the
+// ECDH KDF parameters, a 4-octet counted string (LibrePGP Kyber), or a session
+// key: a size octet, the v3 cipher octet, the wrapped key.
+enum class kind : unsigned char { none, fixed, mpi, curve, kdf, counted, wrapped, wrapped_lp };
+
+struct fld {
+    kind k;
+    string label;
+    int size;
+};
+
+constexpr int MAX_FIELDS = 4;
+using layout = std::array<fld, MAX_FIELDS>;
+
+struct alg_layout {
+    int alg;
+    layout pub, sec, sig, esk;
+};
+
+// One row per algorithm; a part without fields is not decoded for it.
+constexpr std::array<alg_layout, 15> LAYOUTS = {{
+    {8,
+     {{{kind::curve, "Curve", 0}, {kind::mpi, "ECC public point", 0},
+       {kind::counted, "ML-KEM public key", 0}}},
+     {{{kind::mpi, "ECC secret", 0}, {kind::counted, "ML-KEM secret key", 0}}},
+     {},
+     {{{kind::mpi, "ECC ephemeral point", 0}, {kind::counted, "ML-KEM ciphertext", 0},
+       {kind::wrapped_lp, "Wrapped session key", 0}}}},
+    {18,
+     {{{kind::curve, "Curve", 0}, {kind::mpi, "ECDH public point", 0}, {kind::kdf, "KDF", 0}}},
+     {{{kind::mpi, "ECDH secret", 0}}},
+     {},
+     {{{kind::mpi, "ECDH ephemeral point", 0}, {kind::wrapped, "ECDH wrapped key", 0}}}},
+    {19,
+     {{{kind::curve, "Curve", 0}, {kind::mpi, "ECDSA public point", 0}}},
+     {{{kind::mpi, "ECDSA secret", 0}}},
+     {{{kind::mpi, "ECDSA r", 0}, {kind::mpi, "ECDSA s", 0}}},
+     {}},
+    {22,
+     {{{kind::curve, "Curve", 0}, {kind::mpi, "EdDSA public point", 0}}},
+     {{{kind::mpi, "EdDSA secret", 0}}},
+     {{{kind::mpi, "EdDSA R", 0}, {kind::mpi, "EdDSA S", 0}}},
+     {}},
+    {25,
+     {{{kind::fixed, "X25519 public key", 32}}},
+     {{{kind::fixed, "X25519 secret key", 32}}},
+     {},
+     {{{kind::fixed, "X25519 ephemeral key", 32}, {kind::wrapped, "X25519 wrapped key", 0}}}},
+    {26,
+     {{{kind::fixed, "X448 public key", 56}}},
+     {{{kind::fixed, "X448 secret key", 56}}},
+     {},
+     {{{kind::fixed, "X448 ephemeral key", 56}, {kind::wrapped, "X448 wrapped key", 0}}}},
+    {27,
+     {{{kind::fixed, "Ed25519 public key", 32}}},
+     {{{kind::fixed, "Ed25519 secret key", 32}}},
+     {{{kind::fixed, "Ed25519 signature", 64}}},
+     {}},
+    {28,
+     {{{kind::fixed, "Ed448 public key", 57}}},
+     {{{kind::fixed, "Ed448 secret key", 57}}},
+     {{{kind::fixed, "Ed448 signature", 114}}},
+     {}},
+    {30,
+     {{{kind::fixed, "Ed25519 public key", 32}, {kind::fixed, "ML-DSA-65 public key", 1952}}},
+     {{{kind::fixed, "Ed25519 secret key", 32}, {kind::fixed, "ML-DSA-65 secret seed", 32}}},
+     {{{kind::fixed, "Ed25519 signature", 64}, {kind::fixed, "ML-DSA-65 signature", 3309}}},
+     {}},
+    {31,
+     {{{kind::fixed, "Ed448 public key", 57}, {kind::fixed, "ML-DSA-87 public key", 2592}}},
+     {{{kind::fixed, "Ed448 secret key", 57}, {kind::fixed, "ML-DSA-87 secret seed", 32}}},
+     {{{kind::fixed, "Ed448 signature", 114}, {kind::fixed, "ML-DSA-87 signature", 4627}}},
+     {}},
+    {32,
+     {{{kind::fixed, "SLH-DSA-SHAKE-128s public key", 32}}},
+     {{{kind::fixed, "SLH-DSA-SHAKE-128s secret key", 64}}},
+     {{{kind::fixed, "SLH-DSA-SHAKE-128s signature", 7856}}},
+     {}},
+    {33,
+     {{{kind::fixed, "SLH-DSA-SHAKE-128f public key", 32}}},
+     {{{kind::fixed, "SLH-DSA-SHAKE-128f secret key", 64}}},
+     {{{kind::fixed, "SLH-DSA-SHAKE-128f signature", 17088}}},
+     {}},
+    {34,
+     {{{kind::fixed, "SLH-DSA-SHAKE-256s public key", 64}}},
+     {{{kind::fixed, "SLH-DSA-SHAKE-256s secret key", 128}}},
+     {{{kind::fixed, "SLH-DSA-SHAKE-256s signature", 29792}}},
+     {}},
+    {35,
+     {{{kind::fixed, "X25519 public key", 32}, {kind::fixed, "ML-KEM-768 public key", 1184}}},
+     {{{kind::fixed, "X25519 secret key", 32}, {kind::fixed, "ML-KEM-768 secret seed", 64}}},
+     {},
+     {{{kind::fixed, "X25519 ciphertext", 32}, {kind::fixed, "ML-KEM-768 ciphertext", 1088},
+       {kind::wrapped, "Wrapped session key", 0}}}},
+    {36,
+     {{{kind::fixed, "X448 public key", 56}, {kind::fixed, "ML-KEM-1024 public key", 1568}}},
+     {{{kind::fixed, "X448 secret key", 56}, {kind::fixed, "ML-KEM-1024 secret seed", 64}}},
+     {},
+     {{{kind::fixed, "X448 ciphertext", 56}, {kind::fixed, "ML-KEM-1024 ciphertext", 1568},
+       {kind::wrapped, "Wrapped session key", 0}}}},
+}};
+static_assert(LAYOUTS.size() == 15);
+
+const layout *find(int alg, alg_part part) {
+    for (const alg_layout &a : LAYOUTS) {
+        if (a.alg != alg) continue;
+        const layout *l = part == alg_part::public_key   ? &a.pub
+                          : part == alg_part::secret_key ? &a.sec
+                          : part == alg_part::signature  ? &a.sig
+                                                         : &a.esk;
+        return (*l)[0].k == kind::none ? nullptr : l;
+    }
+    return nullptr;
+}
+
+void kdf(frame &f) {
+    int n = f.u8("KDF parameters");
+    if (n < 0) return;
+    printf("\tKDF parameters(%d bytes):\n", n);
+    if (!f.has(static_cast<uint64_t>(n))) {
+        f.short_field("\tKDF parameters", static_cast<uint64_t>(n));
+        return;
+    }
+    frame k = frame::of(n);
+    int reserved = k.u8("\tReserved");
+    if (reserved >= 0 && reserved != 1) printf("\t\tReserved - %d, unknown(1 expected)\n", reserved);
+    int hash = k.u8("\tHash alg");
+    if (hash >= 0) {
+        put_chr('\t');
+        hash_algs(static_cast<unsigned int>(hash));
+    }
+    int sym = k.u8("\tSym alg");
+    if (sym >= 0) {
+        put_chr('\t');
+        sym_algs(static_cast<unsigned int>(sym));
+    }
+    k.finish("\tKDF parameters");
+}
+
+// The size octet, the cipher in the clear where a v3 PKESK carries one (not for
+// ECDH, whose cipher is inside the wrapped key), and the wrapped key.
+void wrapped(frame &f, string label, int alg, int version) {
+    int n = f.u8(label);
+    if (n < 0) return;
+    if (version == 3 && alg != 18) {
+        int sym = f.u8("Sym alg");
+        if (sym < 0) return;
+        sym_algs(static_cast<unsigned int>(sym));
+        n = n > 0 ? n - 1 : 0;
+    }
+    fixed_field(f, label, static_cast<uint64_t>(n));
+}
+
+// LibrePGP Kyber's session key: the cipher, then a size octet and the wrapped key.
+void wrapped_lp(frame &f, string label) {
+    int sym = f.u8("Sym alg");
+    if (sym < 0) return;
+    sym_algs(static_cast<unsigned int>(sym));
+    int n = f.u8(label);
+    if (n < 0) return;
+    fixed_field(f, label, static_cast<uint64_t>(n));
+}
+
+} // namespace
+
+bool modern_alg_known(int alg, alg_part part) {
+    return find(alg, part) != nullptr;
+}
+
+void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version) {
+    const layout *l = find(alg, part);
+    if (!l) return;
+    for (const fld &x : *l) {
+        if (f.cut) return;
+        switch (x.k) {
+        case kind::none: return;
+        case kind::fixed: fixed_field(f, x.label, static_cast<uint64_t>(x.size)); break;
+        case kind::mpi: mpi_field(f, x.label); break;
+        case kind::curve:
+            if (curve_field(f) == -2) return;
+            break;
+        case kind::kdf: kdf(f); break;
+        case kind::counted: {
+            long long n = f.be(4, x.label);
+            if (n >= 0) fixed_field(f, x.label, static_cast<uint64_t>(n));
+            break;
+        }
+        case kind::wrapped: wrapped(f, x.label, alg, pkesk_version); break;
+        case kind::wrapped_lp: wrapped_lp(f, x.label); break;
+        }
+    }
+}
+
+void classic_alg_fields(frame &f, int alg, alg_part part, int key_version) {
+    bool rsa = alg >= 1 && alg <= 3;
+    bool elg = alg == 16 || alg == 20;
+    bool dsa = alg == 17;
+    switch (part) {
+    case alg_part::public_key:
+        if (rsa || key_version < 4) {
+            mpi_field(f, "RSA n");
+            mpi_field(f, "RSA e");
+        } else if (elg) {
+            mpi_field(f, "ElGamal p");
+            mpi_field(f, "ElGamal g");
+            mpi_field(f, "ElGamal y");
+        } else if (dsa) {
+            mpi_field(f, "DSA p");
+            mpi_field(f, "DSA q");
+            mpi_field(f, "DSA g");
+            mpi_field(f, "DSA y");
+        }
+        break;
+    case alg_part::secret_key:
+        if (rsa || key_version < 4) {
+            mpi_field(f, "RSA d");
+            mpi_field(f, "RSA p");
+            mpi_field(f, "RSA q");
+            mpi_field(f, "RSA u");
+        } else if (elg) {
+            mpi_field(f, "ElGamal x");
+        } else if (dsa) {
+            mpi_field(f, "DSA x");
+        }
+        break;
+    case alg_part::signature:
+        if (rsa) {
+            mpi_field(f, "RSA m^d mod n");
+            put_str("\t\t-> PKCS-1\n");
+        } else if (elg) {
+            mpi_field(f, "ElGamal a = g^k mod p");
+            mpi_field(f, "ElGamal b = (h - a*x)/k mod p - 1");
+        } else if (dsa) {
+            mpi_field(f, "DSA r");
+            mpi_field(f, "DSA s");
+            put_str("\t\t-> hash(DSA q bits)\n");
+        }
+        break;
+    case alg_part::session_key:
+        if (rsa) {
+            mpi_field(f, "RSA m^e mod n");
+        } else if (elg) {
+            mpi_field(f, "ElGamal g^k mod p");
+            mpi_field(f, "ElGamal m * y^k mod p");
+        } else if (dsa) {
+            mpi_field(f, "DSA ?");
+            mpi_field(f, "DSA ?");
+        }
+        break;
+    }
+}
+
+bool classic_alg(int alg) {
+    return (alg >= 1 && alg <= 3) || alg == 16 || alg == 17 || alg == 20;
+}
