@@ -31,7 +31,7 @@ void encrypted_names(int alg, int version) {
     } else if (alg == 17) {
         printf("\tEncrypted DSA x\n");
     } else {
-        printf("\tUnknown encrypted key(pub %d)\n", alg);
+        modern_encrypted_names(alg);
     }
 }
 

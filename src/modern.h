@@ -74,6 +74,8 @@ bool modern_alg_known(int alg, alg_part part);
 // Reads the fields of alg in a part; pkesk_version for session keys (3 or 6).
 void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version = 3);
 bool classic_alg(int alg);
+// The names of the encrypted secret fields of alg, as the default names RSA's.
+void modern_encrypted_names(int alg);
 // The classic algorithms (RSA, DSA, ElGamal), framed, with the default's labels.
 void classic_alg_fields(frame &f, int alg, alg_part part, int key_version);
 

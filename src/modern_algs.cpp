@@ -173,6 +173,16 @@ void wrapped_lp(frame &f, string label) {
 
 } // namespace
 
+void modern_encrypted_names(int alg) {
+    const layout *l = find(alg, alg_part::secret_key);
+    if (!l) {
+        printf("\tUnknown encrypted key(pub %d)\n", alg);
+        return;
+    }
+    for (const fld &x : *l)
+        if (x.k != kind::none) printf("\tEncrypted %s\n", x.label);
+}
+
 bool modern_alg_known(int alg, alg_part part) {
     return find(alg, part) != nullptr;
 }
