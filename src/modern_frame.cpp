@@ -102,7 +102,10 @@ void sized_field(frame &f, string label, uint64_t n, bool show) {
     }
     put_chr('\t');
     put_str(label);
-    printf("(%llu bytes) - ", static_cast<unsigned long long>(n));
+    if (n <= INT_MAX)
+        put_int("(", static_cast<int>(n), " bytes) - ");
+    else
+        printf("(%llu bytes) - ", static_cast<unsigned long long>(n));
     field_bytes(n, show);
     put_chr('\n');
 }
@@ -157,9 +160,18 @@ void mpi_field(frame &f, string label) {
 }
 
 void int_line(string label, long long v) {
-    printf("\t%s - %lld\n", label, v);
+    put_chr('\t');
+    put_str(label);
+    if (v >= INT_MIN && v <= INT_MAX)
+        put_int(" - ", static_cast<int>(v), "\n");
+    else
+        printf(" - %lld\n", v);
 }
 
 void text_line(string label, string text) {
-    printf("\t%s - %s\n", label, text);
+    put_chr('\t');
+    put_str(label);
+    put_str(" - ");
+    put_str(text);
+    put_chr('\n');
 }

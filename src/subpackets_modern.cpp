@@ -87,9 +87,11 @@ template <std::size_t N> void flag_octets(frame &s, const std::array<bit_line, N
             string line = nullptr;
             for (const bit_line &b : table)
                 if (b.octet == octet && b.bit == bit) line = b.line;
-            if (line)
-                printf("\t\tFlag - %s\n", line);
-            else
+            if (line) {
+                put_str("\t\tFlag - ");
+                put_str(line);
+                put_chr('\n');
+            } else
                 printf("\t\tFlag - unknown(octet %d, 0x%02x)\n", octet + 1, bit);
         }
     }
@@ -107,7 +109,7 @@ void fingerprint_body(frame &s, int sig_version) {
     if (sig_version >= 4 && v != sig_version)
         printf("\t\tKey version - %d, not the signature's %d\n", v, sig_version);
     else
-        printf("\t\tKey version - %d\n", v);
+        put_int("\t\tKey version - ", v, "\n");
     if (v == 4)
         dump_field(s, "\tFingerprint", 20);
     else if (v == 5 || v == 6)
@@ -253,22 +255,29 @@ void modern_subpacket_area(string prefix, uint64_t len, int sig_version, int has
     frame a = frame::of64(len);
     while (!a.cut && a.left() > 0) {
         long long n = sub_len(a, prefix);
+        uint64_t room = a.left();
         if (n < 0) return;
         if (n == 0) {
             printf("\t%s: a subpacket of 0 bytes, without a type\n", prefix);
             continue;
         }
-        if (static_cast<uint64_t>(n) > a.left()) {
+        if (static_cast<uint64_t>(n) > room) {
             printf("\t%s: a subpacket of %lld bytes, %llu left in the area\n", prefix, n,
-                   static_cast<unsigned long long>(a.left()));
+                   static_cast<unsigned long long>(room));
             a.cut = true;
             a.skip_rest();
             return;
         }
+        // Past what an int holds no body is read by the handlers of the default.
+        if (n - 1 > INT_MAX) {
+            printf("\t%s: a subpacket of %lld bytes, passed over\n", prefix, n);
+            frame::of64(static_cast<uint64_t>(n)).skip_rest();
+            continue;
+        }
         int c = Getc();
         int type = c & 0x7f;
         bool critical = (c & 0x80) != 0;
-        frame s = frame::of64(static_cast<uint64_t>(n - 1));
+        frame s{a.end - room + static_cast<uint64_t>(n)};
         put_chr('\t');
         put_str(prefix);
         string name = type <= 32 ? SIGSUB[static_cast<size_t>(type)] : modern_subpacket_name(type);
@@ -281,10 +290,10 @@ void modern_subpacket_area(string prefix, uint64_t len, int sig_version, int has
         } else {
             put_int(": unknown(sub ", type, critical ? ", critical)" : ")");
         }
-        printf("(%lld bytes)\n", n - 1);
+        put_int("(", static_cast<int>(n - 1), " bytes)\n");
         int body = static_cast<int>(n - 1);
         if (type <= 32 && MIN_BODY[static_cast<size_t>(type)] >= 0 && DEFAULT_BODY[static_cast<size_t>(type)]) {
-            if (s.left() < static_cast<uint64_t>(MIN_BODY[static_cast<size_t>(type)]))
+            if (n - 1 < MIN_BODY[static_cast<size_t>(type)])
                 s.short_field("\tBody", static_cast<uint64_t>(MIN_BODY[static_cast<size_t>(type)]));
             else
                 DEFAULT_BODY[static_cast<size_t>(type)](body);
