@@ -8,28 +8,28 @@
 namespace {
 
 struct curve {
-    string name;
+    emit::named name;
     byte len;
     byte oid[10];
     bool legacy25519; // forbidden in v6 key material (RFC 9580 9.2)
 };
 
 constexpr std::array<curve, 13> CURVES = {{
-    {"NIST P-256", 8, {0x2a, 0x86, 0x48, 0xce, 0x3d, 0x03, 0x01, 0x07}, false},
-    {"NIST P-384", 5, {0x2b, 0x81, 0x04, 0x00, 0x22}, false},
-    {"NIST P-521", 5, {0x2b, 0x81, 0x04, 0x00, 0x23}, false},
-    {"brainpoolP256r1", 9, {0x2b, 0x24, 0x03, 0x03, 0x02, 0x08, 0x01, 0x01, 0x07}, false},
-    {"brainpoolP384r1", 9, {0x2b, 0x24, 0x03, 0x03, 0x02, 0x08, 0x01, 0x01, 0x0b}, false},
-    {"brainpoolP512r1", 9, {0x2b, 0x24, 0x03, 0x03, 0x02, 0x08, 0x01, 0x01, 0x0d}, false},
-    {"Ed25519Legacy", 9, {0x2b, 0x06, 0x01, 0x04, 0x01, 0xda, 0x47, 0x0f, 0x01}, true},
-    {"Curve25519Legacy", 10, {0x2b, 0x06, 0x01, 0x04, 0x01, 0x97, 0x55, 0x01, 0x05, 0x01}, true},
+    {{"nistp256", "NIST P-256"}, 8, {0x2a, 0x86, 0x48, 0xce, 0x3d, 0x03, 0x01, 0x07}, false},
+    {{"nistp384", "NIST P-384"}, 5, {0x2b, 0x81, 0x04, 0x00, 0x22}, false},
+    {{"nistp521", "NIST P-521"}, 5, {0x2b, 0x81, 0x04, 0x00, 0x23}, false},
+    {{"brainpoolp256r1", "brainpoolP256r1"}, 9, {0x2b, 0x24, 0x03, 0x03, 0x02, 0x08, 0x01, 0x01, 0x07}, false},
+    {{"brainpoolp384r1", "brainpoolP384r1"}, 9, {0x2b, 0x24, 0x03, 0x03, 0x02, 0x08, 0x01, 0x01, 0x0b}, false},
+    {{"brainpoolp512r1", "brainpoolP512r1"}, 9, {0x2b, 0x24, 0x03, 0x03, 0x02, 0x08, 0x01, 0x01, 0x0d}, false},
+    {{"ed25519_legacy", "Ed25519Legacy"}, 9, {0x2b, 0x06, 0x01, 0x04, 0x01, 0xda, 0x47, 0x0f, 0x01}, true},
+    {{"curve25519_legacy", "Curve25519Legacy"}, 10, {0x2b, 0x06, 0x01, 0x04, 0x01, 0x97, 0x55, 0x01, 0x05, 0x01}, true},
     // LibrePGP's names for the RFC 8410 OIDs.
-    {"Ed25519 (LibrePGP)", 3, {0x2b, 0x65, 0x70}, false},
-    {"Curve25519 (LibrePGP)", 3, {0x2b, 0x65, 0x6e}, false},
-    {"Ed448 (LibrePGP)", 3, {0x2b, 0x65, 0x71}, false},
-    {"X448 (LibrePGP)", 3, {0x2b, 0x65, 0x6f}, false},
+    {{"ed25519", "Ed25519 (LibrePGP)"}, 3, {0x2b, 0x65, 0x70}, false},
+    {{"curve25519", "Curve25519 (LibrePGP)"}, 3, {0x2b, 0x65, 0x6e}, false},
+    {{"ed448", "Ed448 (LibrePGP)"}, 3, {0x2b, 0x65, 0x71}, false},
+    {{"x448", "X448 (LibrePGP)"}, 3, {0x2b, 0x65, 0x6f}, false},
     // In no document, but in keys gpg makes.
-    {"secp256k1", 5, {0x2b, 0x81, 0x04, 0x00, 0x0a}, false},
+    {{"secp256k1", "secp256k1"}, 5, {0x2b, 0x81, 0x04, 0x00, 0x0a}, false},
 }};
 static_assert(CURVES.size() == 13);
 
@@ -75,17 +75,17 @@ int last_curve() {
 
 int curve_field(frame &f) {
     last = -1;
-    int len = f.u8("Curve");
+    int len = f.u8({"curve", "Curve"});
     if (len < 0) return -2;
     if (len == 0 || len == 0xff) {
         // Reserved lengths: what follows has no known extent.
-        printf("\tCurve - reserved(oid length %d)\n", len);
+        emit::curve_reserved(len);
         f.cut = true;
         f.skip_rest();
         return -2;
     }
     if (!f.has(static_cast<uint64_t>(len))) {
-        f.short_field("Curve", static_cast<uint64_t>(len));
+        f.short_field({"curve", "Curve"}, static_cast<uint64_t>(len));
         return -2;
     }
     byte oid[255];
@@ -98,21 +98,12 @@ int curve_field(frame &f) {
     }
     // 255 octets of seven bits each give at most 255 arcs of 20 digits.
     char text[255 * 21 + 8];
-    put_str("\tCurve - ");
     if (!dotted(oid, len, text, sizeof text)) {
-        put_str("invalid(oid octets");
-        for (int i = 0; i < len; i++) {
-            put_chr(' ');
-            put_hex2(oid[i]);
-        }
-        put_str(")\n");
+        emit::curve_octets(oid, len);
         return -1;
     }
     last = found;
-    put_str(found >= 0 ? CURVES[static_cast<size_t>(found)].name : "unknown");
-    put_str("(oid ");
-    put_str(text);
-    put_str(")\n");
+    emit::curve(found >= 0 ? &CURVES[static_cast<size_t>(found)].name : nullptr, text);
     return found;
 }
 

@@ -4,6 +4,8 @@
 // and the RFC 4880 algorithms read within their frame.
 #include "modern.h"
 
+#include <cstdio>
+
 #include <array>
 
 namespace {
@@ -15,7 +17,7 @@ enum class kind : unsigned char { none, fixed, mpi, curve, kdf, counted, wrapped
 
 struct fld {
     kind k;
-    string label;
+    emit::field label;
     int size;
 };
 
@@ -30,84 +32,84 @@ struct alg_layout {
 // One row per algorithm; a part without fields is not decoded for it.
 constexpr std::array<alg_layout, 15> LAYOUTS = {{
     {8,
-     {{{kind::curve, "Curve", 0}, {kind::mpi, "ECC public point", 0},
-       {kind::counted, "ML-KEM public key", 0}}},
-     {{{kind::mpi, "ECC secret", 0}, {kind::counted, "ML-KEM secret key", 0}}},
+     {{{kind::curve, {"curve", "Curve"}, 0}, {kind::mpi, {"ecc_public_point", "ECC public point"}, 0},
+       {kind::counted, {"ml_kem_public_key", "ML-KEM public key"}, 0}}},
+     {{{kind::mpi, {"ecc_secret", "ECC secret"}, 0}, {kind::counted, {"ml_kem_secret_key", "ML-KEM secret key"}, 0}}},
      {},
-     {{{kind::mpi, "ECC ephemeral point", 0}, {kind::counted, "ML-KEM ciphertext", 0},
-       {kind::wrapped_lp, "Wrapped session key", 0}}}},
+     {{{kind::mpi, {"ecc_ephemeral_point", "ECC ephemeral point"}, 0}, {kind::counted, {"ml_kem_ciphertext", "ML-KEM ciphertext"}, 0},
+       {kind::wrapped_lp, {"wrapped_session_key", "Wrapped session key"}, 0}}}},
     {18,
-     {{{kind::curve, "Curve", 0}, {kind::mpi, "ECDH public point", 0}, {kind::kdf, "KDF", 0}}},
-     {{{kind::mpi, "ECDH secret", 0}}},
+     {{{kind::curve, {"curve", "Curve"}, 0}, {kind::mpi, {"ecdh_public_point", "ECDH public point"}, 0}, {kind::kdf, {"kdf", "KDF"}, 0}}},
+     {{{kind::mpi, {"ecdh_secret", "ECDH secret"}, 0}}},
      {},
-     {{{kind::mpi, "ECDH ephemeral point", 0}, {kind::wrapped, "ECDH wrapped key", 0}}}},
+     {{{kind::mpi, {"ecdh_ephemeral_point", "ECDH ephemeral point"}, 0}, {kind::wrapped, {"ecdh_wrapped_key", "ECDH wrapped key"}, 0}}}},
     {19,
-     {{{kind::curve, "Curve", 0}, {kind::mpi, "ECDSA public point", 0}}},
-     {{{kind::mpi, "ECDSA secret", 0}}},
-     {{{kind::mpi, "ECDSA r", 0}, {kind::mpi, "ECDSA s", 0}}},
+     {{{kind::curve, {"curve", "Curve"}, 0}, {kind::mpi, {"ecdsa_public_point", "ECDSA public point"}, 0}}},
+     {{{kind::mpi, {"ecdsa_secret", "ECDSA secret"}, 0}}},
+     {{{kind::mpi, {"ecdsa_r", "ECDSA r"}, 0}, {kind::mpi, {"ecdsa_s", "ECDSA s"}, 0}}},
      {}},
     {22,
-     {{{kind::curve, "Curve", 0}, {kind::mpi, "EdDSA public point", 0}}},
-     {{{kind::mpi, "EdDSA secret", 0}}},
-     {{{kind::mpi, "EdDSA R", 0}, {kind::mpi, "EdDSA S", 0}}},
+     {{{kind::curve, {"curve", "Curve"}, 0}, {kind::mpi, {"eddsa_public_point", "EdDSA public point"}, 0}}},
+     {{{kind::mpi, {"eddsa_secret", "EdDSA secret"}, 0}}},
+     {{{kind::mpi, {"eddsa_r", "EdDSA R"}, 0}, {kind::mpi, {"eddsa_s", "EdDSA S"}, 0}}},
      {}},
     {25,
-     {{{kind::fixed, "X25519 public key", 32}}},
-     {{{kind::fixed, "X25519 secret key", 32}}},
+     {{{kind::fixed, {"x25519_public_key", "X25519 public key"}, 32}}},
+     {{{kind::fixed, {"x25519_secret_key", "X25519 secret key"}, 32}}},
      {},
-     {{{kind::fixed, "X25519 ephemeral key", 32}, {kind::wrapped, "X25519 wrapped key", 0}}}},
+     {{{kind::fixed, {"x25519_ephemeral_key", "X25519 ephemeral key"}, 32}, {kind::wrapped, {"x25519_wrapped_key", "X25519 wrapped key"}, 0}}}},
     {26,
-     {{{kind::fixed, "X448 public key", 56}}},
-     {{{kind::fixed, "X448 secret key", 56}}},
+     {{{kind::fixed, {"x448_public_key", "X448 public key"}, 56}}},
+     {{{kind::fixed, {"x448_secret_key", "X448 secret key"}, 56}}},
      {},
-     {{{kind::fixed, "X448 ephemeral key", 56}, {kind::wrapped, "X448 wrapped key", 0}}}},
+     {{{kind::fixed, {"x448_ephemeral_key", "X448 ephemeral key"}, 56}, {kind::wrapped, {"x448_wrapped_key", "X448 wrapped key"}, 0}}}},
     {27,
-     {{{kind::fixed, "Ed25519 public key", 32}}},
-     {{{kind::fixed, "Ed25519 secret key", 32}}},
-     {{{kind::fixed, "Ed25519 signature", 64}}},
+     {{{kind::fixed, {"ed25519_public_key", "Ed25519 public key"}, 32}}},
+     {{{kind::fixed, {"ed25519_secret_key", "Ed25519 secret key"}, 32}}},
+     {{{kind::fixed, {"ed25519_signature", "Ed25519 signature"}, 64}}},
      {}},
     {28,
-     {{{kind::fixed, "Ed448 public key", 57}}},
-     {{{kind::fixed, "Ed448 secret key", 57}}},
-     {{{kind::fixed, "Ed448 signature", 114}}},
+     {{{kind::fixed, {"ed448_public_key", "Ed448 public key"}, 57}}},
+     {{{kind::fixed, {"ed448_secret_key", "Ed448 secret key"}, 57}}},
+     {{{kind::fixed, {"ed448_signature", "Ed448 signature"}, 114}}},
      {}},
     {30,
-     {{{kind::fixed, "Ed25519 public key", 32}, {kind::fixed, "ML-DSA-65 public key", 1952}}},
-     {{{kind::fixed, "Ed25519 secret key", 32}, {kind::fixed, "ML-DSA-65 secret seed", 32}}},
-     {{{kind::fixed, "Ed25519 signature", 64}, {kind::fixed, "ML-DSA-65 signature", 3309}}},
+     {{{kind::fixed, {"ed25519_public_key", "Ed25519 public key"}, 32}, {kind::fixed, {"ml_dsa_65_public_key", "ML-DSA-65 public key"}, 1952}}},
+     {{{kind::fixed, {"ed25519_secret_key", "Ed25519 secret key"}, 32}, {kind::fixed, {"ml_dsa_65_secret_seed", "ML-DSA-65 secret seed"}, 32}}},
+     {{{kind::fixed, {"ed25519_signature", "Ed25519 signature"}, 64}, {kind::fixed, {"ml_dsa_65_signature", "ML-DSA-65 signature"}, 3309}}},
      {}},
     {31,
-     {{{kind::fixed, "Ed448 public key", 57}, {kind::fixed, "ML-DSA-87 public key", 2592}}},
-     {{{kind::fixed, "Ed448 secret key", 57}, {kind::fixed, "ML-DSA-87 secret seed", 32}}},
-     {{{kind::fixed, "Ed448 signature", 114}, {kind::fixed, "ML-DSA-87 signature", 4627}}},
+     {{{kind::fixed, {"ed448_public_key", "Ed448 public key"}, 57}, {kind::fixed, {"ml_dsa_87_public_key", "ML-DSA-87 public key"}, 2592}}},
+     {{{kind::fixed, {"ed448_secret_key", "Ed448 secret key"}, 57}, {kind::fixed, {"ml_dsa_87_secret_seed", "ML-DSA-87 secret seed"}, 32}}},
+     {{{kind::fixed, {"ed448_signature", "Ed448 signature"}, 114}, {kind::fixed, {"ml_dsa_87_signature", "ML-DSA-87 signature"}, 4627}}},
      {}},
     {32,
-     {{{kind::fixed, "SLH-DSA-SHAKE-128s public key", 32}}},
-     {{{kind::fixed, "SLH-DSA-SHAKE-128s secret key", 64}}},
-     {{{kind::fixed, "SLH-DSA-SHAKE-128s signature", 7856}}},
+     {{{kind::fixed, {"slh_dsa_shake_128s_public_key", "SLH-DSA-SHAKE-128s public key"}, 32}}},
+     {{{kind::fixed, {"slh_dsa_shake_128s_secret_key", "SLH-DSA-SHAKE-128s secret key"}, 64}}},
+     {{{kind::fixed, {"slh_dsa_shake_128s_signature", "SLH-DSA-SHAKE-128s signature"}, 7856}}},
      {}},
     {33,
-     {{{kind::fixed, "SLH-DSA-SHAKE-128f public key", 32}}},
-     {{{kind::fixed, "SLH-DSA-SHAKE-128f secret key", 64}}},
-     {{{kind::fixed, "SLH-DSA-SHAKE-128f signature", 17088}}},
+     {{{kind::fixed, {"slh_dsa_shake_128f_public_key", "SLH-DSA-SHAKE-128f public key"}, 32}}},
+     {{{kind::fixed, {"slh_dsa_shake_128f_secret_key", "SLH-DSA-SHAKE-128f secret key"}, 64}}},
+     {{{kind::fixed, {"slh_dsa_shake_128f_signature", "SLH-DSA-SHAKE-128f signature"}, 17088}}},
      {}},
     {34,
-     {{{kind::fixed, "SLH-DSA-SHAKE-256s public key", 64}}},
-     {{{kind::fixed, "SLH-DSA-SHAKE-256s secret key", 128}}},
-     {{{kind::fixed, "SLH-DSA-SHAKE-256s signature", 29792}}},
+     {{{kind::fixed, {"slh_dsa_shake_256s_public_key", "SLH-DSA-SHAKE-256s public key"}, 64}}},
+     {{{kind::fixed, {"slh_dsa_shake_256s_secret_key", "SLH-DSA-SHAKE-256s secret key"}, 128}}},
+     {{{kind::fixed, {"slh_dsa_shake_256s_signature", "SLH-DSA-SHAKE-256s signature"}, 29792}}},
      {}},
     {35,
-     {{{kind::fixed, "X25519 public key", 32}, {kind::fixed, "ML-KEM-768 public key", 1184}}},
-     {{{kind::fixed, "X25519 secret key", 32}, {kind::fixed, "ML-KEM-768 secret seed", 64}}},
+     {{{kind::fixed, {"x25519_public_key", "X25519 public key"}, 32}, {kind::fixed, {"ml_kem_768_public_key", "ML-KEM-768 public key"}, 1184}}},
+     {{{kind::fixed, {"x25519_secret_key", "X25519 secret key"}, 32}, {kind::fixed, {"ml_kem_768_secret_seed", "ML-KEM-768 secret seed"}, 64}}},
      {},
-     {{{kind::fixed, "X25519 ciphertext", 32}, {kind::fixed, "ML-KEM-768 ciphertext", 1088},
-       {kind::wrapped, "Wrapped session key", 0}}}},
+     {{{kind::fixed, {"x25519_ciphertext", "X25519 ciphertext"}, 32}, {kind::fixed, {"ml_kem_768_ciphertext", "ML-KEM-768 ciphertext"}, 1088},
+       {kind::wrapped, {"wrapped_session_key", "Wrapped session key"}, 0}}}},
     {36,
-     {{{kind::fixed, "X448 public key", 56}, {kind::fixed, "ML-KEM-1024 public key", 1568}}},
-     {{{kind::fixed, "X448 secret key", 56}, {kind::fixed, "ML-KEM-1024 secret seed", 64}}},
+     {{{kind::fixed, {"x448_public_key", "X448 public key"}, 56}, {kind::fixed, {"ml_kem_1024_public_key", "ML-KEM-1024 public key"}, 1568}}},
+     {{{kind::fixed, {"x448_secret_key", "X448 secret key"}, 56}, {kind::fixed, {"ml_kem_1024_secret_seed", "ML-KEM-1024 secret seed"}, 64}}},
      {},
-     {{{kind::fixed, "X448 ciphertext", 56}, {kind::fixed, "ML-KEM-1024 ciphertext", 1568},
-       {kind::wrapped, "Wrapped session key", 0}}}},
+     {{{kind::fixed, {"x448_ciphertext", "X448 ciphertext"}, 56}, {kind::fixed, {"ml_kem_1024_ciphertext", "ML-KEM-1024 ciphertext"}, 1568},
+       {kind::wrapped, {"wrapped_session_key", "Wrapped session key"}, 0}}}},
 }};
 static_assert(LAYOUTS.size() == 15);
 
@@ -124,36 +126,32 @@ const layout *find(int alg, alg_part part) {
 }
 
 void kdf(frame &f) {
-    int n = f.u8("KDF parameters");
+    int n = f.u8({"kdf", "KDF parameters"});
     if (n < 0) return;
-    printf("\tKDF parameters(%d bytes):\n", n);
     if (!f.has(static_cast<uint64_t>(n))) {
-        f.short_field("\tKDF parameters", static_cast<uint64_t>(n));
+        f.short_field({"kdf", "KDF parameters"}, static_cast<uint64_t>(n));
         return;
     }
+    emit::kdf_begin(n);
     frame k = frame::of(n);
-    int reserved = k.u8("\tReserved");
-    if (reserved >= 0 && reserved != 1) printf("\t\tReserved - %d, unknown(1 expected)\n", reserved);
-    int hash = k.u8("\tHash alg");
-    if (hash >= 0) {
-        put_chr('\t');
-        hash_algs(static_cast<unsigned int>(hash));
-    }
-    int sym = k.u8("\tSym alg");
-    if (sym >= 0) {
-        put_chr('\t');
-        sym_algs(static_cast<unsigned int>(sym));
-    }
-    k.finish("\tKDF parameters");
+    int reserved = k.u8({"reserved", "Reserved"});
+    if (reserved >= 0 && reserved != 1)
+        emit::disagree({"reserved", "Reserved"}, reserved, ", unknown(", 1, " expected)");
+    int hash = k.u8({"hash_alg", "Hash alg"});
+    if (hash >= 0) hash_algs(static_cast<unsigned int>(hash));
+    int sym = k.u8({"sym_alg", "Sym alg"});
+    if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
+    k.finish({"kdf", "KDF parameters"});
+    emit::group_end(emit::group::kdf);
 }
 
 // The size octet, the cipher in the clear where a v3 PKESK carries one (not for
 // ECDH, whose cipher is inside the wrapped key), and the wrapped key.
-void wrapped(frame &f, string label, int alg, int version) {
+void wrapped(frame &f, emit::field label, int alg, int version) {
     int n = f.u8(label);
     if (n < 0) return;
     if (version == 3 && alg != 18) {
-        int sym = f.u8("Sym alg");
+        int sym = f.u8({"sym_alg", "Sym alg"});
         if (sym < 0) return;
         sym_algs(static_cast<unsigned int>(sym));
         n = n > 0 ? n - 1 : 0;
@@ -162,8 +160,8 @@ void wrapped(frame &f, string label, int alg, int version) {
 }
 
 // LibrePGP Kyber's session key: the cipher, then a size octet and the wrapped key.
-void wrapped_lp(frame &f, string label) {
-    int sym = f.u8("Sym alg");
+void wrapped_lp(frame &f, emit::field label) {
+    int sym = f.u8({"sym_alg", "Sym alg"});
     if (sym < 0) return;
     sym_algs(static_cast<unsigned int>(sym));
     int n = f.u8(label);
@@ -176,11 +174,16 @@ void wrapped_lp(frame &f, string label) {
 void modern_encrypted_names(int alg) {
     const layout *l = find(alg, alg_part::secret_key);
     if (!l) {
-        printf("\tUnknown encrypted key(pub %d)\n", alg);
+        emit::note(emit::note_id::unknown_encrypted_key, alg);
         return;
     }
-    for (const fld &x : *l)
-        if (x.k != kind::none) printf("\tEncrypted %s\n", x.label);
+    // "Encrypted <label>", as the default names RSA's: the label follows a fixed word.
+    for (const fld &x : *l) {
+        if (x.k == kind::none) continue;
+        char text[64];
+        snprintf(text, sizeof text, "Encrypted %s", x.label.label);
+        emit::label_only({x.label.key, text});
+    }
 }
 
 bool modern_alg_known(int alg, alg_part part) {
@@ -218,53 +221,53 @@ void classic_alg_fields(frame &f, int alg, alg_part part, int key_version) {
     switch (part) {
     case alg_part::public_key:
         if (rsa || key_version < 4) {
-            mpi_field(f, "RSA n");
-            mpi_field(f, "RSA e");
+            mpi_field(f, {"rsa_n", "RSA n"});
+            mpi_field(f, {"rsa_e", "RSA e"});
         } else if (elg) {
-            mpi_field(f, "ElGamal p");
-            mpi_field(f, "ElGamal g");
-            mpi_field(f, "ElGamal y");
+            mpi_field(f, {"elgamal_p", "ElGamal p"});
+            mpi_field(f, {"elgamal_g", "ElGamal g"});
+            mpi_field(f, {"elgamal_y", "ElGamal y"});
         } else if (dsa) {
-            mpi_field(f, "DSA p");
-            mpi_field(f, "DSA q");
-            mpi_field(f, "DSA g");
-            mpi_field(f, "DSA y");
+            mpi_field(f, {"dsa_p", "DSA p"});
+            mpi_field(f, {"dsa_q", "DSA q"});
+            mpi_field(f, {"dsa_g", "DSA g"});
+            mpi_field(f, {"dsa_y", "DSA y"});
         }
         break;
     case alg_part::secret_key:
         if (rsa || key_version < 4) {
-            mpi_field(f, "RSA d");
-            mpi_field(f, "RSA p");
-            mpi_field(f, "RSA q");
-            mpi_field(f, "RSA u");
+            mpi_field(f, {"rsa_d", "RSA d"});
+            mpi_field(f, {"rsa_p", "RSA p"});
+            mpi_field(f, {"rsa_q", "RSA q"});
+            mpi_field(f, {"rsa_u", "RSA u"});
         } else if (elg) {
-            mpi_field(f, "ElGamal x");
+            mpi_field(f, {"elgamal_x", "ElGamal x"});
         } else if (dsa) {
-            mpi_field(f, "DSA x");
+            mpi_field(f, {"dsa_x", "DSA x"});
         }
         break;
     case alg_part::signature:
         if (rsa) {
-            mpi_field(f, "RSA m^d mod n");
-            put_str("\t\t-> PKCS-1\n");
+            mpi_field(f, {"rsa_signature", "RSA m^d mod n"});
+            emit::note(emit::note_id::pkcs1);
         } else if (elg) {
-            mpi_field(f, "ElGamal a = g^k mod p");
-            mpi_field(f, "ElGamal b = (h - a*x)/k mod p - 1");
+            mpi_field(f, {"elgamal_a", "ElGamal a = g^k mod p"});
+            mpi_field(f, {"elgamal_b", "ElGamal b = (h - a*x)/k mod p - 1"});
         } else if (dsa) {
-            mpi_field(f, "DSA r");
-            mpi_field(f, "DSA s");
-            put_str("\t\t-> hash(DSA q bits)\n");
+            mpi_field(f, {"dsa_r", "DSA r"});
+            mpi_field(f, {"dsa_s", "DSA s"});
+            emit::note(emit::note_id::dsa_hash);
         }
         break;
     case alg_part::session_key:
         if (rsa) {
-            mpi_field(f, "RSA m^e mod n");
+            mpi_field(f, {"rsa_encrypted", "RSA m^e mod n"});
         } else if (elg) {
-            mpi_field(f, "ElGamal g^k mod p");
-            mpi_field(f, "ElGamal m * y^k mod p");
+            mpi_field(f, {"elgamal_gk", "ElGamal g^k mod p"});
+            mpi_field(f, {"elgamal_myk", "ElGamal m * y^k mod p"});
         } else if (dsa) {
-            mpi_field(f, "DSA ?");
-            mpi_field(f, "DSA ?");
+            mpi_field(f, {"dsa_1", "DSA ?"});
+            mpi_field(f, {"dsa_2", "DSA ?"});
         }
         break;
     }

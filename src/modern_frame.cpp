@@ -34,28 +34,24 @@ void frame::skip_rest() {
     }
 }
 
-void frame::short_field(string label, uint64_t n) {
+void frame::short_field(emit::field f, uint64_t n) {
     if (cut) return;
-    uint64_t l = left();
-    put_chr('\t');
-    put_str(label);
-    printf(" - cut short: %llu bytes, %llu left\n", static_cast<unsigned long long>(n),
-           static_cast<unsigned long long>(l));
+    emit::cut(f, static_cast<long long>(n), static_cast<long long>(left()));
     cut = true;
     skip_rest();
 }
 
-int frame::u8(string label) {
+int frame::u8(emit::field f) {
     if (!has(1)) {
-        short_field(label, 1);
+        short_field(f, 1);
         return -1;
     }
     return Getc();
 }
 
-long long frame::be(int n, string label) {
+long long frame::be(int n, emit::field f) {
     if (!has(static_cast<uint64_t>(n))) {
-        short_field(label, static_cast<uint64_t>(n));
+        short_field(f, static_cast<uint64_t>(n));
         return -1;
     }
     long long v = 0;
@@ -64,75 +60,43 @@ long long frame::be(int n, string label) {
     return v;
 }
 
-void frame::finish(string part) {
+void frame::finish(emit::field part) {
     if (cut) return;
     uint64_t l = left();
     if (l == 0 || end == UINT64_MAX) return;
-    put_chr('\t');
-    put_str(part);
-    printf(" - %llu bytes past its fields, passed over\n", static_cast<unsigned long long>(l));
+    emit::leftover(part, static_cast<long long>(l));
     skip_rest();
 }
 
-namespace {
-
-// The bytes of a field: hex under -i (or always), "..." otherwise.
-void field_bytes(uint64_t n, bool show) {
-    if (show) {
-        // Fields are bounded by their frames; pieces keep dump's int count.
-        while (n > 0) {
-            int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-            dump(k);
-            n -= static_cast<uint64_t>(k);
-        }
-    } else {
-        put_str("...");
-        while (n > 0) {
-            int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-            skip(k);
-            n -= static_cast<uint64_t>(k);
-        }
-    }
-}
-
-void sized_field(frame &f, string label, uint64_t n, bool show) {
+void fixed_field(frame &f, emit::field label, uint64_t n) {
     if (!f.has(n)) {
         f.short_field(label, n);
         return;
     }
-    put_chr('\t');
-    put_str(label);
-    if (n <= INT_MAX)
-        put_int("(", static_cast<int>(n), " bytes) - ");
+    emit::sized(label, opt.i ? emit::body::hex : emit::body::elided, static_cast<long long>(n));
+}
+
+void hex_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    emit::sized(label, emit::body::hex, static_cast<long long>(n));
+}
+
+void dump_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    // The default's fields of this form are short; a longer one goes as sized.
+    if (n > INT_MAX)
+        emit::sized(label, emit::body::hex, static_cast<long long>(n));
     else
-        printf("(%llu bytes) - ", static_cast<unsigned long long>(n));
-    field_bytes(n, show);
-    put_chr('\n');
+        emit::bytes(label, emit::body::hex, static_cast<int>(n));
 }
 
-} // namespace
-
-void fixed_field(frame &f, string label, uint64_t n) {
-    sized_field(f, label, n, opt.i != 0);
-}
-
-void hex_field(frame &f, string label, uint64_t n) {
-    sized_field(f, label, n, true);
-}
-
-void dump_field(frame &f, string label, uint64_t n) {
-    if (!f.has(n)) {
-        f.short_field(label, n);
-        return;
-    }
-    put_chr('\t');
-    put_str(label);
-    put_str(" - ");
-    field_bytes(n, true);
-    put_chr('\n');
-}
-
-bool time_field(frame &f, void (*print)(string), string label) {
+bool time_field(frame &f, void (*print)(emit::field), emit::field label) {
     if (!f.has(4)) {
         f.short_field(label, 4);
         return false;
@@ -141,37 +105,13 @@ bool time_field(frame &f, void (*print)(string), string label) {
     return true;
 }
 
-void mpi_field(frame &f, string label) {
+void mpi_field(frame &f, emit::field label) {
     long long bits = f.be(2, label);
     if (bits < 0) return;
     uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
     if (!f.has(bytes)) {
-        put_chr('\t');
-        put_str(label);
-        put_int("(", static_cast<int>(bits), " bits)\n");
         f.short_field(label, bytes);
         return;
     }
-    put_chr('\t');
-    put_str(label);
-    put_int("(", static_cast<int>(bits), " bits) - ");
-    field_bytes(bytes, opt.i != 0);
-    put_chr('\n');
-}
-
-void int_line(string label, long long v) {
-    put_chr('\t');
-    put_str(label);
-    if (v >= INT_MIN && v <= INT_MAX)
-        put_int(" - ", static_cast<int>(v), "\n");
-    else
-        printf(" - %lld\n", v);
-}
-
-void text_line(string label, string text) {
-    put_chr('\t');
-    put_str(label);
-    put_str(" - ");
-    put_str(text);
-    put_chr('\n');
+    emit::mpi(label, static_cast<int>(bits));
 }

@@ -1,43 +1,37 @@
 // packets_modern: session keys and encrypted data under --modern: PKESK v3 and v6 (RFC 9580
 // 5.1), SKESK v4, LibrePGP's v5 and RFC 9580's v6 (5.3), SEIPD v1 and v2 (5.13), the AEAD
 // packet of tag 20 (LibrePGP 5.16), padding (5.14), and the packets of a key block.
+#include "listing_state.h"
 #include "modern.h"
 
 #include <climits>
+#include <cstdio>
 
 namespace {
 
-// The kind of the last session key packet, as the default keeps it: 1 none since
-// the last encrypted data, 2 symmetric-key, 3 public-key.
-int session_key_mode = 1;
-
 void data_lines() {
-    if (session_key_mode == 2)
-        puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]");
-    if (session_key_mode == 3)
-        puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]");
+    if (listing.session_key_mode == 2)
+        emit::note(emit::note_id::data_skesk);
+    if (listing.session_key_mode == 3)
+        emit::note(emit::note_id::data_pkesk);
 }
 
 void chunk_size(frame &f) {
-    int c = f.u8("Chunk size");
-    if (c < 0) return;
-    if (c <= 16)
-        printf("\tChunk size - %d bytes(octet %d)\n", 1 << (c + 6), c);
-    else
-        printf("\tChunk size - 2^%d bytes(octet %d, above the 16 allowed)\n", c + 6, c);
+    int c = f.u8({"chunk_size", "Chunk size"});
+    if (c >= 0) emit::chunk_size(c);
 }
 
 void version_line(int v, bool known) {
-    printf(known ? "\tNew version(%d)\n" : "\tUnknown version(%d)\n", v);
+    emit::version(known ? emit::version_form::new_word : emit::version_form::unknown_word, v);
 }
 
 void sed(int len) {
-    switch (session_key_mode) {
-    case 1: puts("\tEncrypted data [sym alg is IDEA, simple string-to-key]"); break;
+    switch (listing.session_key_mode) {
+    case 1: emit::note(emit::note_id::data_idea); break;
     default: data_lines(); break;
     }
     frame::of(len).skip_rest();
-    session_key_mode = 1;
+    listing.session_key_mode = 1;
 }
 
 void secret_key(int len) {
@@ -53,66 +47,67 @@ void esk_and_tag(frame &f) {
     if (f.cut) return;
     uint64_t n = f.left();
     if (n < 16) {
-        f.short_field("AEAD tag", 16);
+        f.short_field({"aead_tag", "AEAD tag"}, 16);
         return;
     }
-    fixed_field(f, "Encrypted session key", n - 16);
-    hex_field(f, "AEAD tag", 16);
+    fixed_field(f, {"encrypted_session_key", "Encrypted session key"}, n - 16);
+    hex_field(f, {"aead_tag", "AEAD tag"}, 16);
 }
 
 } // namespace
 
 void modern_pkesk(int len) {
     frame f = frame::of(len);
-    int v = f.u8("Version");
+    int v = f.u8({"version", "Version"});
     if (v < 0) return;
     if (v == 2 || v == 3) {
         ver(2, 3, v);
         if (!f.has(8)) {
-            f.short_field("Key ID", 8);
+            f.short_field({"key_id", "Key ID"}, 8);
             return;
         }
         key_id();
     } else if (v == 6) {
         version_line(6, true);
-        int n = f.u8("Recipient");
+        int n = f.u8({"recipient", "Recipient"});
         if (n < 0) return;
         if (n == 0) {
-            text_line("Recipient", "anonymous");
+            emit::text({"recipient", "Recipient"}, "anonymous");
         } else {
-            int kv = f.u8("Key version");
+            int kv = f.u8({"key_version", "Key version"});
             if (kv < 0) return;
-            int_line("Key version", kv);
+            emit::number({"key_version", "Key version"}, kv);
             int want = kv == 4 ? 20 : kv == 6 ? 32 : 0;
             if (want != 0 && n - 1 != want)
-                printf("\tFingerprint - %d bytes, a version %d key's has %d\n", n - 1, kv, want);
-            dump_field(f, "Fingerprint", static_cast<uint64_t>(n - 1));
+                emit::disagree({"fingerprint_size", "Fingerprint"}, n - 1,
+                               " bytes, the key version's is ", want, "");
+            dump_field(f, {"fingerprint", "Fingerprint"}, static_cast<uint64_t>(n - 1));
         }
     } else {
         version_line(v, false);
         f.skip_rest();
         return;
     }
-    session_key_mode = 3;
-    int alg = f.u8("Pub alg");
+    listing.session_key_mode = 3;
+    int alg = f.u8({"pub_alg", "Pub alg"});
     if (alg < 0) return;
     pub_algs(static_cast<unsigned int>(alg));
     if (classic_alg(alg)) {
         classic_alg_fields(f, alg, alg_part::session_key, 4);
-        puts("\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02");
+        emit::note(emit::note_id::pkesk_block);
     } else if (modern_alg_known(alg, alg_part::session_key)) {
         modern_alg_fields(f, alg, alg_part::session_key, v);
     } else {
-        printf("\t\tunknown(pub %d)\n", alg);
+        emit::note(emit::note_id::pkesk_unknown_alg, alg);
         f.skip_rest();
         return;
     }
-    f.finish("Session key");
+    f.finish({"session_key", "Session key"});
 }
 
 void modern_skesk(int len) {
     frame f = frame::of(len);
-    int v = f.u8("Version");
+    int v = f.u8({"version", "Version"});
     if (v < 0) return;
     if (v != 4 && v != 5 && v != 6) {
         version_line(v, false);
@@ -120,41 +115,41 @@ void modern_skesk(int len) {
         return;
     }
     version_line(v, true);
-    session_key_mode = 2;
+    listing.session_key_mode = 2;
     frame sub = f;
     frame *pp = &f;
     if (v == 6) {
         // The count of the five fields up to the encrypted key.
-        int n = f.u8("Parameters length");
+        int n = f.u8({"parameters_length", "Parameters length"});
         if (n < 0) return;
-        int_line("Parameters length", n);
+        emit::number({"parameters_length", "Parameters length"}, n);
         if (!f.has(static_cast<uint64_t>(n))) {
-            f.short_field("Parameters", static_cast<uint64_t>(n));
+            f.short_field({"parameters", "Parameters"}, static_cast<uint64_t>(n));
             return;
         }
         sub = frame::of(n);
         pp = &sub;
     }
     frame &p = *pp;
-    int sym = p.u8("Sym alg");
+    int sym = p.u8({"sym_alg", "Sym alg"});
     if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
     int aead = 0;
     if (v >= 5 && !p.cut) {
-        aead = p.u8("AEAD alg");
+        aead = p.u8({"aead_alg", "AEAD alg"});
         if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
     }
     if (v == 6 && !p.cut) {
-        int n = p.u8("S2K specifier length");
-        if (n >= 0) int_line("S2K specifier length", n);
+        int n = p.u8({"s2k_specifier_length", "S2K specifier length"});
+        if (n >= 0) emit::number({"s2k_specifier_length", "S2K specifier length"}, n);
         if (n >= 0 && !p.has(static_cast<uint64_t>(n))) {
-            p.short_field("String-to-key", static_cast<uint64_t>(n));
+            p.short_field({"string_to_key", "String-to-key"}, static_cast<uint64_t>(n));
         } else if (n >= 0) {
             frame s = frame::of(n);
             // The length gives the specifier's end even where its type is unknown.
             if (modern_s2k(s) < 0)
                 s.skip_rest();
             else
-                s.finish("String-to-key");
+                s.finish({"string_to_key", "String-to-key"});
         }
     } else if (!p.cut && modern_s2k(p) < 0) {
         f.skip_rest();
@@ -162,71 +157,71 @@ void modern_skesk(int len) {
     }
     if (v == 4) {
         if (!f.cut && f.left() != 0) {
-            puts("\tEncrypted session key");
-            puts("\t\t-> sym alg(1 bytes) + session key");
+            emit::note(emit::note_id::encrypted_session_key);
+            emit::note(emit::note_id::session_key_block);
             f.skip_rest();
         }
         return;
     }
     if (!p.cut)
-        hex_field(p, "IV", static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
+        hex_field(p, {"iv", "IV"}, static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
     // A version 6 key starts at the end of the counted fields, whatever they held.
-    if (v == 6) sub.finish("Parameters");
+    if (v == 6) sub.finish({"parameters", "Parameters"});
     esk_and_tag(f);
-    f.finish("Session key");
+    f.finish({"session_key", "Session key"});
 }
 
 void modern_seipd(int len) {
     frame f = frame::of(len);
-    int v = f.u8("Version");
+    int v = f.u8({"version", "Version"});
     if (v < 0) return;
-    printf("\tVer %d\n", v);
+    emit::version(emit::version_form::plain, v);
     if (v == 1) {
         data_lines();
-        puts("\t\t(plain text + MDC SHA1(20 bytes))");
+        emit::note(emit::note_id::mdc_block);
     } else if (v == 2) {
-        int sym = f.u8("Sym alg");
+        int sym = f.u8({"sym_alg", "Sym alg"});
         if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
-        int aead = f.u8("AEAD alg");
+        int aead = f.u8({"aead_alg", "AEAD alg"});
         if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
         chunk_size(f);
-        hex_field(f, "Salt", 32);
-        if (!f.cut) puts("\tEncrypted data - chunks, each with its 16-byte tag, then the final tag");
+        hex_field(f, {"salt", "Salt"}, 32);
+        if (!f.cut) emit::note(emit::note_id::encrypted_chunks);
     } else {
-        puts("\tUnknown version, passed over");
+        emit::note(emit::note_id::unknown_version_passed);
     }
     f.skip_rest();
-    session_key_mode = 1;
+    listing.session_key_mode = 1;
 }
 
 // One reading fits both documents: bis09's AEAD Encrypted Data and LibrePGP's OCB
 // Encrypted Data share this layout; the mode octet names which.
 void modern_aead_packet(int len) {
     frame f = frame::of(len);
-    int v = f.u8("Version");
+    int v = f.u8({"version", "Version"});
     if (v < 0) return;
-    printf("\tVer %d\n", v);
+    emit::version(emit::version_form::plain, v);
     if (v != 1) {
-        puts("\tUnknown version, passed over");
+        emit::note(emit::note_id::unknown_version_passed);
     } else {
-        int sym = f.u8("Sym alg");
+        int sym = f.u8({"sym_alg", "Sym alg"});
         if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
-        int aead = f.u8("AEAD alg");
+        int aead = f.u8({"aead_alg", "AEAD alg"});
         if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
         chunk_size(f);
-        hex_field(f, "IV", static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
-        if (!f.cut) puts("\tEncrypted data - chunks, each with its 16-byte tag, then the final tag");
+        hex_field(f, {"iv", "IV"}, static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
+        if (!f.cut) emit::note(emit::note_id::encrypted_chunks);
     }
     f.skip_rest();
-    session_key_mode = 1;
+    listing.session_key_mode = 1;
 }
 
 void modern_padding(int len) {
     frame f = frame::of(len);
     if (opt.p)
-        hex_field(f, "Padding", f.left());
+        hex_field(f, {"padding", "Padding"}, f.left());
     else
-        fixed_field(f, "Padding", f.left());
+        fixed_field(f, {"padding", "Padding"}, f.left());
 }
 
 funcptr modern_tag_handler(int tag, funcptr fallback) {
@@ -255,10 +250,12 @@ string modern_literal_format(int format) {
 // within its length; only the packets of a certificate are decoded, the rest passed over.
 void modern_nested_packets(frame &s) {
     while (!s.cut && s.left() > 0) {
-        int h = s.u8("\tPacket header");
+        int h = s.u8({"packet_header", "Packet header"});
         if (h < 0) return;
         if (!(h & 0x80)) {
-            printf("\t\tPacket header - %02x is no packet header, the rest is passed over\n", h);
+            char text[64];
+            snprintf(text, sizeof text, "%02x is no packet header, the rest is passed over", h);
+            emit::text({"packet_header", "Packet header"}, text);
             s.skip_rest();
             return;
         }
@@ -266,39 +263,40 @@ void modern_nested_packets(frame &s) {
         long long len;
         if (h & 0x40) {
             tag = h & 0x3f;
-            int b = s.u8("\tPacket length");
+            int b = s.u8({"packet_length", "Packet length"});
             if (b < 0) return;
             if (b < 192) {
                 len = b;
             } else if (b < 224) {
-                int c = s.u8("\tPacket length");
+                int c = s.u8({"packet_length", "Packet length"});
                 if (c < 0) return;
                 len = ((b - 192) << 8) + c + 192;
             } else if (b == 255) {
-                len = s.be(4, "\tPacket length");
+                len = s.be(4, {"packet_length", "Packet length"});
             } else {
-                printf("\t\tNew: %s(tag %d) partial, not allowed here; the rest is passed over\n",
-                       tag_name(tag), tag);
+                emit::nested_packet_header(true, tag, tag_row(tag), modern_tag_note(tag), -1);
+                emit::text({"packet_length", "Packet length"},
+                           "partial, not allowed here; the rest is passed over");
                 s.skip_rest();
                 return;
             }
         } else {
             tag = (h >> 2) & 0x0f;
             switch (h & 3) {
-            case 0: len = s.u8("\tPacket length"); break;
-            case 1: len = s.be(2, "\tPacket length"); break;
-            case 2: len = s.be(4, "\tPacket length"); break;
+            case 0: len = s.u8({"packet_length", "Packet length"}); break;
+            case 1: len = s.be(2, {"packet_length", "Packet length"}); break;
+            case 2: len = s.be(4, {"packet_length", "Packet length"}); break;
             default: len = static_cast<long long>(s.left()); break;
             }
         }
         if (len < 0) return;
-        printf("\t\t%s: %s(tag %d)%s(%lld bytes)\n", h & 0x40 ? "New" : "Old", tag_name(tag), tag,
-               modern_tag_note(tag), len);
+        emit::nested_packet_header((h & 0x40) != 0, tag, tag_row(tag), modern_tag_note(tag), len);
         if (static_cast<uint64_t>(len) > s.left() || len > INT_MAX) {
-            s.short_field("\tPacket", static_cast<uint64_t>(len));
+            s.short_field({"packet", "Packet"}, static_cast<uint64_t>(len));
             return;
         }
         frame p = frame::of(static_cast<int>(len));
+        emit::group_begin(emit::group::key_block);
         switch (tag) {
         case 2:
         case 5:
@@ -311,5 +309,6 @@ void modern_nested_packets(frame &s) {
         default: break;
         }
         p.skip_rest();
+        emit::group_end(emit::group::key_block);
     }
 }

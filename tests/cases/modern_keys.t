@@ -148,7 +148,6 @@ New: Public Key Packet(tag 6)(18 bytes)
 \tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
 \tPub alg - ECDSA public key algorithm(pub 19)
 \tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
-\tECDSA public point(16 bits)
 \tECDSA public point - cut short: 2 bytes, 1 left
 --- end
 

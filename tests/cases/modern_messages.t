@@ -40,7 +40,7 @@ c1 11 03 01 02 03 04 05 06 07 08 12  00 02 03  03 aa bb cc
 New: Public-Key Encrypted Session Key Packet(tag 1)(30 bytes)
 \tNew version(6)
 \tKey version - 6
-\tFingerprint - 20 bytes, a version 6 key's has 32
+\tFingerprint - 20 bytes, the key version's is 32
 \tFingerprint - 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 
 \tPub alg - ECDH public key algorithm(pub 18)
 \tECDH ephemeral point(2 bits) - 03 

@@ -1,7 +1,7 @@
 // The image attribute subpacket, driven through the user attribute subpacket
 // loop exactly as a user attribute packet hands over its body. Each scenario
 // runs in a child process: the readers keep their progress in statics.
-#include "quelpix.h"
+#include "emit.h"
 
 #include "child_run.h"
 
@@ -37,7 +37,7 @@ Bytes subpacket(const Bytes &body) {
 std::string walk(const Bytes &area, int tlen) {
     return run(cat(area, {0x5a}),
                [=] {
-                   parse_userattr_subpacket("Sub", tlen);
+                   parse_userattr_subpacket(tlen);
                    printf("next %d\n", Getc1());
                })
         .out;
@@ -46,9 +46,8 @@ std::string walk(const Bytes &area, int tlen) {
 TEST(ImageAttribute, JpegBehindAVersion1Header) {
     // n = 1016: a 16-byte header (0x10 0x00, little-endian) and 1000 image bytes;
     // the subpacket length 1017 takes the two-octet form c3 39.
-    Bytes area = {0xc3, 0x39, 0x01, 0x10, 0x00, 0x01, 0x01};
-    area.insert(area.end(), 12, 0x00);
-    area.insert(area.end(), 1000, 0xff);
+    Bytes area = cat(cat({0xc3, 0x39, 0x01, 0x10, 0x00, 0x01, 0x01}, Bytes(12, 0x00)),
+                     Bytes(1000, 0xff));
     EXPECT_EQ(walk(area, static_cast<int>(area.size())),
               "\tSub: image attribute(sub 1)(1016 bytes)\n"
               "\t\tImage encoding - JPEG(enc 1)\n"
@@ -102,6 +101,8 @@ TEST(ImageAttribute, SeveralSubpacketsInOneArea) {
 TEST(ImageAttribute, ShortBodies) {
     auto direct = [](int n) {
         return [=] {
+            // as inside the subpacket's group
+            emit::group_begin(emit::group::attribute);
             image_attribute(n);
             printf("next %d\n", Getc1());
         };
@@ -120,6 +121,8 @@ TEST(ImageAttribute, ShortBodies) {
 TEST(ImageAttribute, MostNegativeLength) {
     auto direct = [](int n) {
         return [=] {
+            // as inside the subpacket's group
+            emit::group_begin(emit::group::attribute);
             image_attribute(n);
             printf("next %d\n", Getc1());
         };
