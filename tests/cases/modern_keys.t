@@ -374,3 +374,21 @@ New: Secret Key Packet(tag 5)(52 bytes)
 \tEd25519 secret key - cut short: 32 bytes, 2 left
 \tChecksum - 12 34 
 --- end
+
+### name: a LibrePGP Kyber key: curve, ECC point and the counted ML-KEM key (LibrePGP 5.6.7)
+### args: --modern -u
+--- input hex
+c6 17 05 00 00 00 00 08  00 00 00 0d
+      03 2b 65 6e            # Curve25519 by its RFC 8410 OID
+      00 08 aa               # the point as an 8-bit SOS
+      00 00 00 02 aa bb      # 2 bytes of ML-KEM public key
+--- stdout
+New: Public Key Packet(tag 6)(23 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Kyber (LibrePGP)(pub 8)
+\tKey material count - 13
+\tCurve - Curve25519 (LibrePGP)(oid 1.3.101.110)
+\tECC public point(8 bits) - ...
+\tML-KEM public key(2 bytes) - ...
+--- end
