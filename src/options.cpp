@@ -47,6 +47,9 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --all-blocks\n"
+           "             list every armored block of the input, and the text of a\n"
+           "             clear-signed message, each block after a line naming it\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -59,11 +62,12 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_modern };
+enum long_only { opt_help = 256, opt_modern, opt_all_blocks };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
     {"modern", no_argument, nullptr, opt_modern},
+    {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
 };
@@ -87,6 +91,7 @@ void parse_options(int argc, char *argv[]) {
         case 'v': version();
         case opt_help: help();
         case opt_modern: opt.modern = true; break;
+        case opt_all_blocks: opt.all_blocks = true; break;
         default: usage();
         }
     }

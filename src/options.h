@@ -11,6 +11,7 @@ struct options {
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
     bool modern = false; // --modern: what RFC 4880 does not define
+    bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     const char *input = nullptr; // the file operand; standard input without one
 };
 

@@ -3,6 +3,8 @@
 #include "emit.h"
 #include "modern.h"
 
+#include "blocks.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -208,12 +210,19 @@ void parse_packet() {
     if (c == EOF) check_input();
     ungetc(c, stdin);
     if (c != EOF && !(c & 0x80)) {
+        if (opt.all_blocks) {
+            list_blocks();
+            return;
+        }
         set_armor();
     } else {
         if (opt.a) warn_exit("binary input is not allowed.");
         set_binary();
     }
+    list_packets();
+}
 
+void list_packets() {
     bool seen = false;
     for (;;) {
         int h = Getc1();

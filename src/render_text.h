@@ -53,5 +53,11 @@ void label_only(emit::field f);
 void subpacket_empty(emit::area a);
 void subpacket_overrun(emit::area a, long long n, long long left);
 void area_overrun(emit::area a, long long n, long long left);
+void block_begin(uint64_t n, const byte *kind, size_t len);
+void armor_header(const byte *s, size_t len, bool first, bool last);
+void armor_checksum(const byte *s, size_t len);
+void cleartext_begin();
+void cleartext(const byte *s, size_t len);
+void cleartext_end(uint64_t lines, uint64_t octets);
 
 } // namespace render_text
