@@ -238,3 +238,23 @@ Old: unknown(tag 15)(critical)(1 bytes)
 --- stderr
 quelpix: illegal radix64 character.
 --- end
+
+### name: with --all-blocks a block without a checksum line ends cleanly, the next is read
+### args: --modern --all-blocks
+--- input text
+-----BEGIN PGP MESSAGE-----
+
+vAGq
+-----END PGP MESSAGE-----
+-----BEGIN PGP MESSAGE-----
+
+vAGq
+=abcd
+-----END PGP MESSAGE-----
+--- stdout
+Armor: MESSAGE(block 1)
+Old: unknown(tag 15)(critical)(1 bytes)
+Armor: MESSAGE(block 2)
+Old: unknown(tag 15)(critical)(1 bytes)
+Armor checksum: =abcd
+--- end
