@@ -10,6 +10,7 @@
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
 #   -o   output directory (default build-fuzz/campaign); an existing one is resumed
+# QUELPIX_FUZZ_ARGS: options given to every instance before its own (e.g. --modern).
 set -eu
 . "$(dirname "$0")/common.sh"
 
@@ -53,7 +54,7 @@ while [ "$i" -lt "$jobs" ]; do
     fi
     # shellcheck disable=SC2086
     afl-fuzz $role -i "$seeds" -o "$out" -x "$here/dict.txt" -m none -t 1000 $limit \
-        -- "$bin" $flags >"$out/$name.log" 2>&1 &
+        -- "$bin" ${QUELPIX_FUZZ_ARGS:-} $flags >"$out/$name.log" 2>&1 &
     pids="$pids $!"
     i=$((i + 1))
 done

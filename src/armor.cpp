@@ -154,7 +154,9 @@ int radix64_text::read(byte *p, unsigned int max) {
         case -3: end = ++lf > 1; break;
         case -2: end = true; break;
         default:
-            warning("illegal radix64 character.");
+            // RFC 9580 makes the checksum line optional: a dash at a line start is
+            // then the END line, under --modern.
+            if (!(opt.modern && c == '-' && (lf || cr))) warning("illegal radix64 character.");
             end = true;
             break;
         }

@@ -67,6 +67,9 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "      --passphrase-file FILE\n"
            "             decrypt what the passphrase on the first line of FILE opens\n"
            "      --help print this help on standard output\n"
+           "      --modern\n"
+           "             decode what RFC 4880 does not define: elliptic curves, v5 and v6\n"
+           "             packets, AEAD, padding, the newer subpackets and algorithms\n"
            "\n"
            "Example: gpg --show-session-key prints \"gpg: session key: '9:8AC3...'\"; with\n"
            "9:8AC3... on the first line of a file KEYFILE,\n"
@@ -78,10 +81,12 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
 }
 
 enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
-                 opt_passphrase_file };
+                 opt_passphrase_file,
+                 opt_modern };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"modern", no_argument, nullptr, opt_modern},
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"version", no_argument, nullptr, 'v'},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
@@ -126,6 +131,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_session_key: add_secret(secret_arg::session_key, optarg); break;
         case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
+        case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         default: usage();
         }

@@ -18,6 +18,7 @@ struct options {
     int u = 0; // times in UTC
     bool fingerprint = false; // --fingerprint: computed fingerprint and key ID of each key
     bool offsets = false;     // --offsets: where each packet and chunk header stands
+    bool modern = false; // --modern: what RFC 4880 does not define
     bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.

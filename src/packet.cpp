@@ -1,6 +1,7 @@
 // packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
 // (RFC 4880 5.2.3.1, 5.12).
 #include "emit.h"
+#include "modern.h"
 
 #include "crypto.h"
 #include "decrypt.h"
@@ -197,6 +198,16 @@ int sub_len(int64_t &tlen) {
 
 } // namespace
 
+const emit::named &tag_row(int tag) {
+    if (opt.modern)
+        if (const emit::named *m = modern_tag_row(tag)) return *m;
+    return TAG[static_cast<size_t>(tag & 0x3f)];
+}
+
+const emit::named *default_subpacket_row(int type) {
+    return type >= 0 && type <= 32 ? &SIGSUB[static_cast<size_t>(type)] : nullptr;
+}
+
 void parse_packet() {
     int c = getchar();
     // A read error is no kind of input: -a would call it binary.
@@ -247,7 +258,14 @@ void list_packets(bool nested) {
             default: len = tag == 8 ? 0 : -1; break;
             }
         }
-        emit::packet_header(tag, TAG[tag], len, partial);
+        funcptr handler = tag_func[tag];
+        if (opt.modern) [[unlikely]] {
+            // Tags 20 and 21 by name, an unknown tag's criticality after its number.
+            emit::packet_header_noted(tag, tag_row(tag), modern_tag_note(tag), len, partial);
+            handler = modern_tag_handler(tag, handler);
+        } else {
+            emit::packet_header(tag, TAG[tag], len, partial);
+        }
         if (framed) frame_header(start, tag, len, partial);
 
         if (partial && tag == 8) {
@@ -259,8 +277,8 @@ void list_packets(bool nested) {
             // The body is read to its end, later chunks included.
             decrypt_packet(tag, len, partial);
             partial = false;
-        } else if (tag_func[tag]) {
-            tag_func[tag](len);
+        } else if (handler) {
+            handler(len);
         } else {
             skip(len);
         }

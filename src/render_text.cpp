@@ -5,6 +5,7 @@
 #include "writer.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cinttypes>
 #include <cstdio>
@@ -25,7 +26,7 @@ int nest;
 constexpr int kMaxTabs = 8;
 
 // Levels a group's own lines go deeper, by group.
-constexpr std::array<int, 6> GROUP_DEPTH = {1, 1, 1, 1, -1, 0};
+constexpr std::array<int, 8> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, -1};
 static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 
 // The form of a number with no row in its table, for the algorithm tables.
@@ -396,6 +397,12 @@ void value(value_kind k, int id, const emit::named *name) {
         break;
     case value_kind::key_flag:
     case value_kind::feature: l.s(name ? name->text : ""); break;
+    case value_kind::aead_alg:
+        if (name)
+            l.s(name->text);
+        else
+            l.s("unknown(aead ").i(id).c(')');
+        break;
     }
     l.end_line();
 }
@@ -480,6 +487,8 @@ void version(emit::version_form form, int v) {
     case version_form::old_word: l.s("Old version(").i(v).s(")\n"); break;
     case version_form::unknown_word: l.s("Unknown version(").i(v).s(")\n"); break;
     case version_form::plain: l.s("Ver ").i(v).c('\n'); break;
+    case version_form::dash_librepgp: l.s("Ver ").i(v).s(" - LibrePGP\n"); break;
+    case version_form::dash_rfc9580: l.s("Ver ").i(v).s(" - RFC 9580\n"); break;
     }
     l.flush();
 }
@@ -603,9 +612,15 @@ void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks)
 // ---- positions and computed facts ----
 
 // The indentation of a line whose text a formatter of its own writes.
-void start() {
-    line l;
+void start(int deeper = 0) {
+    line l(deeper);
     l.flush();
+}
+
+void label(emit::field f) {
+    start();
+    put_str(f.label);
+    put_str(" - ");
 }
 
 constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
@@ -652,6 +667,159 @@ void no_fingerprint(string why) {
     put_str("Fingerprint - not computed(");
     put_str(why);
     put_str(")\n");
+}
+
+// ---- what --modern adds ----
+
+void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
+    put_str(name.text);
+    put_int("(tag ", tag, ")");
+    put_str(note);
+    if (partial)
+        put_int("(", len, " bytes) partial start\n");
+    else if (tag == 8)
+        put_chr('\n');
+    else if (len == -1)
+        put_str("(until eof)\n");
+    else
+        put_int("(", len, " bytes)\n");
+}
+
+void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
+                          long long len) {
+    start();
+    put_str(new_format ? "New: " : "Old: ");
+    put_str(name.text);
+    put_int("(tag ", tag, ")");
+    put_str(note);
+    printf("(%lld bytes)\n", len);
+}
+
+void sized(emit::field f, emit::body form, long long n) {
+    start();
+    put_str(f.label);
+    printf("(%lld bytes) - ", n);
+    bool show = form != emit::body::elided;
+    if (!show) put_str("...");
+    // Fields are bounded by their frames; pieces keep the dump's int count.
+    while (n > 0) {
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        if (show)
+            dump(k);
+        else
+            skip(k);
+        n -= k;
+    }
+    put_chr('\n');
+}
+
+void number(emit::field f, long long v) {
+    label(f);
+    if (v >= INT_MIN && v <= INT_MAX)
+        put_int(static_cast<int>(v));
+    else
+        printf("%lld", v);
+    put_chr('\n');
+}
+
+void cut(emit::field f, long long need, long long left) {
+    label(f);
+    printf("cut short: %lld bytes, %lld left\n", need, left);
+}
+
+void leftover(emit::field f, long long n) {
+    label(f);
+    printf("%lld bytes past its fields, passed over\n", n);
+}
+
+void disagree(emit::field f, long long got, string between, long long want, string after) {
+    label(f);
+    printf("%lld%s%lld%s\n", got, between, want, after);
+}
+
+void curve(const emit::named *name, string dotted) {
+    label({"curve", "Curve"});
+    put_str(name ? name->text : "unknown");
+    put_str("(oid ");
+    put_str(dotted);
+    put_str(")\n");
+}
+
+void curve_octets(const byte *oid, int len) {
+    label({"curve", "Curve"});
+    put_str("invalid(oid octets");
+    for (int i = 0; i < len; i++) {
+        put_chr(' ');
+        put_hex2(oid[i]);
+    }
+    put_str(")\n");
+}
+
+void curve_reserved(int len) {
+    label({"curve", "Curve"});
+    put_int("reserved(oid length ", len, ")\n");
+}
+
+void kdf_begin(int n) {
+    start();
+    put_int("KDF parameters(", n, " bytes):\n");
+    indent += GROUP_DEPTH[static_cast<int>(emit::group::kdf)];
+}
+
+void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
+    label({"ciphersuite", "Ciphersuite"});
+    if (sym_name)
+        put_str(sym_name->text);
+    else
+        put_int("unknown(sym ", sym, ")");
+    put_str(" + ");
+    if (aead_name)
+        put_str(aead_name->text);
+    else
+        put_int("unknown(aead ", aead, ")");
+    put_chr('\n');
+}
+
+void chunk_size(int c) {
+    label({"chunk_size", "Chunk size"});
+    if (c <= 16)
+        put_int("", 1 << (c + 6), " bytes");
+    else
+        put_int("2^", c + 6, " bytes");
+    put_int("(octet ", c, c <= 16 ? ")\n" : ", above the 16 allowed)\n");
+}
+
+void s2k_memory(int m) {
+    label({"memory", "Memory"});
+    put_int("2^", m, " KiB");
+    put_int("(encoded m ", m, ")\n");
+}
+
+void label_only(emit::field f) {
+    start();
+    put_str(f.label);
+    put_chr('\n');
+}
+
+void subpacket_empty(emit::area a) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    put_str(": a subpacket of 0 bytes, without a type\n");
+}
+
+void subpacket_overrun(emit::area a, long long n, long long left) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    if (left < 0)
+        printf(": a subpacket of %lld bytes, passed over\n", n);
+    else
+        printf(": a subpacket of %lld bytes, %lld left in the area\n", n, left);
+}
+
+void area_overrun(emit::area a, long long n, long long left) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    printf(" - area of %lld bytes, %lld left in the packet\n", n, left);
 }
 
 // ---- armored blocks ----

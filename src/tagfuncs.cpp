@@ -2,6 +2,7 @@
 // simple content packets (RFC 4880 5.8-5.12).
 #include "emit.h"
 #include "listing_state.h"
+#include "modern.h"
 
 #include <climits>
 
@@ -102,7 +103,11 @@ void Literal_Data_Packet(int len) {
     case 't': word = "text"; break;
     case 'u': word = "UTF-8 text"; break;
     case 'l': word = "local"; break;
-    default: word = "unknown"; break;
+    default: {
+        string m = opt.modern ? modern_literal_format(format) : nullptr;
+        word = m ? m : "unknown";
+        break;
+    }
     }
     emit::text({"format", "Format"}, word);
     int flen = Getc();

@@ -254,6 +254,9 @@ or passphrases given below.
       --passphrase-file FILE
              decrypt what the passphrase on the first line of FILE opens
       --help print this help on standard output
+      --modern
+             decode what RFC 4880 does not define: elliptic curves, v5 and v6
+             packets, AEAD, padding, the newer subpackets and algorithms
 
 Example: gpg --show-session-key prints "gpg: session key: '9:8AC3...'"; with
 9:8AC3... on the first line of a file KEYFILE,
