@@ -57,7 +57,20 @@ void hold_text(string fmt, va_list ap, bool fatal) {
     held(text, fatal);
 }
 
+diag_hook told;
+
+// The text of a diagnostic that was just shown, for the hook.
+void tell(string fmt, va_list ap, bool fatal) {
+    char text[1024];
+    vsnprintf(text, sizeof text, fmt, ap);
+    told(text, fatal);
+}
+
 } // namespace
+
+void set_diag_hook(diag_hook hook) {
+    told = hook;
+}
 
 void hold_diagnostics(diag_hold hold, jmp_buf *jump) {
     held = hold;
@@ -73,10 +86,15 @@ void show_diagnostic(string text, bool fatal) {
 void warning(string fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    if (held)
+    if (held) {
         hold_text(fmt, ap, false);
-    else
+    } else {
+        va_list again;
+        va_copy(again, ap);
         vdiag(fmt, ap);
+        if (told) tell(fmt, again, false);
+        va_end(again);
+    }
     va_end(ap);
 }
 
@@ -88,7 +106,11 @@ void warn_exit(string fmt, ...) {
         va_end(ap);
         longjmp(*held_jump, 1);
     }
+    va_list again;
+    va_copy(again, ap);
     vdiag(fmt, ap);
+    if (told) tell(fmt, again, true);
+    va_end(again);
     va_end(ap);
     exit(1);
 }
