@@ -149,11 +149,11 @@ TEST(JsonWriter, Escaping) {
     // RFC 8259 section 7: the quote, the backslash and U+0000 to U+001F are
     // escaped, with the two-character forms where there is one.
     const char *short_forms[32] = {};
-    short_forms['\b'] = "\\b";
-    short_forms['\t'] = "\\t";
-    short_forms['\n'] = "\\n";
-    short_forms['\f'] = "\\f";
-    short_forms['\r'] = "\\r";
+    short_forms[8] = "\\b";
+    short_forms[9] = "\\t";
+    short_forms[10] = "\\n";
+    short_forms[12] = "\\f";
+    short_forms[13] = "\\r";
     for (int c = 0; c < 32; c++) {
         char u[8];
         snprintf(u, sizeof u, "\\u%04x", c);
