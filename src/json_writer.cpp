@@ -269,6 +269,10 @@ void end_array() {
 }
 
 void key(const char *k) {
+    key(k, "");
+}
+
+void key(const char *k, const char *suffix) {
     if (w.dropped > 0 || w.in_string || w.level == 0) return;
     int top = w.level - 1;
     if (w.kind[top] != cont::object || w.want_value) return;
@@ -276,6 +280,7 @@ void key(const char *k) {
     w.has_member[top] = true;
     put_chr('"');
     out(k);
+    out(suffix);
     out("\":", 2);
     w.want_value = true;
 }

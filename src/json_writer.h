@@ -18,14 +18,17 @@
 namespace json {
 
 // Containers open at once; one past it, a container is written as null and
-// everything inside it dropped, up to its close.
-constexpr int kMaxDepth = 32;
+// everything inside it dropped, up to its close. Room for the deepest nesting
+// the decoders allow (embedded signatures, three levels each).
+constexpr int kMaxDepth = 256;
 
 void begin_object();
 void end_object();
 void begin_array();
 void end_array();
 void key(const char *k);
+// The key k followed by suffix, as one name.
+void key(const char *k, const char *suffix);
 
 void number(long long v);
 void unsigned_number(unsigned long long v);

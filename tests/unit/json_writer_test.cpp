@@ -58,10 +58,11 @@ TEST(JsonWriter, Structure) {
              begin_object();
              key("tag"); number(2);
              key("name"); text("Signature Packet");
+             key("creation_time", "_utc"); text("2026-12-22T10:00:00Z");
              key("subpackets"); begin_array(); number(1); boolean(false); null(); begin_object(); end_object(); end_array();
              end_object();
          },
-         "{\"tag\":2,\"name\":\"Signature Packet\",\"subpackets\":[1,false,null,{}]}\n"},
+         "{\"tag\":2,\"name\":\"Signature Packet\",\"creation_time_utc\":\"2026-12-22T10:00:00Z\",\"subpackets\":[1,false,null,{}]}\n"},
         {"one line per top-level value",
          [] { begin_object(); end_object(); number(7); begin_array(); end_array(); },
          "{}\n7\n[]\n"},
