@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks both ways of installing quelpix from a configured and built tree:
 #   1. cmake --install into a scratch prefix: bin/quelpix and
-#      share/man/man1/quelpix.1 are there, and the installed binary runs;
+#      share/man/man1/quelpix.1 are there, the installed binary lists the
+#      bundled sample key, and man renders the installed page;
 #   2. cpack -G DEB: the package carries the expected control fields (Depends
 #      names libc6, zlib1g and libbz2-1.0, or nothing for a QUELPIX_STATIC build),
 #      installs with dpkg -i, runs from the PATH, and dpkg -r removes every
@@ -10,6 +11,7 @@
 set -eu
 
 build=${1:?usage: $0 BUILD_DIR}
+top=$(cd "$(dirname "$0")/.." && pwd)
 [ -f "$build/CPackConfig.cmake" ] || {
     echo "package: $build has no CPackConfig.cmake (is cmake/packaging.cmake included?)" >&2
     exit 1
@@ -48,10 +50,18 @@ cmake --install "$build" --prefix "$tmp/prefix"
 [ -x "$tmp/prefix/bin/quelpix" ] || fail "bin/quelpix is missing or not executable"
 [ -f "$tmp/prefix/share/man/man1/quelpix.1" ] || fail "share/man/man1/quelpix.1 is missing"
 check_version "$tmp/prefix/bin/quelpix"
-if command -v man >/dev/null 2>&1; then
-    MANPATH="$tmp/prefix/share/man" man -w quelpix | grep -qx "$tmp/prefix/share/man/man1/quelpix.1" ||
-        fail "man does not find the installed page under the prefix"
-fi
+# The user ID is the one examples/README.md made the key with.
+"$tmp/prefix/bin/quelpix" -u "$top/examples/sample-key.asc" >"$tmp/sample.out" 2>"$tmp/sample.err" ||
+    fail "the installed binary ended with status $? on the sample key"
+[ ! -s "$tmp/sample.err" ] || fail "the installed binary wrote to standard error: $(cat "$tmp/sample.err")"
+grep -qx '	User ID - Example <example@example.org>' "$tmp/sample.out" ||
+    fail "the installed binary's listing of the sample key lacks its user ID"
+command -v man >/dev/null 2>&1 || fail "man is not installed (package man-db)"
+LC_ALL=C MANWIDTH=80 man -l "$tmp/prefix/share/man/man1/quelpix.1" >"$tmp/page.txt" ||
+    fail "man -l failed on the installed page"
+grep -q '^ *quelpix - ' "$tmp/page.txt" || fail "man -l rendered no NAME line of quelpix"
+MANPATH="$tmp/prefix/share/man" man -w quelpix | grep -qx "$tmp/prefix/share/man/man1/quelpix.1" ||
+    fail "man does not find the installed page under the prefix"
 
 echo "== cpack -G DEB"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg"

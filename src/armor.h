@@ -8,9 +8,6 @@
 int read_binary(void *, byte *p, unsigned int max);
 constexpr reader binary_reader{read_binary, nullptr};
 
-// A read error on standard input ends the run; at the end of the input, nothing.
-void check_input();
-
 // The text of the first armored block as 6-bit values, one per radix-64 digit,
 // up to its end; the rest of the input is thrown away.
 struct radix64_text {

@@ -28,11 +28,16 @@ namespace {
 
 constexpr int MAX_LEVELS = 32;
 
+// The top reader before an input is chosen: an ended source, never a null call.
+int read_nothing(void *, byte *, unsigned int) {
+    return 0;
+}
+
 struct top_buffer {
     byte buf[BUFSIZE];
     unsigned int avail = 0;
     byte *next = buf;
-    reader src;
+    reader src{read_nothing, nullptr};
     // Bytes handed out, on every level, before buf[0]; with next - buf, the
     // count of every byte handed out so far. Kept per refill, not per byte.
     uint64_t handed = 0;
@@ -144,6 +149,10 @@ bool chain_push_level(int max) {
     top.level_start[top.level] = count();
     top.level_base[top.level] = here;
     return true;
+}
+
+void chain_restart_level() {
+    top.level_start[top.level] = count();
 }
 
 void chain_tap(tap_fn fn, void *ctx) {

@@ -50,6 +50,9 @@ uint64_t chain_pos();
 uint64_t chain_level_start(int l);
 // Opens the next level at the current position; false past max levels.
 bool chain_push_level(int max);
+// The current level holds a new stream from here (a decompressor that takes
+// up the level of a chunked packet that has ended): its positions count from 0.
+void chain_restart_level();
 
 // A tap sees every byte the top buffer hands out, in runs, while it is set:
 // its cost is one test per refill, nothing per byte. chain_untap hands over the

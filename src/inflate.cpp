@@ -232,6 +232,7 @@ void compressed_data(int64_t first_chunk) {
         }
     }
 
+    if (reuse) chain_restart_level();
     inflater &l = inflaters[level];
     l.init(alg, partial ? reader_of(chunks[level]) : top_reader());
     // The bytes already buffered are the first compressed input, unless a

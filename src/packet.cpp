@@ -190,6 +190,8 @@ int sub_len(int64_t &tlen) {
 
 void parse_packet() {
     int c = getchar();
+    // A read error is no kind of input: -a would call it binary.
+    if (c == EOF) check_input();
     ungetc(c, stdin);
     if (c != EOF && !(c & 0x80)) {
         set_armor();

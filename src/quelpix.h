@@ -49,6 +49,8 @@ void put_int(string pre, int v, string post); // printf("<pre>%d<post>", v)
 void put_hex2(unsigned int v);                // printf("%02x", v)
 
 // buffer: the byte source chain, armor and decompression.
+// Ends the run if reading standard input has failed.
+void check_input();
 int Getc1();
 int Getc();
 // Takes 1 to max (max > 0) bytes at once from the top buffer, as that many Getc calls

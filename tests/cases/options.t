@@ -209,6 +209,15 @@ quelpix: can't open missing.
 quelpix: can't read the input (Is a directory).
 --- end
 
+# The first byte is read to choose binary or armor: failing there is the same
+# read error, not binary input refused by -a.
+### name: a directory is a read error with -a too
+### args: -a .
+### status: 1
+--- stderr
+quelpix: can't read the input (Is a directory).
+--- end
+
 ### name: --help prints the full help on stdout and lists nothing
 ### args: --help
 --- input hex

@@ -1,27 +1,33 @@
-// The outermost zlib stream is decoded ahead, but its requests must show what a
-// source asking zlib for 512 bytes at a time shows (inflate_from): the same
-// bytes per request, the same library error in the same request, and each
-// diagnostic of a source read in the request that would have made the read.
+// The outermost zlib stream is decoded ahead, but its requests must show what an
+// inflater asking zlib for 512 bytes at a time shows: the same bytes per
+// request, the same library error in the same request, and each diagnostic of
+// a source read in the request that would have made the read.
 //
-// Each case runs both sources in forked children over the same scripted source
+// Each case runs both readers in forked children over the same scripted source
 // and compares what they printed, in order: one line per request, the
-// diagnostics between them, and the exit status. The streams come from zlib's
-// deflate with random settings and flushes (stored, fixed and dynamic blocks,
-// empty stored blocks), then are cut, damaged or followed by junk; the source
-// hands them out in blocks of 512 bytes, of the radix-64 decoder's sizes, or
-// of random sizes, with warnings and read errors scattered over the blocks.
+// diagnostics between them, and the exit status. A case forks because a fatal
+// read or a library error ends the run. The streams come from zlib's deflate
+// with random settings and flushes (stored, fixed and dynamic blocks, empty
+// stored blocks), then are cut, damaged or followed by junk; the source hands
+// them out in blocks of 512 bytes, of the radix-64 decoder's sizes, or of random
+// sizes, with warnings and read errors scattered over the blocks.
 //
 // QUELPIX_AHEAD_CASES=N runs N random cases instead of the default.
-#include "../../src/buffer.cpp"
+#include "ahead.h"
+#include "inflate.h"
+#include "quelpix.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -38,27 +44,30 @@ struct case_script {
     int end_warnings = 0; // warnings of the read that ends the source
 };
 
-const case_script *script;
-size_t next_block;
-bool ended;
+// The source beneath the inflater: the script's blocks, one a read.
+struct scripted_source {
+    const case_script *c;
+    size_t next_block = 0;
+    bool ended = false;
 
-int scripted_read(byte *p, unsigned int max) {
-    if (next_block < script->blocks.size()) {
-        const block_script &b = script->blocks[next_block++];
-        for (int i = 0; i < b.warnings; i++)
-            warning("illegal radix64 character.");
-        if (b.fatal) warn_exit("can't read the input (%s).", "Input/output error");
-        size_t n = std::min<size_t>(b.bytes.size(), max);
-        memcpy(p, b.bytes.data(), n);
-        return static_cast<int>(n);
+    int read(byte *p, unsigned int max) {
+        if (next_block < c->blocks.size()) {
+            const block_script &b = c->blocks[next_block++];
+            for (int i = 0; i < b.warnings; i++)
+                warning("illegal radix64 character.");
+            if (b.fatal) warn_exit("can't read the input (%s).", "Input/output error");
+            size_t n = std::min<size_t>(b.bytes.size(), max);
+            memcpy(p, b.bytes.data(), n);
+            return static_cast<int>(n);
+        }
+        if (!ended) {
+            ended = true;
+            for (int i = 0; i < c->end_warnings; i++)
+                warning("illegal radix64 length.");
+        }
+        return 0;
     }
-    if (!ended) {
-        ended = true;
-        for (int i = 0; i < script->end_warnings; i++)
-            warning("illegal radix64 length.");
-    }
-    return 0;
-}
+};
 
 uint32_t crc_of(const byte *p, int n) {
     return static_cast<uint32_t>(crc32(0, p, static_cast<uInt>(n)));
@@ -76,23 +85,21 @@ std::string transcript(const case_script &c, bool ahead) {
         dup2(fd, STDOUT_FILENO);
         dup2(fd, STDERR_FILENO);
         setvbuf(stdout, nullptr, _IONBF, 0);
-        script = &c;
-        next_block = 0;
-        ended = false;
-        z = z_stream{};
-        if ((c.alg == 1 ? inflateInit2(&z, -MAX_WBITS) : inflateInit(&z)) != Z_OK) _exit(99);
+        // As a compressed packet sets a level up: the bytes handed over wait
+        // in the inflater's input, the rest comes from the source.
+        scripted_source src{&c};
+        inflater lvl{};
+        lvl.init(c.alg, reader_of(src));
         unsigned int n = static_cast<unsigned int>(c.handed.size());
-        memcpy(d_buf2, c.handed.data(), n);
-        z.next_in = d_buf2;
-        z.avail_in = n;
-        d_func2 = scripted_read;
-        if (ahead) ahead_start(n);
-        int done = 0, zeros = 0;
+        memcpy(lvl.in, c.handed.data(), n);
+        lvl.z.next_in = lvl.in;
+        lvl.z.avail_in = n;
+        reader r = ahead ? ahead_start(lvl, n) : reader_of(lvl);
+        int zeros = 0;
         byte buf[BUFSIZE];
-        for (int r = 1; r < 200000 && zeros < 3; r++) {
-            int got = ahead ? inflate_ahead(buf, BUFSIZE)
-                            : inflate_from(z, d_buf2, d_func2, done, buf, BUFSIZE);
-            printf("request %d: %d bytes %08x\n", r, got, crc_of(buf, got));
+        for (int k = 1; k < 200000 && zeros < 3; k++) {
+            int got = r.read(buf, BUFSIZE);
+            printf("request %d: %d bytes %08x\n", k, got, crc_of(buf, got));
             if (got == 0) zeros++;
         }
         _exit(0);

@@ -46,9 +46,8 @@ std::string walk(const Bytes &area, int tlen) {
 TEST(ImageAttribute, JpegBehindAVersion1Header) {
     // n = 1016: a 16-byte header (0x10 0x00, little-endian) and 1000 image bytes;
     // the subpacket length 1017 takes the two-octet form c3 39.
-    Bytes area = {0xc3, 0x39, 0x01, 0x10, 0x00, 0x01, 0x01};
-    area.insert(area.end(), 12, 0x00);
-    area.insert(area.end(), 1000, 0xff);
+    Bytes area = cat(cat({0xc3, 0x39, 0x01, 0x10, 0x00, 0x01, 0x01}, Bytes(12, 0x00)),
+                     Bytes(1000, 0xff));
     EXPECT_EQ(walk(area, static_cast<int>(area.size())),
               "\tSub: image attribute(sub 1)(1016 bytes)\n"
               "\t\tImage encoding - JPEG(enc 1)\n"
