@@ -272,16 +272,29 @@ void key(const char *k) {
     key(k, "");
 }
 
+// Keys are short: the comma, the quoted name and the colon go out in one write.
 void key(const char *k, const char *suffix) {
     if (w.dropped > 0 || w.in_string || w.level == 0) return;
     int top = w.level - 1;
     if (w.kind[top] != cont::object || w.want_value) return;
-    if (w.has_member[top]) put_chr(',');
+    char buf[128];
+    char *p = buf;
+    char *const stop = buf + sizeof buf - 3;
+    if (w.has_member[top]) *p++ = ',';
     w.has_member[top] = true;
-    put_chr('"');
-    out(k);
-    out(suffix);
-    out("\":", 2);
+    *p++ = '"';
+    for (const char *q : {k, suffix}) {
+        while (*q && p < stop)
+            *p++ = *q++;
+        if (*q) { // longer than the buffer: the rest as it is
+            out(buf, static_cast<size_t>(p - buf));
+            p = buf;
+            out(q);
+        }
+    }
+    *p++ = '"';
+    *p++ = ':';
+    out(buf, static_cast<size_t>(p - buf));
     w.want_value = true;
 }
 
@@ -314,6 +327,24 @@ void boolean(bool b) {
 void null() {
     if (!value_start()) return;
     out("null");
+    value_done();
+}
+
+void word(const char *s) {
+    if (!value_start()) return;
+    char buf[128];
+    char *p = buf;
+    char *const stop = buf + sizeof buf - 1;
+    *p++ = '"';
+    while (*s && p < stop)
+        *p++ = *s++;
+    if (*s) {
+        out(buf, static_cast<size_t>(p - buf));
+        p = buf;
+        out(s);
+    }
+    *p++ = '"';
+    out(buf, static_cast<size_t>(p - buf));
     value_done();
 }
 

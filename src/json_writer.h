@@ -35,6 +35,10 @@ void unsigned_number(unsigned long long v);
 void boolean(bool b);
 void null();
 
+// A string of the program's own (a symbol, a fixed word): printable ASCII without
+// a quote or a backslash, written as it is.
+void word(const char *s);
+
 // A whole string; false when the bytes were not all valid UTF-8.
 bool text(const char *s);
 bool text(const void *p, size_t n);

@@ -46,7 +46,7 @@ std::string text_line(const std::string &s, const std::vector<size_t> &pieces = 
 struct call_case {
     const char *name;
     std::function<void()> calls;
-    const char *expect;
+    std::string expect;
 };
 
 TEST(JsonWriter, Structure) {
@@ -59,10 +59,11 @@ TEST(JsonWriter, Structure) {
              key("tag"); number(2);
              key("name"); text("Signature Packet");
              key("creation_time", "_utc"); text("2026-12-22T10:00:00Z");
+             key("area"); word("hashed");
              key("subpackets"); begin_array(); number(1); boolean(false); null(); begin_object(); end_object(); end_array();
              end_object();
          },
-         "{\"tag\":2,\"name\":\"Signature Packet\",\"creation_time_utc\":\"2026-12-22T10:00:00Z\",\"subpackets\":[1,false,null,{}]}\n"},
+         "{\"tag\":2,\"name\":\"Signature Packet\",\"creation_time_utc\":\"2026-12-22T10:00:00Z\",\"area\":\"hashed\",\"subpackets\":[1,false,null,{}]}\n"},
         {"one line per top-level value",
          [] { begin_object(); end_object(); number(7); begin_array(); end_array(); },
          "{}\n7\n[]\n"},
@@ -73,6 +74,12 @@ TEST(JsonWriter, Structure) {
              end_array();
          },
          "[0,-1,-9223372036854775808,9223372036854775807,18446744073709551615]\n"},
+        {"keys and words longer than the assembly buffer",
+         [] {
+             static const std::string k(300, 'k'), v(200, 'v');
+             begin_object(); key(k.c_str(), "_hex"); word(v.c_str()); end_object();
+         },
+         "{\"" + std::string(300, 'k') + "_hex\":\"" + std::string(200, 'v') + "\"}\n"},
         {"a key without a value gets null at the close",
          [] { begin_object(); key("a"); end_object(); }, "{\"a\":null}\n"},
         {"misplaced calls are dropped",
