@@ -1,15 +1,11 @@
 // keys: public and secret key packets (RFC 4880 5.5).
-#include "quelpix.h"
+#include "emit.h"
+#include "listing_state.h"
 
 #include <climits>
 #include <cstdint>
 
 namespace {
-
-// Version and algorithm of the public part read last; the secret part of the
-// same packet reads them.
-int VERSION;
-int PUBLIC;
 
 enum class Group { RSA, ElGamal, DSA, Unknown };
 
@@ -31,78 +27,80 @@ int remaining(int len) {
 }
 
 void checksum() {
-    printf("\tChecksum - ");
-    dump(2);
-    putchar('\n');
+    emit::bytes({"checksum", "Checksum"}, emit::body::hex, 2);
 }
 
+constexpr emit::field RSA_N = {"rsa_n", "RSA n"};
+constexpr emit::field RSA_E = {"rsa_e", "RSA e"};
+
 void old_Public_Key_Packet() {
-    printf("old\n");
-    time4("Public key creation time");
+    time4({"creation_time", "Public key creation time"});
     int days = Getc() * 256;
     days += Getc();
-    printf("\tValid days - %d[0 is forever]\n", days);
-    PUBLIC = Getc();
-    pub_algs(static_cast<unsigned int>(PUBLIC));
+    emit::valid_days(days);
+    listing.key_alg = Getc();
+    pub_algs(static_cast<unsigned int>(listing.key_alg));
     // Version 2 and 3 keys are RSA keys whatever their algorithm byte says.
-    multi_precision_integer("RSA n");
-    multi_precision_integer("RSA e");
+    multi_precision_integer(RSA_N);
+    multi_precision_integer(RSA_E);
 }
 
 void new_Public_Key_Packet(int len) {
-    put_str("new\n");
-    key_creation_time4("Public key creation time");
-    PUBLIC = Getc();
-    pub_algs(static_cast<unsigned int>(PUBLIC));
-    switch (group(PUBLIC)) {
+    key_creation_time4({"creation_time", "Public key creation time"});
+    listing.key_alg = Getc();
+    pub_algs(static_cast<unsigned int>(listing.key_alg));
+    switch (group(listing.key_alg)) {
     case Group::RSA:
-        multi_precision_integer("RSA n");
-        multi_precision_integer("RSA e");
+        multi_precision_integer(RSA_N);
+        multi_precision_integer(RSA_E);
         break;
     case Group::ElGamal:
-        multi_precision_integer("ElGamal p");
-        multi_precision_integer("ElGamal g");
-        multi_precision_integer("ElGamal y");
+        multi_precision_integer({"elgamal_p", "ElGamal p"});
+        multi_precision_integer({"elgamal_g", "ElGamal g"});
+        multi_precision_integer({"elgamal_y", "ElGamal y"});
         break;
     case Group::DSA:
-        multi_precision_integer("DSA p");
-        multi_precision_integer("DSA q");
-        multi_precision_integer("DSA g");
-        multi_precision_integer("DSA y");
+        multi_precision_integer({"dsa_p", "DSA p"});
+        multi_precision_integer({"dsa_q", "DSA q"});
+        multi_precision_integer({"dsa_g", "DSA g"});
+        multi_precision_integer({"dsa_y", "DSA y"});
         break;
     case Group::Unknown:
         // The integers of an unknown algorithm have no known extent: pass over
         // the rest of the body (version, time and algorithm took 6 bytes).
-        printf("\tUnknown public key(pub %d)\n", PUBLIC);
+        emit::note(emit::note_id::unknown_public_key, listing.key_alg);
         skip(rest(len, 6));
         break;
     }
 }
 
 void IV(unsigned int len) {
-    printf("\tIV - ");
-    dump(static_cast<int>(len));
-    putchar('\n');
+    emit::bytes({"iv", "IV"}, emit::body::hex, static_cast<int>(len));
+}
+
+constexpr emit::field RSA_SECRET[2][4] = {
+    {{"rsa_d", "RSA d"}, {"rsa_p", "RSA p"}, {"rsa_q", "RSA q"}, {"rsa_u", "RSA u"}},
+    {{"encrypted_rsa_d", "Encrypted RSA d"},
+     {"encrypted_rsa_p", "Encrypted RSA p"},
+     {"encrypted_rsa_q", "Encrypted RSA q"},
+     {"encrypted_rsa_u", "Encrypted RSA u"}},
+};
+
+void rsa_secret(bool encrypted) {
+    for (const emit::field &f : RSA_SECRET[encrypted ? 1 : 0])
+        multi_precision_integer(f);
 }
 
 void plain_Secret_Key(int len) {
-    if (VERSION != 4) {
-        multi_precision_integer("RSA d");
-        multi_precision_integer("RSA p");
-        multi_precision_integer("RSA q");
-        multi_precision_integer("RSA u");
+    if (listing.key_version != 4) {
+        rsa_secret(false);
     } else {
-        switch (group(PUBLIC)) {
-        case Group::RSA:
-            multi_precision_integer("RSA d");
-            multi_precision_integer("RSA p");
-            multi_precision_integer("RSA q");
-            multi_precision_integer("RSA u");
-            break;
-        case Group::ElGamal: multi_precision_integer("ElGamal x"); break;
-        case Group::DSA: multi_precision_integer("DSA x"); break;
+        switch (group(listing.key_alg)) {
+        case Group::RSA: rsa_secret(false); break;
+        case Group::ElGamal: multi_precision_integer({"elgamal_x", "ElGamal x"}); break;
+        case Group::DSA: multi_precision_integer({"dsa_x", "DSA x"}); break;
         case Group::Unknown:
-            printf("\tUnknown secret key(pub %d)\n", PUBLIC);
+            emit::note(emit::note_id::unknown_secret_key, listing.key_alg);
             skip(rest(len, 2));
             break;
         }
@@ -111,40 +109,45 @@ void plain_Secret_Key(int len) {
 }
 
 void encrypted_Secret_Key(int len, int sha1) {
-    if (VERSION != 4) {
+    using emit::note_id;
+    if (listing.key_version != 4) {
         // Only the values are encrypted; the bit counts are in the clear.
-        multi_precision_integer("Encrypted RSA d");
-        multi_precision_integer("Encrypted RSA p");
-        multi_precision_integer("Encrypted RSA q");
-        multi_precision_integer("Encrypted RSA u");
+        rsa_secret(true);
         checksum();
         return;
     }
-    switch (group(PUBLIC)) {
+    switch (group(listing.key_alg)) {
     case Group::RSA:
-        printf("\tEncrypted RSA d\n");
-        printf("\tEncrypted RSA p\n");
-        printf("\tEncrypted RSA q\n");
-        printf("\tEncrypted RSA u\n");
+        emit::note(note_id::encrypted_rsa_d);
+        emit::note(note_id::encrypted_rsa_p);
+        emit::note(note_id::encrypted_rsa_q);
+        emit::note(note_id::encrypted_rsa_u);
         break;
-    case Group::ElGamal: printf("\tEncrypted ElGamal x\n"); break;
-    case Group::DSA: printf("\tEncrypted DSA x\n"); break;
-    case Group::Unknown: printf("\tUnknown encrypted key(pub %d)\n", PUBLIC); break;
+    case Group::ElGamal: emit::note(note_id::encrypted_elgamal_x); break;
+    case Group::DSA: emit::note(note_id::encrypted_dsa_x); break;
+    case Group::Unknown: emit::note(note_id::unknown_encrypted_key, listing.key_alg); break;
     }
-    printf(sha1 ? "\tEncrypted SHA1 hash\n" : "\tEncrypted checksum\n");
+    emit::note(sha1 ? note_id::encrypted_sha1 : note_id::encrypted_checksum);
     skip(len);
 }
 
 } // namespace
 
 void Public_Key_Packet(int len) {
-    VERSION = Getc();
-    put_int("\tVer ", VERSION, " - ");
-    switch (VERSION) {
+    listing.key_version = Getc();
+    switch (listing.key_version) {
     case 2:
-    case 3: old_Public_Key_Packet(); break;
-    case 4: new_Public_Key_Packet(len); break;
-    default: warn_exit("unknown version (%d).", VERSION);
+    case 3:
+        emit::version(emit::version_form::dash_old, listing.key_version);
+        old_Public_Key_Packet();
+        break;
+    case 4:
+        emit::version(emit::version_form::dash_new, listing.key_version);
+        new_Public_Key_Packet(len);
+        break;
+    default:
+        emit::version(emit::version_form::dash_open, listing.key_version);
+        warn_exit("unknown version (%d).", listing.key_version);
     }
 }
 
@@ -158,7 +161,8 @@ void Secret_Key_Packet(int len) {
     // The public part of an unknown version 4 algorithm has already passed
     // over the whole body, secret part included: there is nothing left to
     // read, and reading on would take the next packet's header.
-    if (VERSION == 4 && group(PUBLIC) == Group::Unknown) return;
+    if (listing.key_version == 4 && group(listing.key_alg) == Group::Unknown) return;
+    emit::group_begin(emit::group::secret_part);
     int s2k = Getc();
     switch (s2k) {
     case 254:
@@ -172,11 +176,12 @@ void Secret_Key_Packet(int len) {
     case 0: plain_Secret_Key(remaining(len)); break;
     default:
         sym_algs(static_cast<unsigned int>(s2k));
-        printf("\tSimple string-to-key for IDEA\n");
+        emit::note(emit::note_id::idea_simple_s2k);
         IV(static_cast<unsigned int>(iv_len(static_cast<unsigned int>(s2k))));
         encrypted_Secret_Key(remaining(len), 0);
         break;
     }
+    emit::group_end(emit::group::secret_part);
 }
 
 void Secret_Subkey_Packet(int len) {

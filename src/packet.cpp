@@ -1,6 +1,6 @@
 // packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
 // (RFC 4880 5.2.3.1, 5.12).
-#include "quelpix.h"
+#include "emit.h"
 
 #include <array>
 #include <climits>
@@ -9,35 +9,37 @@
 namespace {
 
 // The unknown tags stand eight to a row.
+constexpr emit::named U = {nullptr, "unknown"};
+constexpr emit::named P = {"private", "Private"};
 // clang-format off
-constexpr std::array<string, 64> TAG = {
-    "Reserved",
-    "Public-Key Encrypted Session Key Packet",
-    "Signature Packet",
-    "Symmetric-Key Encrypted Session Key Packet",
-    "One-Pass Signature Packet",
-    "Secret Key Packet",
-    "Public Key Packet",
-    "Secret Subkey Packet",
-    "Compressed Data Packet",
-    "Symmetrically Encrypted Data Packet",
-    "Marker Packet",
-    "Literal Data Packet",
-    "Trust Packet",
-    "User ID Packet",
-    "Public Subkey Packet",
-    "unknown",
-    "unknown",
-    "User Attribute Packet",
-    "Symmetrically Encrypted and MDC Packet",
-    "Modification Detection Code Packet",
-    "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", // 20
-    "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", // 28
-    "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", // 36
-    "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", // 44
-    "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", "unknown", // 52
-    "Private", "Private", "Private", "Private",                                         // 60
-};
+constexpr std::array<emit::named, 64> TAG = {{
+    {"reserved", "Reserved"},
+    {"pkesk", "Public-Key Encrypted Session Key Packet"},
+    {"signature", "Signature Packet"},
+    {"skesk", "Symmetric-Key Encrypted Session Key Packet"},
+    {"one_pass_signature", "One-Pass Signature Packet"},
+    {"secret_key", "Secret Key Packet"},
+    {"public_key", "Public Key Packet"},
+    {"secret_subkey", "Secret Subkey Packet"},
+    {"compressed_data", "Compressed Data Packet"},
+    {"symmetrically_encrypted_data", "Symmetrically Encrypted Data Packet"},
+    {"marker", "Marker Packet"},
+    {"literal_data", "Literal Data Packet"},
+    {"trust", "Trust Packet"},
+    {"user_id", "User ID Packet"},
+    {"public_subkey", "Public Subkey Packet"},
+    U,
+    U,
+    {"user_attribute", "User Attribute Packet"},
+    {"seipd", "Symmetrically Encrypted and MDC Packet"},
+    {"mdc", "Modification Detection Code Packet"},
+    U, U, U, U, U, U, U, U, // 20
+    U, U, U, U, U, U, U, U, // 28
+    U, U, U, U, U, U, U, U, // 36
+    U, U, U, U, U, U, U, U, // 44
+    U, U, U, U, U, U, U, U, // 52
+    P, P, P, P,                // 60
+}};
 // clang-format on
 static_assert(TAG.size() == 64);
 
@@ -66,41 +68,41 @@ constexpr std::array<funcptr, 64> tag_func = [] {
     return t;
 }();
 
-constexpr std::array<string, 33> SIGSUB = {
-    "reserved(sub 0)",
-    "reserved(sub 1)",
-    "signature creation time(sub 2)",
-    "signature expiration time(sub 3)",
-    "exportable certification(sub 4)",
-    "trust signature(sub 5)",
-    "regular expression(sub 6)",
-    "revocable(sub 7)",
-    "reserved(sub 8)",
-    "key expiration time(sub 9)",
-    "additional decryption key(sub 10) WARNING: see CA-2000-18!!!",
-    "preferred symmetric algorithms(sub 11)",
-    "revocation key(sub 12)",
-    "reserved(sub 13)",
-    "reserved(sub 14)",
-    "reserved(sub 15)",
-    "issuer key ID(sub 16)",
-    "reserved(sub 17)",
-    "reserved(sub 18)",
-    "reserved(sub 19)",
-    "notation data(sub 20)",
-    "preferred hash algorithms(sub 21)",
-    "preferred compression algorithms(sub 22)",
-    "key server preferences(sub 23)",
-    "preferred key server(sub 24)",
-    "primary User ID(sub 25)",
-    "policy URL(sub 26)",
-    "key flags(sub 27)",
-    "signer's User ID(sub 28)",
-    "reason for revocation(sub 29)",
-    "features(sub 30)",
-    "signature target(sub 31)",
-    "embedded signature(sub 32)",
-};
+constexpr std::array<emit::named, 33> SIGSUB = {{
+    {"reserved_0", "reserved(sub 0)"},
+    {"reserved_1", "reserved(sub 1)"},
+    {"signature_creation_time", "signature creation time(sub 2)"},
+    {"signature_expiration_time", "signature expiration time(sub 3)"},
+    {"exportable_certification", "exportable certification(sub 4)"},
+    {"trust_signature", "trust signature(sub 5)"},
+    {"regular_expression", "regular expression(sub 6)"},
+    {"revocable", "revocable(sub 7)"},
+    {"reserved_8", "reserved(sub 8)"},
+    {"key_expiration_time", "key expiration time(sub 9)"},
+    {"additional_decryption_key", "additional decryption key(sub 10) WARNING: see CA-2000-18!!!"},
+    {"preferred_symmetric_algorithms", "preferred symmetric algorithms(sub 11)"},
+    {"revocation_key", "revocation key(sub 12)"},
+    {"reserved_13", "reserved(sub 13)"},
+    {"reserved_14", "reserved(sub 14)"},
+    {"reserved_15", "reserved(sub 15)"},
+    {"issuer_key_id", "issuer key ID(sub 16)"},
+    {"reserved_17", "reserved(sub 17)"},
+    {"reserved_18", "reserved(sub 18)"},
+    {"reserved_19", "reserved(sub 19)"},
+    {"notation_data", "notation data(sub 20)"},
+    {"preferred_hash_algorithms", "preferred hash algorithms(sub 21)"},
+    {"preferred_compression_algorithms", "preferred compression algorithms(sub 22)"},
+    {"key_server_preferences", "key server preferences(sub 23)"},
+    {"preferred_key_server", "preferred key server(sub 24)"},
+    {"primary_user_id", "primary User ID(sub 25)"},
+    {"policy_url", "policy URL(sub 26)"},
+    {"key_flags", "key flags(sub 27)"},
+    {"signers_user_id", "signer's User ID(sub 28)"},
+    {"reason_for_revocation", "reason for revocation(sub 29)"},
+    {"features", "features(sub 30)"},
+    {"signature_target", "signature target(sub 31)"},
+    {"embedded_signature", "embedded signature(sub 32)"},
+}};
 static_assert(SIGSUB.size() == 33);
 
 constexpr std::array<funcptr, 33> sigsub_func = {
@@ -140,7 +142,8 @@ constexpr std::array<funcptr, 33> sigsub_func = {
 };
 static_assert(sigsub_func.size() == SIGSUB.size());
 
-constexpr std::array<string, 2> UATSUB = {"unknown(sub 0)", "image attribute(sub 1)"};
+constexpr std::array<emit::named, 2> UATSUB = {
+    {{nullptr, "unknown(sub 0)"}, {"image", "image attribute(sub 1)"}}};
 constexpr std::array<funcptr, 2> uatsub_func = {nullptr, image_attribute};
 static_assert(uatsub_func.size() == UATSUB.size());
 
@@ -209,17 +212,13 @@ void parse_packet() {
         }
         int tag, len;
         bool partial = false;
+        emit::packet_begin((h & 0x40) != 0);
         if (h & 0x40) {
-            put_str("New: ");
             int b = Getc();
             len = get_new_len(b);
             tag = h & 0x3f;
             partial = is_partial(b);
-            put_str(TAG[tag]);
-            put_int("(tag ", tag, ")");
-            if (partial) put_int("(", len, " bytes) partial start\n");
         } else {
-            put_str("Old: ");
             tag = (h >> 2) & 0x0f;
             switch (h & 3) {
             case 0: len = Getc(); break;
@@ -230,17 +229,8 @@ void parse_packet() {
             case 2: len = get_len4(); break;
             default: len = tag == 8 ? 0 : -1; break;
             }
-            put_str(TAG[tag]);
-            put_int("(tag ", tag, ")");
         }
-        if (!partial) {
-            if (tag == 8)
-                put_chr('\n');
-            else if (len == -1)
-                put_str("(until eof)\n");
-            else
-                put_int("(", len, " bytes)\n");
-        }
+        emit::packet_header(tag, TAG[tag], len, partial);
 
         if (partial && tag == 8) {
             // The reader chain takes the later chunk lengths out of the
@@ -254,13 +244,14 @@ void parse_packet() {
         }
 
         while (partial) {
-            put_str("New: ");
+            emit::chunk_begin();
             int b = Getc();
             len = get_new_len(b);
             partial = is_partial(b);
-            put_int("\t(", len, partial ? " bytes) partial continue\n" : " bytes) partial end\n");
+            emit::chunk(len, partial);
             skip(len);
         }
+        emit::packet_end();
 
         seen = true;
         // A packet that runs to the end of the input ends the listing, except
@@ -270,7 +261,7 @@ void parse_packet() {
     }
 }
 
-void parse_signature_subpacket(string prefix, int tlen) {
+void parse_signature_subpacket(bool hashed, int tlen) {
     int64_t total = tlen;
     while (total > 0) {
         int len = sub_len(total);
@@ -278,41 +269,27 @@ void parse_signature_subpacket(string prefix, int tlen) {
         int type = c & 0x7f;
         bool critical = (c & 0x80) != 0;
         int n = rest(len, 1);
-        put_chr('\t');
-        put_str(prefix);
-        if (type <= 32) {
-            put_str(": ");
-            put_str(SIGSUB[type]);
-            if (critical) put_str("(critical)");
-        } else {
-            put_int(": unknown(sub ", type, critical ? ", critical)" : ")");
-        }
-        put_int("(", n, " bytes)\n");
+        emit::subpacket_begin(hashed ? emit::area::hashed : emit::area::unhashed, type,
+                              type <= 32 ? &SIGSUB[type] : nullptr, critical, n);
         if (type <= 32 && sigsub_func[type])
             sigsub_func[type](n);
         else
             skip(n);
+        emit::group_end(emit::group::subpacket);
     }
 }
 
-void parse_userattr_subpacket(string prefix, int tlen) {
+void parse_userattr_subpacket(int tlen) {
     int64_t total = tlen;
     while (total > 0) {
         int len = sub_len(total);
         int type = Getc();
         int n = rest(len, 1);
-        put_chr('\t');
-        put_str(prefix);
-        if (type <= 1) {
-            put_str(": ");
-            put_str(UATSUB[type]);
-        } else {
-            put_int(": unknown(sub ", type, ")");
-        }
-        put_int("(", n, " bytes)\n");
+        emit::attribute_begin(type, type <= 1 ? &UATSUB[type] : nullptr, n);
         if (type <= 1 && uatsub_func[type])
             uatsub_func[type](n);
         else
             skip(n);
+        emit::group_end(emit::group::attribute);
     }
 }

@@ -1,5 +1,5 @@
-// quelpix: program entry, options, diagnostics and the byte primitives that consume counted
-// runs of input and print them in hexadecimal, as text, escaped, or as a key ID.
+// quelpix: program entry, options, diagnostics, and the byte primitives that pass over
+// counted runs of input.
 #include "quelpix.h"
 
 #include "options.h"
@@ -115,86 +115,6 @@ void warn_exit(string fmt, ...) {
     exit(1);
 }
 
-// The primitives take their bytes a buffer run at a time (Getc_bulk) and format a
-// whole run before writing it, which prints exactly what one Getc and one printf
-// per byte would. A run is at most one top buffer, never more than kRun bytes.
-namespace {
-
-constexpr int kRun = 512;
-constexpr char hex_lower[] = "0123456789abcdef";
-constexpr char hex_upper[] = "0123456789ABCDEF";
-
-// One thread owns stdout, so the stream lock buys nothing. A run that fits the
-// room left in the stream's buffer is copied there, as fwrite would copy it
-// first; putc_unlocked tests the same pointers. A line-buffered or unbuffered
-// stream never shows room, so its writes all go through fwrite.
-#ifdef __GLIBC__
-void put_run(const char *s, size_t n) {
-    FILE *f = stdout;
-    if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(n)) {
-        memcpy(f->_IO_write_ptr, s, n);
-        f->_IO_write_ptr += n;
-        return;
-    }
-    fwrite_unlocked(s, 1, n, f);
-}
-#else
-void put_run(const char *s, size_t n) {
-    fwrite(s, 1, n, stdout);
-}
-#endif
-
-// Digits of v as %d prints them, written backwards ending at end; returns the start.
-char *format_int(int v, char *end) {
-    unsigned int u = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
-    char *w = end;
-    do {
-        *--w = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0) *--w = '-';
-    return w;
-}
-
-} // namespace
-
-// Most strings are a few characters of a line: put straight into the room left
-// in the stream's buffer, as for a run.
-void put_str(string s) {
-    put_run(s, strlen(s));
-}
-
-void put_chr(int c) {
-    putc_unlocked(c, stdout);
-}
-
-void put_mem(const char *s, int n) {
-    put_run(s, static_cast<size_t>(n));
-}
-
-void put_int(int v) {
-    char buf[16];
-    char *w = format_int(v, buf + sizeof buf);
-    put_run(w, static_cast<size_t>(buf + sizeof buf - w));
-}
-
-void put_int(string pre, int v, string post) {
-    put_str(pre);
-    put_int(v);
-    put_str(post);
-}
-
-void put_hex2(unsigned int v) {
-    char buf[8];
-    char *w = buf + sizeof buf;
-    do {
-        *--w = hex_lower[v & 15];
-        v >>= 4;
-    } while (v != 0);
-    if (w == buf + sizeof buf - 1) *--w = '0';
-    put_run(w, static_cast<size_t>(buf + sizeof buf - w));
-}
-
 int rest(int len, long long used) {
     long long r = len - used;
     return r < INT_MIN ? INT_MIN : static_cast<int>(r);
@@ -204,75 +124,6 @@ void skip(int len) {
     const byte *p;
     while (len > 0)
         len -= Getc_bulk(&p, len);
-}
-
-namespace {
-
-// Takes len bytes a buffer run at a time and writes each run as encode formats
-// it, at most Width characters a byte.
-template <int Width, typename Encode> void dump_runs(int len, Encode encode) {
-    char out[Width * kRun];
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kRun ? len : kRun);
-        char *w = out;
-        for (int i = 0; i < n; i++)
-            w = encode(w, p[i]);
-        put_run(out, static_cast<size_t>(w - out));
-        len -= n;
-    }
-}
-
-} // namespace
-
-void dump(int len) {
-    if (opt.g) {
-        gdump(len);
-        return;
-    }
-    dump_runs<3>(len, [](char *w, byte c) {
-        *w++ = hex_lower[c >> 4];
-        *w++ = hex_lower[c & 15];
-        *w++ = ' ';
-        return w;
-    });
-}
-
-void pdump(int len) {
-    if (opt.g) {
-        gdump(len);
-        return;
-    }
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len);
-        put_run(reinterpret_cast<const char *>(p), static_cast<size_t>(n));
-        len -= n;
-    }
-}
-
-void gdump(int len) {
-    dump_runs<4>(len, [](char *w, byte c) {
-        // isprint in the C locale, which the program never changes
-        if (c >= 0x20 && c <= 0x7e) {
-            *w++ = static_cast<char>(c);
-        } else {
-            *w++ = '\\';
-            *w++ = 'x';
-            *w++ = hex_lower[c >> 4];
-            *w++ = hex_lower[c & 15];
-        }
-        return w;
-    });
-}
-
-void kdump(int len) {
-    put_run("0x", 2);
-    dump_runs<2>(len, [](char *w, byte c) {
-        *w++ = hex_upper[c >> 4];
-        *w++ = hex_upper[c & 15];
-        return w;
-    });
 }
 
 // The test and fuzz builds link this module without its entry point.

@@ -8,13 +8,17 @@
 using byte = unsigned char;
 using string = const char *;
 
+namespace emit {
+struct field;
+}
+
 // The handler type of every dispatch table: takes a body length, prints as it reads.
 using funcptr = void (*)(int);
 
 // The options record, read once from the command line.
 #include "options.h"
 
-// quelpix: diagnostics and byte primitives.
+// quelpix: diagnostics and byte primitives; writer: the output primitives.
 void setprog(string p);
 string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -66,26 +70,25 @@ void Compressed_Data_Packet_partial(int len);
 
 // packet: framing and subpacket loops.
 void parse_packet();
-void parse_signature_subpacket(string prefix, int tlen);
-void parse_userattr_subpacket(string prefix, int tlen);
+void parse_signature_subpacket(bool hashed, int tlen);
+void parse_userattr_subpacket(int tlen);
 
-// types: algorithm names and common field printers.
+// types: algorithm names and the fields that recur; they report through emit.
 void pub_algs(unsigned int type);
 void sym_algs(unsigned int type);
-void sym_algs2(unsigned int type);
 void comp_algs(unsigned int type);
 void hash_algs(unsigned int type);
 int iv_len(unsigned int type);
 void key_id();
 void fingerprint();
-void time4(string str);
-void sig_creation_time4(string str);
-void sig_expiration_time4(string str);
-void key_creation_time4(string str);
-void key_expiration_time4(string str);
+void time4(emit::field f);
+void sig_creation_time4(emit::field f);
+void sig_expiration_time4(emit::field f);
+void key_creation_time4(emit::field f);
+void key_expiration_time4(emit::field f);
 void ver(int old_ver, int new_ver, int ver);
 int string_to_key();
-void multi_precision_integer(string str);
+void multi_precision_integer(emit::field f);
 
 // tagfuncs: session key, encrypted data and simple content packets.
 void Reserved(int len);

@@ -1,51 +1,45 @@
 // signature: signature packets of versions 2, 3 and 4 and one-pass signature packets
 // (RFC 4880 5.2, 5.4). Nothing is verified: the hash prefix and the integers are shown.
-#include "quelpix.h"
+#include "emit.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
 
-// Signature type names by type byte; types without a name are null.
-constexpr std::array<string, 256> SIG_TYPE = [] {
-    std::array<string, 256> t{};
-    t[0x00] = "Signature of a binary document(0x00).";
-    t[0x01] = "Signature of a canonical text document(0x01).";
-    t[0x02] = "Standalone signature(0x02).";
-    t[0x10] = "Generic certification of a User ID and Public Key packet(0x10).";
-    t[0x11] = "Persona certification of a User ID and Public Key packet.(0x11)";
-    t[0x12] = "Casual certification of a User ID and Public Key packet(0x12).";
-    t[0x13] = "Positive certification of a User ID and Public Key packet(0x13).";
-    t[0x18] = "Subkey Binding Signature(0x18).";
-    t[0x19] = "Primary Key Binding Signature(0x19).";
-    t[0x1f] = "Signature directly on a key(0x1f).";
-    t[0x20] = "Key revocation signature(0x20).";
-    t[0x28] = "Subkey revocation signature(0x28).";
-    t[0x30] = "Certification revocation signature(0x30).";
-    t[0x40] = "Timestamp signature(0x40).";
-    t[0x50] = "Third-Party Confirmation signature(0x50).";
+// Signature type names by type byte; types without a name have no text.
+constexpr std::array<emit::named, 256> SIG_TYPE = [] {
+    std::array<emit::named, 256> t{};
+    t[0x00] = {"binary", "Signature of a binary document(0x00)."};
+    t[0x01] = {"text", "Signature of a canonical text document(0x01)."};
+    t[0x02] = {"standalone", "Standalone signature(0x02)."};
+    t[0x10] = {"generic_certification",
+               "Generic certification of a User ID and Public Key packet(0x10)."};
+    t[0x11] = {"persona_certification",
+               "Persona certification of a User ID and Public Key packet.(0x11)"};
+    t[0x12] = {"casual_certification",
+               "Casual certification of a User ID and Public Key packet(0x12)."};
+    t[0x13] = {"positive_certification",
+               "Positive certification of a User ID and Public Key packet(0x13)."};
+    t[0x18] = {"subkey_binding", "Subkey Binding Signature(0x18)."};
+    t[0x19] = {"primary_key_binding", "Primary Key Binding Signature(0x19)."};
+    t[0x1f] = {"direct_key", "Signature directly on a key(0x1f)."};
+    t[0x20] = {"key_revocation", "Key revocation signature(0x20)."};
+    t[0x28] = {"subkey_revocation", "Subkey revocation signature(0x28)."};
+    t[0x30] = {"certification_revocation", "Certification revocation signature(0x30)."};
+    t[0x40] = {"timestamp", "Timestamp signature(0x40)."};
+    t[0x50] = {"third_party_confirmation", "Third-Party Confirmation signature(0x50)."};
     return t;
 }();
 static_assert(SIG_TYPE.size() == 256);
 
 // The type is a byte just read, 0 to 255.
 void signature_type(int type) {
-    put_str("\tSig type - ");
-    if (SIG_TYPE[type]) {
-        put_str(SIG_TYPE[type]);
-    } else {
-        put_str("unknown(");
-        put_hex2(static_cast<unsigned int>(type));
-        put_chr(')');
-    }
-    put_chr('\n');
+    emit::value(emit::value_kind::sig_type, type, SIG_TYPE[type].text ? &SIG_TYPE[type] : nullptr);
 }
 
 void hash2() {
-    put_str("\tHash left 2 bytes - ");
-    dump(2);
-    put_chr('\n');
+    emit::bytes({"hash_left", "Hash left 2 bytes"}, emit::body::hex, 2);
 }
 
 // len is looked at only for an algorithm whose integers are unknown: the
@@ -55,34 +49,33 @@ void signature_multi_precision_integer(int pub, int len) {
     case 1:
     case 2:
     case 3:
-        multi_precision_integer("RSA m^d mod n");
-        put_str("\t\t-> PKCS-1\n");
+        multi_precision_integer({"rsa_signature", "RSA m^d mod n"});
+        emit::note(emit::note_id::pkcs1);
         break;
     case 16:
     case 20:
-        multi_precision_integer("ElGamal a = g^k mod p");
-        multi_precision_integer("ElGamal b = (h - a*x)/k mod p - 1");
+        multi_precision_integer({"elgamal_a", "ElGamal a = g^k mod p"});
+        multi_precision_integer({"elgamal_b", "ElGamal b = (h - a*x)/k mod p - 1"});
         break;
     case 17:
-        multi_precision_integer("DSA r");
-        multi_precision_integer("DSA s");
-        put_str("\t\t-> hash(DSA q bits)\n");
+        multi_precision_integer({"dsa_r", "DSA r"});
+        multi_precision_integer({"dsa_s", "DSA s"});
+        emit::note(emit::note_id::dsa_hash);
         break;
     default:
-        printf("\tUnknown signature(pub %d)\n", pub);
+        emit::note(emit::note_id::unknown_signature, pub);
         skip(len);
         break;
     }
 }
 
 void old_Signature_Packet(int len) {
-    printf("old");
-    putchar('\n');
-    printf("\tHash material(%d bytes):\n", Getc());
-    putchar('\t');
+    emit::hash_material_begin(Getc());
+    emit::lead();
     signature_type(Getc());
-    putchar('\t');
-    time4("Creation time");
+    emit::lead();
+    time4({"creation_time", "Creation time"});
+    emit::group_end(emit::group::hash_material);
     key_id();
     int pub = Getc();
     pub_algs(pub);
@@ -97,15 +90,14 @@ int get_len2() {
 }
 
 void new_Signature_Packet(int len) {
-    put_str("new\n");
     signature_type(Getc());
     int pub = Getc();
     pub_algs(pub);
     hash_algs(Getc());
     int hsplen = get_len2();
-    parse_signature_subpacket("Hashed Sub", hsplen);
+    parse_signature_subpacket(true, hsplen);
     int usplen = get_len2();
-    parse_signature_subpacket("Sub", usplen);
+    parse_signature_subpacket(false, usplen);
     hash2();
     // From the declared area lengths, not from what the subpacket loops read.
     signature_multi_precision_integer(pub, rest(len, 10LL + hsplen + usplen));
@@ -114,15 +106,20 @@ void new_Signature_Packet(int len) {
 } // namespace
 
 void Signature_Packet(int len) {
+    using emit::version_form;
     int version = Getc();
-    put_int("\tVer ", version, " - ");
     switch (version) {
     case 2:
-    case 3: old_Signature_Packet(len); break;
-    case 4: new_Signature_Packet(len); break;
+    case 3:
+        emit::version(version_form::dash_old, version);
+        old_Signature_Packet(len);
+        break;
+    case 4:
+        emit::version(version_form::dash_new, version);
+        new_Signature_Packet(len);
+        break;
     default:
-        printf("unknown");
-        putchar('\n');
+        emit::version(version_form::dash_unknown, version);
         skip(rest(len, 1));
         break;
     }
@@ -135,10 +132,7 @@ void One_Pass_Signature_Packet(int) {
     hash_algs(Getc());
     pub_algs(Getc());
     key_id();
-    printf("\tNext packet - ");
-    if (Getc() == 0)
-        printf("another one pass signature");
-    else
-        printf("other than one pass signature");
-    putchar('\n');
+    emit::open({"next_packet", "Next packet"});
+    emit::part(Getc() == 0 ? "another one pass signature" : "other than one pass signature");
+    emit::close();
 }

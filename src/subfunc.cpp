@@ -1,139 +1,147 @@
 // subfunc: signature subpacket bodies (RFC 4880 5.2.3.1-5.2.3.26).
-// Each handler gets n, the body length after the type byte, and prints its fields two
-// tabs deep under the subpacket's header line.
-#include "quelpix.h"
+// Each handler gets n, the body length after the type byte, and reports its fields
+// inside the subpacket's group.
+#include "emit.h"
+#include "listing_state.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
 
+using emit::value_kind;
+
 // Embedded signatures nest through the subpacket loop, one stack frame chain
 // per level. Real data nests one level (a back-signature in a subkey binding);
 // beyond this depth the inner signature is passed over by its declared length.
 constexpr int MAX_EMBEDDED_DEPTH = 64;
-int embedded_depth = 0;
 
 int get_len2() {
     int hi = Getc();
     return hi << 8 | Getc();
 }
 
-void yes_no(string label) {
-    put_str("\t\t");
-    put_str(label);
-    put_str(" - ");
-    put_str(Getc() == 0 ? "No" : "Yes");
-    put_chr('\n');
+// The label is shown before the byte is read.
+void yes_no(emit::field f) {
+    emit::open(f);
+    emit::part(Getc() == 0 ? "No" : "Yes");
+    emit::close();
 }
 
 struct Bit {
     int bit;
-    string line;
+    emit::named name;
 };
 
 constexpr std::array<Bit, 7> KEY_FLAGS = {{
-    {0x01, "\t\tFlag - This key may be used to certify other keys"},
-    {0x02, "\t\tFlag - This key may be used to sign data"},
-    {0x04, "\t\tFlag - This key may be used to encrypt communications"},
-    {0x08, "\t\tFlag - This key may be used to encrypt storage"},
-    {0x10, "\t\tFlag - The private component of this key may have been split by a "
-           "secret-sharing mechanism"},
-    {0x20, "\t\tFlag - This key may be used for authentication"},
-    {0x80, "\t\tFlag - The private component of this key may be in the possession of more "
-           "than one person"},
+    {0x01, {"certify", "This key may be used to certify other keys"}},
+    {0x02, {"sign", "This key may be used to sign data"}},
+    {0x04, {"encrypt_communications", "This key may be used to encrypt communications"}},
+    {0x08, {"encrypt_storage", "This key may be used to encrypt storage"}},
+    {0x10,
+     {"split", "The private component of this key may have been split by a secret-sharing "
+               "mechanism"}},
+    {0x20, {"authenticate", "This key may be used for authentication"}},
+    {0x80,
+     {"group", "The private component of this key may be in the possession of more than one "
+               "person"}},
 }};
 static_assert(KEY_FLAGS.size() == 7);
 
-// Reasons for revocation by code; codes without a text are null.
-constexpr std::array<string, 33> REASON = [] {
-    std::array<string, 33> t{};
-    t[0] = "No reason specified";
-    t[1] = "Key is superceded";
-    t[2] = "Key material has been compromised";
-    t[3] = "Key is retired and no longer used";
-    t[32] = "User ID information is no longer valid";
+// By the features byte's first bit.
+constexpr std::array<emit::named, 2> FEATURES = {{
+    {nullptr, "undefined"},
+    {"modification_detection", "Modification detection (packets 18 and 19)"},
+}};
+static_assert(FEATURES.size() == 2);
+
+// Reasons for revocation by code; codes without a text have none.
+constexpr std::array<emit::named, 33> REASON = [] {
+    std::array<emit::named, 33> t{};
+    t[0] = {"none", "No reason specified"};
+    t[1] = {"superseded", "Key is superceded"};
+    t[2] = {"compromised", "Key material has been compromised"};
+    t[3] = {"retired", "Key is retired and no longer used"};
+    t[32] = {"user_id_invalid", "User ID information is no longer valid"};
     return t;
 }();
 static_assert(REASON.size() == 33);
 
+constexpr emit::named ADK_NORMAL = {"normal", "Normal"};
+constexpr emit::named ADK_STRONG = {"strong", "Strong request"};
+constexpr emit::named REVKEY_NORMAL = {"normal", "Normal"};
+constexpr emit::named REVKEY_SENSITIVE = {"sensitive", "Sensitive"};
+constexpr emit::named KS_NORMAL = {"normal", "Normal"};
+constexpr emit::named KS_NO_MODIFY = {"no_modify", "No-modify"};
+
 // The additional decryption key and the revocation key share a layout: class,
 // algorithm, fingerprint. Only the class names differ.
-void class_alg_fingerprint(string (*class_name)(int)) {
+void class_alg_fingerprint(value_kind kind, const emit::named *(*class_name)(int)) {
     int c = Getc();
-    printf("\t\tClass - ");
-    if (string name = class_name(c))
-        printf("%s", name);
-    else
-        printf("Unknown class(%02x)", c);
-    putchar('\n');
-    putchar('\t');
+    emit::value(kind, c, class_name(c));
+    emit::lead();
     pub_algs(Getc());
-    putchar('\t');
     fingerprint();
 }
 
-string adk_class(int c) {
-    if (c == 0x00) return "Normal";
-    if (c == 0x80) return "Strong request";
+const emit::named *adk_class(int c) {
+    if (c == 0x00) return &ADK_NORMAL;
+    if (c == 0x80) return &ADK_STRONG;
     return nullptr;
 }
 
-string revkey_class(int c) {
-    if (c == 0x80) return "Normal";
-    if (c == 0xc0) return "Sensitive";
+const emit::named *revkey_class(int c) {
+    if (c == 0x80) return &REVKEY_NORMAL;
+    if (c == 0xc0) return &REVKEY_SENSITIVE;
     return nullptr;
 }
 
 void each_byte(int n, void (*print)(unsigned int)) {
     for (int i = 0; i < n; i++) {
-        put_chr('\t');
+        emit::lead();
         print(Getc());
     }
 }
 
+constexpr emit::field TIME = {"time", "Time"};
+constexpr emit::field URL = {"url", "URL"};
+
 } // namespace
 
 void signature_creation_time(int) {
-    put_chr('\t');
-    sig_creation_time4("Time");
+    emit::lead();
+    sig_creation_time4(TIME);
 }
 
 void signature_expiration_time(int) {
-    putchar('\t');
-    sig_expiration_time4("Time");
+    emit::lead();
+    sig_expiration_time4(TIME);
 }
 
 void exportable_certification(int) {
-    yes_no("Exportable");
+    yes_no({"exportable", "Exportable"});
 }
 
 void trust_signature(int) {
-    printf("\t\tLevel - ");
-    dump(1);
-    putchar('\n');
-    printf("\t\tAmount - ");
-    dump(1);
-    putchar('\n');
+    emit::bytes({"level", "Level"}, emit::body::hex, 1);
+    emit::bytes({"amount", "Amount"}, emit::body::hex, 1);
 }
 
 void regular_expression(int len) {
-    printf("\t\tRegex - ");
-    pdump(len);
-    putchar('\n');
+    emit::bytes({"regex", "Regex"}, emit::body::literal, len);
 }
 
 void revocable(int) {
-    yes_no("Revocable");
+    yes_no({"revocable", "Revocable"});
 }
 
 void key_expiration_time(int) {
-    put_chr('\t');
-    key_expiration_time4("Time");
+    emit::lead();
+    key_expiration_time4(TIME);
 }
 
 void additional_decryption_key(int) {
-    class_alg_fingerprint(adk_class);
+    class_alg_fingerprint(value_kind::adk_class, adk_class);
 }
 
 void preferred_symmetric_algorithms(int len) {
@@ -141,42 +149,35 @@ void preferred_symmetric_algorithms(int len) {
 }
 
 void revocation_key(int) {
-    class_alg_fingerprint(revkey_class);
+    class_alg_fingerprint(value_kind::revocation_key_class, revkey_class);
 }
 
 void issuer_key_ID(int) {
-    put_chr('\t');
     key_id();
 }
 
+// The flags are four bytes; each is read after what comes before it is shown.
 void notation_data(int) {
-    put_str("\t\tFlag - ");
+    emit::open({"flags", "Flag"});
     int f1 = Getc();
     bool text = false;
     if (f1 == 0x00) {
-        put_str("Normal");
+        emit::part("Normal");
     } else if (f1 == 0x80) {
-        put_str("Human-readable");
+        emit::part("Human-readable");
         text = true;
     } else {
-        printf("Unknown flag1(%02x)", f1);
+        emit::part_unknown_flag(1, f1);
     }
     for (int i = 2; i <= 4; i++) {
         int f = Getc();
-        if (f != 0) printf("Unknown flag%d(%02x)", i, f);
+        if (f != 0) emit::part_unknown_flag(i, f);
     }
-    put_chr('\n');
+    emit::close();
     int nlen = get_len2();
     int vlen = get_len2();
-    put_str("\t\tName - ");
-    pdump(nlen);
-    put_chr('\n');
-    put_str("\t\tValue - ");
-    if (text)
-        pdump(vlen);
-    else
-        dump(vlen);
-    put_chr('\n');
+    emit::bytes({"name", "Name"}, emit::body::literal, nlen);
+    emit::bytes({"value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
 }
 
 void preferred_hash_algorithms(int len) {
@@ -189,89 +190,68 @@ void preferred_compression_algorithms(int len) {
 
 void key_server_preferences(int len) {
     int c = Getc();
-    put_str("\t\tFlag - ");
-    if (c == 0x00)
-        put_str("Normal");
-    else if (c == 0x80)
-        put_str("No-modify");
-    else
-        printf("Unknown flag(%02x)", c);
-    put_chr('\n');
+    const emit::named *name = c == 0x00 ? &KS_NORMAL : c == 0x80 ? &KS_NO_MODIFY : nullptr;
+    emit::value(value_kind::key_server_flag, c, name);
     skip(rest(len, 1));
 }
 
 void preferred_key_server(int len) {
-    put_str("\t\tURL - ");
-    pdump(len);
-    put_chr('\n');
+    emit::bytes(URL, emit::body::literal, len);
 }
 
 void primary_user_id(int) {
-    yes_no("Primary");
+    yes_no({"primary", "Primary"});
 }
 
 void policy_URL(int len) {
-    put_str("\t\tURL - ");
-    pdump(len);
-    put_chr('\n');
+    emit::bytes(URL, emit::body::literal, len);
 }
 
 void key_flags(int len) {
     int c = Getc();
     for (const Bit &b : KEY_FLAGS) {
-        if (c & b.bit) {
-            put_str(b.line);
-            put_chr('\n');
-        }
+        if (c & b.bit) emit::value(value_kind::key_flag, b.bit, &b.name);
     }
     skip(rest(len, 1));
 }
 
 void signer_user_id(int len) {
-    putchar('\t');
     User_ID_Packet(len);
 }
 
 void reason_for_revocation(int len) {
     int code = Getc();
-    printf("\t\tReason - ");
-    string text = code < static_cast<int>(REASON.size()) ? REASON[code] : nullptr;
-    if (text)
-        printf("%s", text);
-    else
-        printf("Unknown reason(%2d)", code);
-    putchar('\n');
-    printf("\t\tComment - ");
-    pdump(rest(len, 1));
-    putchar('\n');
+    const emit::named *name =
+        code < static_cast<int>(REASON.size()) && REASON[code].text ? &REASON[code] : nullptr;
+    emit::value(value_kind::revocation_reason, code, name);
+    emit::bytes({"comment", "Comment"}, emit::body::literal, rest(len, 1));
 }
 
 void features(int len) {
     int c = Getc();
-    if (c & 0x01)
-        put_str("\t\tFlag - Modification detection (packets 18 and 19)\n");
-    else
-        put_str("\t\tFlag - undefined\n");
+    emit::value(value_kind::feature, c & 0x01, &FEATURES[c & 0x01]);
     skip(rest(len, 1));
 }
 
 void signature_target(int len) {
-    putchar('\t');
+    emit::lead();
     pub_algs(Getc());
-    putchar('\t');
+    emit::lead();
     hash_algs(Getc());
     // n - 2 as it is, also for the n of INT_MIN that a five-octet length can give.
-    printf("\t\tTarget signature digest(%lld bytes)\n", static_cast<long long>(len) - 2);
+    emit::size({"digest", "Target signature digest"}, static_cast<long long>(len) - 2);
     skip(rest(len, 2));
 }
 
 void embedded_signature(int len) {
-    if (embedded_depth >= MAX_EMBEDDED_DEPTH) {
-        printf("\t\tSignature - nested more than %d deep, skipped\n", MAX_EMBEDDED_DEPTH);
+    if (listing.embedded_depth >= MAX_EMBEDDED_DEPTH) {
+        emit::note(emit::note_id::embedded_too_deep, MAX_EMBEDDED_DEPTH);
         skip(len);
         return;
     }
-    embedded_depth++;
+    listing.embedded_depth++;
+    emit::group_begin(emit::group::embedded_signature);
     Signature_Packet(len);
-    embedded_depth--;
+    emit::group_end(emit::group::embedded_signature);
+    listing.embedded_depth--;
 }

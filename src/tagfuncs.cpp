@@ -1,28 +1,11 @@
 // tagfuncs: session key and encrypted data packets (RFC 4880 5.1, 5.3, 5.7, 5.13, 5.14) and
 // simple content packets (RFC 4880 5.8-5.12).
-#include "quelpix.h"
+#include "emit.h"
+#include "listing_state.h"
 
 #include <climits>
 
 // ---- session keys and encrypted data ----
-
-namespace {
-
-// The kind of the last session key packet, read by the encrypted data
-// packets: 1 none since the last encrypted data, 2 symmetric-key, 3 public-key.
-int sym_alg_mode = 1;
-
-void set_sym_alg_mode(int mode) {
-    sym_alg_mode = mode;
-}
-int get_sym_alg_mode() {
-    return sym_alg_mode;
-}
-void reset_sym_alg_mode() {
-    sym_alg_mode = 1;
-}
-
-} // namespace
 
 void Public_Key_Encrypted_Session_Key_Packet(int len) {
     ver(2, 3, Getc());
@@ -32,23 +15,23 @@ void Public_Key_Encrypted_Session_Key_Packet(int len) {
     switch (pub) {
     case 1:
     case 2:
-    case 3: multi_precision_integer("RSA m^e mod n"); break;
+    case 3: multi_precision_integer({"rsa_encrypted", "RSA m^e mod n"}); break;
     case 16:
     case 20:
-        multi_precision_integer("ElGamal g^k mod p");
-        multi_precision_integer("ElGamal m * y^k mod p");
+        multi_precision_integer({"elgamal_gk", "ElGamal g^k mod p"});
+        multi_precision_integer({"elgamal_myk", "ElGamal m * y^k mod p"});
         break;
     case 17:
-        multi_precision_integer("DSA ?");
-        multi_precision_integer("DSA ?");
+        multi_precision_integer({"dsa_1", "DSA ?"});
+        multi_precision_integer({"dsa_2", "DSA ?"});
         break;
     default:
-        printf("\t\tunknown(pub %d)\n", pub);
+        emit::note(emit::note_id::pkesk_unknown_alg, pub);
         skip(rest(len, 10));
         break;
     }
-    puts("\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02");
-    set_sym_alg_mode(3);
+    emit::note(emit::note_id::pkesk_block);
+    listing.session_key_mode = 3;
 }
 
 void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
@@ -58,36 +41,36 @@ void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
     string_to_key();
     int left = rest(len, 2 + Getc_getlen());
     if (left != 0) {
-        puts("\tEncrypted session key");
-        puts("\t\t-> sym alg(1 bytes) + session key");
+        emit::note(emit::note_id::encrypted_session_key);
+        emit::note(emit::note_id::session_key_block);
         skip(left);
     }
-    set_sym_alg_mode(2);
+    listing.session_key_mode = 2;
 }
 
 void Symmetrically_Encrypted_Data_Packet(int len) {
-    switch (get_sym_alg_mode()) {
-    case 1: puts("\tEncrypted data [sym alg is IDEA, simple string-to-key]"); break;
-    case 2: puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]"); break;
-    case 3: puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]"); break;
+    switch (listing.session_key_mode) {
+    case 1: emit::note(emit::note_id::data_idea); break;
+    case 2: emit::note(emit::note_id::data_skesk); break;
+    case 3: emit::note(emit::note_id::data_pkesk); break;
     default: break;
     }
     skip(len);
-    reset_sym_alg_mode();
+    listing.session_key_mode = 1;
 }
 
 void Symmetrically_Encrypted_and_MDC_Packet(int len) {
-    int mode = get_sym_alg_mode();
-    printf("\tVer %d\n", Getc());
-    if (mode == 2) puts("\tEncrypted data [sym alg is specified in sym-key encrypted session key]");
-    if (mode == 3) puts("\tEncrypted data [sym alg is specified in pub-key encrypted session key]");
-    puts("\t\t(plain text + MDC SHA1(20 bytes))");
+    int mode = listing.session_key_mode;
+    emit::version(emit::version_form::plain, Getc());
+    if (mode == 2) emit::note(emit::note_id::data_skesk);
+    if (mode == 3) emit::note(emit::note_id::data_pkesk);
+    emit::note(emit::note_id::mdc_block);
     skip(rest(len, 1));
-    reset_sym_alg_mode();
+    listing.session_key_mode = 1;
 }
 
 void Modification_Detection_Code_Packet(int len) {
-    puts("\tMDC - SHA1(20 bytes)");
+    emit::note(emit::note_id::mdc);
     skip(len);
 }
 
@@ -100,67 +83,40 @@ void Reserved(int len) {
 }
 
 void Marker_Packet(int len) {
-    printf("\tString - ");
-    if (opt.m) {
-        pdump(len);
-    } else {
-        printf("...");
-        skip(len);
-    }
-    putchar('\n');
+    emit::bytes({"marker", "String"}, opt.m ? emit::body::literal : emit::body::elided, len);
 }
 
 void Literal_Data_Packet(int len) {
     int format = Getc();
-    printf("\tFormat - ");
+    string word;
     switch (format) {
-    case 'b': printf("binary"); break;
-    case 't': printf("text"); break;
-    case 'u': printf("UTF-8 text"); break;
-    case 'l': printf("local"); break;
-    default: printf("unknown"); break;
+    case 'b': word = "binary"; break;
+    case 't': word = "text"; break;
+    case 'u': word = "UTF-8 text"; break;
+    case 'l': word = "local"; break;
+    default: word = "unknown"; break;
     }
-    putchar('\n');
+    emit::text({"format", "Format"}, word);
     int flen = Getc();
-    printf("\tFilename - ");
-    pdump(flen);
-    putchar('\n');
-    time4("File modified time");
+    emit::bytes({"filename", "Filename"}, emit::body::literal, flen);
+    time4({"modified_time", "File modified time"});
     // The content is what the body holds after the 6 header bytes and the name.
     int blen = rest(len, 6LL + flen);
-    printf("\tLiteral - ");
-    if (opt.l) {
-        pdump(blen);
-    } else {
-        printf("...");
-        skip(blen);
-    }
-    putchar('\n');
+    emit::bytes({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
 }
 
 void Trust_Packet(int len) {
-    printf("\tTrust - ");
-    dump(len);
-    putchar('\n');
+    emit::bytes({"trust", "Trust"}, emit::body::hex, len);
 }
 
 void User_ID_Packet(int len) {
-    put_str("\tUser ID - ");
-    pdump(len);
-    put_chr('\n');
+    emit::bytes({"user_id", "User ID"}, emit::body::literal, len);
 }
 
 void User_Attribute_Packet(int len) {
-    parse_userattr_subpacket("Sub", len);
+    parse_userattr_subpacket(len);
 }
 
 void Private_Packet(int len) {
-    printf("\tPrivate - ");
-    if (opt.p) {
-        dump(len);
-    } else {
-        printf("...");
-        skip(len);
-    }
-    putchar('\n');
+    emit::bytes({"private", "Private"}, opt.p ? emit::body::hex : emit::body::elided, len);
 }

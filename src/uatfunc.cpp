@@ -1,5 +1,5 @@
 // uatfunc: the user attribute image subpacket (RFC 4880 5.12.1).
-#include "quelpix.h"
+#include "emit.h"
 
 #include <climits>
 #include <cstdint>
@@ -10,6 +10,8 @@ namespace {
 long long size(int n, int hlen) {
     return static_cast<long long>(n) - hlen;
 }
+
+constexpr emit::named JPEG = {"jpeg", "JPEG"};
 
 } // namespace
 
@@ -22,12 +24,12 @@ void image_attribute(int len) {
     int hver = Getc();
     if (hver == 1) {
         int enc = Getc();
-        printf("\t\tImage encoding - %s(enc %d)\n", enc == 1 ? "JPEG" : "Unknown", enc);
-        printf("\t\tImage data(%lld bytes)\n", size(len, hlen));
+        emit::value(emit::value_kind::image_encoding, enc, enc == 1 ? &JPEG : nullptr);
+        emit::size({"image_data", "Image data"}, size(len, hlen));
         skip(rest(len, 4));
     } else {
-        printf("\t\tUnknown header version(ver %d)\n", hver);
-        printf("\t\tUnknown data(%lld bytes)\n", size(len, hlen));
+        emit::note(emit::note_id::unknown_image_header, hver);
+        emit::size({"unknown_data", "Unknown data"}, size(len, hlen));
         skip(rest(len, 3));
     }
 }

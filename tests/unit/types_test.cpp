@@ -1,7 +1,8 @@
 // Field printers and algorithm tables, driven byte by byte. Each scenario runs
 // in a child process: the readers keep their progress in statics that never
 // reset, and a truncated field ends the run through exit.
-#include "quelpix.h"
+#include "emit.h"
+#include "listing_state.h"
 
 #include "child_run.h"
 
@@ -85,38 +86,30 @@ std::string unknown(const char *kind, unsigned int i) {
 
 // Every identifier of every table, inside and beyond it, in one child each.
 TEST(AlgorithmTables, EveryIdentifier) {
-    std::string pub, sym, sym2, comp, hash;
+    std::string pub, sym, comp, hash;
     for (unsigned int i = 0; i < 256; i++) {
         pub += "\tPub alg - " + (i < 22 ? std::string(pub_names[i]) : unknown("pub", i)) + "\n";
         std::string s = i < 14 ? std::string(sym_names[i]) : unknown("sym", i);
         sym += "\tSym alg - " + s + "\n";
-        sym2 += s + "|";
         comp += "\tComp alg - " + (i < 4 ? std::string(comp_names[i]) : unknown("comp", i)) + "\n";
         hash += "\tHash alg - " + (i < 12 ? std::string(hash_names[i]) : unknown("hash", i)) + "\n";
     }
-    auto sweep = [](void (*f)(unsigned int), bool bar) {
+    auto sweep = [](void (*f)(unsigned int)) {
         return out_of([=] {
-            for (unsigned int i = 0; i < 256; i++) {
+            for (unsigned int i = 0; i < 256; i++)
                 f(i);
-                if (bar) putchar('|');
-            }
         });
     };
-    EXPECT_EQ(sweep(pub_algs, false), pub);
-    EXPECT_EQ(sweep(sym_algs, false), sym);
-    EXPECT_EQ(sweep(sym_algs2, true), sym2);
-    EXPECT_EQ(sweep(comp_algs, false), comp);
-    EXPECT_EQ(sweep(hash_algs, false), hash);
+    EXPECT_EQ(sweep(pub_algs), pub);
+    EXPECT_EQ(sweep(sym_algs), sym);
+    EXPECT_EQ(sweep(comp_algs), comp);
+    EXPECT_EQ(sweep(hash_algs), hash);
 }
 
 TEST(AlgorithmTables, IvLength) {
     for (unsigned int i = 0; i < 256; i++)
         EXPECT_EQ(iv_len(i), i < 14 ? iv_lens[i] : 0) << i;
     EXPECT_EQ(iv_len(0xffffffffu), 0);
-}
-
-TEST(AlgorithmTables, Sym2WritesTheNameOnly) {
-    EXPECT_EQ(out_of([] { sym_algs2(3); }), "CAST5(sym 3)");
 }
 
 TEST(FieldPrinters, KeyIdIsUpperCaseEvenUnderG) {
@@ -184,7 +177,7 @@ TEST(Times, UtcAndYearsPast2038) {
     };
     for (auto &c : cases)
         EXPECT_EQ(run(
-                      c.in, [] { time4("T"); }, "UTC", 1)
+                      c.in, [] { time4({"f", "T"}); }, "UTC", 1)
                       .out,
                   c.line);
 }
@@ -193,8 +186,8 @@ TEST(Times, LocalZoneNameFollowsDaylightSaving) {
     // 1000000000 is in September (daylight saving in New York), 0x80000000 in January.
     std::vector<unsigned char> in = {0x3b, 0x9a, 0xca, 0x00, 0x80, 0, 0, 0};
     auto f = [] {
-        time4("T");
-        time4("T");
+        time4({"f", "T"});
+        time4({"f", "T"});
     };
     EXPECT_EQ(run(in, f, "EST5EDT").out, "\tT - Sat Sep  8 21:46:40 EDT 2001\n"
                                          "\tT - Mon Jan 18 22:14:08 EST 2038\n");
@@ -222,15 +215,15 @@ TEST(Times, ExpirationAddsTheLastCreationTime) {
     auto r = run(
         in,
         [] {
-            sig_expiration_time4("SE");
-            key_expiration_time4("KE");
-            key_creation_time4("KC");
-            sig_creation_time4("SC");
-            key_expiration_time4("KE");
-            sig_expiration_time4("SE");
-            time4("T");
-            key_expiration_time4("KE");
-            sig_expiration_time4("SE");
+            sig_expiration_time4({"f", "SE"});
+            key_expiration_time4({"f", "KE"});
+            key_creation_time4({"f", "KC"});
+            sig_creation_time4({"f", "SC"});
+            key_expiration_time4({"f", "KE"});
+            sig_expiration_time4({"f", "SE"});
+            time4({"f", "T"});
+            key_expiration_time4({"f", "KE"});
+            sig_expiration_time4({"f", "SE"});
         },
         "UTC", 1);
     EXPECT_EQ(r.out, "\tSE - Thu Jan  1 01:00:00 UTC 1970\n"
@@ -244,8 +237,36 @@ TEST(Times, ExpirationAddsTheLastCreationTime) {
                      "\tSE - Sun Sep  9 01:46:40 UTC 2001\n");
 }
 
+// What packets leave for later ones is gone after a reset: expirations count
+// from 0 again, and encrypted data has no session key packet before it.
+TEST(ListingState, ResetStartsAfresh) {
+    std::vector<unsigned char> in = {
+        0xff, 0xff, 0xff, 0xff, // key creation
+        0x3b, 0x9a, 0xca, 0x00, // sig creation
+        0x00, 0x00, 0x0e, 0x10, // key expiration after the reset
+        0x00, 0x00, 0x0e, 0x10, // sig expiration after the reset
+    };
+    auto r = run(
+        in,
+        [] {
+            key_creation_time4({"f", "KC"});
+            sig_creation_time4({"f", "SC"});
+            listing.session_key_mode = 3;
+            listing.reset();
+            key_expiration_time4({"f", "KE"});
+            sig_expiration_time4({"f", "SE"});
+            Symmetrically_Encrypted_Data_Packet(0);
+        },
+        "UTC", 1);
+    EXPECT_EQ(r.out, "\tKC - Sun Feb  7 06:28:15 UTC 2106\n"
+                     "\tSC - Sun Sep  9 01:46:40 UTC 2001\n"
+                     "\tKE - Thu Jan  1 01:00:00 UTC 1970\n"
+                     "\tSE - Thu Jan  1 01:00:00 UTC 1970\n"
+                     "\tEncrypted data [sym alg is IDEA, simple string-to-key]\n");
+}
+
 TEST(Times, TruncatedTimeEndsTheRun) {
-    auto r = run({0x01, 0x02}, [] { time4("T"); });
+    auto r = run({0x01, 0x02}, [] { time4({"f", "T"}); });
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
 }
@@ -322,7 +343,7 @@ TEST(Mpi, BitCountsAndValueLengths) {
         in.push_back(0x33);
         auto r = run(in, [] {
             Getc_resetlen();
-            multi_precision_integer("X");
+            multi_precision_integer({"f", "X"});
             int used = Getc_getlen();
             printf("used=%d next=%d\n", used, Getc1());
         });
@@ -338,8 +359,8 @@ TEST(Mpi, ValuesUnderIAndG) {
         return [=] {
             opt.i = i;
             opt.g = g;
-            multi_precision_integer("RSA n");
-            multi_precision_integer("RSA e");
+            multi_precision_integer({"f", "RSA n"});
+            multi_precision_integer({"f", "RSA e"});
         };
     };
     EXPECT_EQ(run(in, both(1, 0)).out, "\tRSA n(11 bits) - 41 0a \n\tRSA e(0 bits) - \n");
@@ -348,7 +369,7 @@ TEST(Mpi, ValuesUnderIAndG) {
 }
 
 TEST(Mpi, TruncatedValueEndsTheRun) {
-    auto r = run({0x00, 0x20, 1, 2, 3}, [] { multi_precision_integer("X"); });
+    auto r = run({0x00, 0x20, 1, 2, 3}, [] { multi_precision_integer({"f", "X"}); });
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "\tX(32 bits) - ...");
 }

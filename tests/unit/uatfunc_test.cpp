@@ -1,7 +1,7 @@
 // The image attribute subpacket, driven through the user attribute subpacket
 // loop exactly as a user attribute packet hands over its body. Each scenario
 // runs in a child process: the readers keep their progress in statics.
-#include "quelpix.h"
+#include "emit.h"
 
 #include "child_run.h"
 
@@ -37,7 +37,7 @@ Bytes subpacket(const Bytes &body) {
 std::string walk(const Bytes &area, int tlen) {
     return run(cat(area, {0x5a}),
                [=] {
-                   parse_userattr_subpacket("Sub", tlen);
+                   parse_userattr_subpacket(tlen);
                    printf("next %d\n", Getc1());
                })
         .out;
@@ -101,6 +101,8 @@ TEST(ImageAttribute, SeveralSubpacketsInOneArea) {
 TEST(ImageAttribute, ShortBodies) {
     auto direct = [](int n) {
         return [=] {
+            // as inside the subpacket's group
+            emit::group_begin(emit::group::attribute);
             image_attribute(n);
             printf("next %d\n", Getc1());
         };
@@ -119,6 +121,8 @@ TEST(ImageAttribute, ShortBodies) {
 TEST(ImageAttribute, MostNegativeLength) {
     auto direct = [](int n) {
         return [=] {
+            // as inside the subpacket's group
+            emit::group_begin(emit::group::attribute);
             image_attribute(n);
             printf("next %d\n", Getc1());
         };

@@ -1,0 +1,347 @@
+// emit: what the decoders report, between decoding and rendering.
+//
+// A decoder says what it found; it never formats. Every report goes through one
+// of the calls below, which tests the render mode and calls the renderer
+// directly: no virtual call, no function pointer per field (a per-field
+// indirect call costs about 4 % on a keyring). Only the text renderer
+// (render_text.cpp) exists; it writes the listing exactly as it has always
+// been written, tabs, labels, dashes and parentheses included.
+//
+// The reports:
+//   packet_begin / packet_header / chunk_begin / chunk / packet_end
+//       the framing: format (new/old), tag and its name, the length or a
+//       partial start, then the later partial chunks.
+//   subpacket_begin ... group_end(group::subpacket)
+//   attribute_begin ... group_end(group::attribute)
+//   s2k_begin ... group_end(group::s2k), hash_material_begin ... group_end(...)
+//   group_begin(g) ... group_end(g)
+//       groups: what is reported between begin and end belongs to the group.
+//       The nesting depth is the emitter's business: decoders never write tabs.
+//   value(kind, id, name)   an identifier from a table: its kind, its number
+//                           and its table row (nullptr when the number has none)
+//   bytes(field, form, n)   reads n bytes of the body and reports them in one of
+//                           the dump forms (hex, literal text, key ID, elided)
+//   mpi(field, bits)        a multiprecision integer; reads its value bytes
+//   time(field, seconds)    a point in time (already absolute)
+//   text(field, word)       a field whose value is a word the decoder chose
+//   size(field, n)          the extent of a part that is not decoded
+//   version(form, v)        a version number, in the form its packet shows it
+//   note(n) / note(n, v)    a fixed line, with a number where it has one
+//   s2k_count, valid_days   two fields with a form of their own
+//   open(field) / part(word) / close()
+//                           a field whose label is due before its bytes are
+//                           read (today's listing shows it on a cut input)
+//   lead()                  the bytes of the next line's field are about to be
+//                           read: the text renderer writes the line's outer
+//                           indentation now, as the listing always has
+// Fatal diagnostics are not reports: they stay warn_exit.
+//
+// Order: a decoder reports a field when today's listing writes its line, which
+// is after the field's bytes are read, except for the calls that read them
+// themselves (bytes, mpi) and the two that announce a field before the decoder
+// reads it (open, lead). On a cut input the listing shows exactly what was
+// written before the input ended, so keep the order a field has.
+//
+// Every field carries a stable snake_case key beside its text label (struct
+// field), so a second renderer names every field without parsing text. The
+// tables (types.cpp and others) give each row a machine identifier beside
+// the exact text (struct named). A key is unique within its packet or group.
+//
+// A new decoder, for example a table value, a length and the bytes it counts:
+//     hash_algs(static_cast<unsigned int>(Getc()));         // "\tHash alg - SHA256(hash 8)"
+//     int n = Getc();
+//     emit::size({"salt_size", "Salt"}, n);                  // "\tSalt(2 bytes)"
+//     emit::bytes({"salt", "Salt"}, emit::body::hex, n);     // "\tSalt - 01 02 "
+// A new line form is a new call here, a branch in each renderer, and a line
+// in the manual; never a printf in the decoder.
+//
+// Renderers: each call below has one function in namespace render_text
+// (render_text.h); a JSON renderer gets a namespace of its own, a value of
+// render_mode and a branch in every call. The text renderer keeps the
+// indentation: groups shift it (GROUP_DEPTH there), a packet's fields stand at
+// one tab.
+//
+// Positions: each report covers the bytes read since the previous report
+// (those it reads itself included). A renderer that shows them (--hex,
+// --offsets, JSON offsets) reads chain_level() and chain_pos() (chain.h) at
+// each report and keeps the previous one; the text renderer does not look.
+#pragma once
+
+#include "quelpix.h"
+
+#include <array>
+
+namespace emit {
+
+enum class render_mode : unsigned char {
+    text,
+    // json: its own later task; every call below gets a branch for it.
+};
+inline render_mode render = render_mode::text;
+
+// A labelled field: key for a machine, label for the listing.
+struct field {
+    string key;
+    string label;
+};
+
+// A table row: the identifier a machine would use (nullptr for a row that
+// only says the number is unassigned) and the listing's exact text.
+struct named {
+    string id;
+    string text;
+};
+
+// The tables a value comes from; the label of its line and its key are the kind's.
+enum class value_kind : unsigned char {
+    pub_alg,
+    sym_alg,
+    comp_alg,
+    hash_alg,
+    sig_type,
+    key_flag,
+    feature,
+    key_server_flag,
+    revocation_reason,
+    adk_class,
+    revocation_key_class,
+    image_encoding,
+};
+constexpr std::array<field, 12> VALUE_FIELDS = {{
+    {"pub_alg", "Pub alg"},
+    {"sym_alg", "Sym alg"},
+    {"comp_alg", "Comp alg"},
+    {"hash_alg", "Hash alg"},
+    {"sig_type", "Sig type"},
+    {"key_flag", "Flag"},
+    {"feature", "Flag"},
+    {"key_server_flag", "Flag"},
+    {"reason", "Reason"},
+    {"class", "Class"},
+    {"class", "Class"},
+    {"image_encoding", "Image encoding"},
+}};
+static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::image_encoding) + 1);
+
+// Groups. A subpacket's, a string-to-key's and the hash material's fields sit
+// one level deeper; an embedded signature shows at its packet's own level.
+enum class group : unsigned char {
+    subpacket,
+    attribute,
+    s2k,
+    hash_material,
+    embedded_signature,
+    secret_part,
+};
+constexpr std::array<string, 6> GROUP_KEYS = {
+    "subpacket", "attribute_subpacket", "s2k", "hash_material", "embedded_signature", "secret",
+};
+static_assert(GROUP_KEYS.size() == static_cast<int>(group::secret_part) + 1);
+
+enum class area : unsigned char { hashed, unhashed };
+
+// The dump forms of a run of body bytes. hex and literal follow -g.
+enum class body : unsigned char {
+    hex,     // "a1 b2 " (dump)
+    literal, // the bytes as they are (pdump)
+    key_id,  // "0xA1B2" (kdump)
+    elided,  // "..." and the bytes passed over
+};
+
+// How a packet shows its version.
+enum class version_form : unsigned char {
+    dash_old,     // "Ver 3 - old"
+    dash_new,     // "Ver 4 - new"
+    dash_unknown, // "Ver 9 - unknown"
+    dash_open,    // "Ver 9 - " and no more: a fatal diagnostic follows
+    new_word,     // "New version(3)"
+    old_word,     // "Old version(2)"
+    unknown_word, // "Unknown version(7)"
+    plain,        // "Ver 1"
+};
+
+// Fixed lines. deeper: levels below the current one (an annotation of the
+// line before). after: the text after the number, for a note that has one.
+struct note_line {
+    string key;
+    string text;
+    string after;
+    int deeper;
+};
+enum class note_id : unsigned char {
+    pkcs1,
+    dsa_hash,
+    pkesk_block,
+    pkesk_unknown_alg,
+    unknown_public_key,
+    unknown_secret_key,
+    unknown_encrypted_key,
+    unknown_signature,
+    encrypted_rsa_d,
+    encrypted_rsa_p,
+    encrypted_rsa_q,
+    encrypted_rsa_u,
+    encrypted_elgamal_x,
+    encrypted_dsa_x,
+    encrypted_sha1,
+    encrypted_checksum,
+    idea_simple_s2k,
+    encrypted_session_key,
+    session_key_block,
+    data_idea,
+    data_skesk,
+    data_pkesk,
+    mdc_block,
+    mdc,
+    embedded_too_deep,
+    unknown_image_header,
+};
+constexpr std::array<note_line, 26> NOTES = {{
+    {"pkcs1", "-> PKCS-1", "", 1},
+    {"dsa_hash", "-> hash(DSA q bits)", "", 1},
+    {"pkesk_block", "-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02", "", 1},
+    {"unknown_pub_alg", "unknown(pub ", ")", 1},
+    {"unknown_public_key", "Unknown public key(pub ", ")", 0},
+    {"unknown_secret_key", "Unknown secret key(pub ", ")", 0},
+    {"unknown_encrypted_key", "Unknown encrypted key(pub ", ")", 0},
+    {"unknown_signature", "Unknown signature(pub ", ")", 0},
+    {"encrypted_rsa_d", "Encrypted RSA d", "", 0},
+    {"encrypted_rsa_p", "Encrypted RSA p", "", 0},
+    {"encrypted_rsa_q", "Encrypted RSA q", "", 0},
+    {"encrypted_rsa_u", "Encrypted RSA u", "", 0},
+    {"encrypted_elgamal_x", "Encrypted ElGamal x", "", 0},
+    {"encrypted_dsa_x", "Encrypted DSA x", "", 0},
+    {"encrypted_sha1", "Encrypted SHA1 hash", "", 0},
+    {"encrypted_checksum", "Encrypted checksum", "", 0},
+    {"idea_simple_s2k", "Simple string-to-key for IDEA", "", 0},
+    {"encrypted_session_key", "Encrypted session key", "", 0},
+    {"session_key_block", "-> sym alg(1 bytes) + session key", "", 1},
+    {"encrypted_data_idea", "Encrypted data [sym alg is IDEA, simple string-to-key]", "", 0},
+    {"encrypted_data_skesk",
+     "Encrypted data [sym alg is specified in sym-key encrypted session key]", "", 0},
+    {"encrypted_data_pkesk",
+     "Encrypted data [sym alg is specified in pub-key encrypted session key]", "", 0},
+    {"mdc_block", "(plain text + MDC SHA1(20 bytes))", "", 1},
+    {"mdc", "MDC - SHA1(20 bytes)", "", 0},
+    {"embedded_too_deep", "Signature - nested more than ", " deep, skipped", 0},
+    {"unknown_image_header", "Unknown header version(ver ", ")", 0},
+}};
+static_assert(NOTES.size() == static_cast<int>(note_id::unknown_image_header) + 1);
+
+} // namespace emit
+
+// The renderers' entry points, one per report; only the calls below use them.
+#include "render_text.h"
+
+namespace emit {
+
+inline bool text_mode() {
+    return render == render_mode::text;
+}
+
+// ---- framing ----
+
+// A packet header starts (before its length is read).
+inline void packet_begin(bool new_format) {
+    if (text_mode()) render_text::packet_begin(new_format);
+}
+// The tag and length are known. len is -1 for a packet that runs to the end of
+// its input; partial: len is the first chunk's.
+inline void packet_header(int tag, const named &name, int len, bool partial) {
+    if (text_mode()) render_text::packet_header(tag, name, len, partial);
+}
+// A later partial chunk starts (before its length is read), then is known:
+// more, whether another follows.
+inline void chunk_begin() {
+    if (text_mode()) render_text::chunk_begin();
+}
+inline void chunk(int len, bool more) {
+    if (text_mode()) render_text::chunk(len, more);
+}
+inline void packet_end() {
+    if (text_mode()) render_text::packet_end();
+}
+
+// ---- groups ----
+
+// A signature subpacket: its area, type, row (nullptr: no name), criticality
+// and body length after the type byte.
+inline void subpacket_begin(area a, int type, const named *name, bool critical, int len) {
+    if (text_mode()) render_text::subpacket_begin(a, type, name, critical, len);
+}
+// A user attribute subpacket.
+inline void attribute_begin(int type, const named *name, int len) {
+    if (text_mode()) render_text::attribute_begin(type, name, len);
+}
+// A string-to-key specifier; fields: whether fields of its own follow (it is
+// then a group, to be ended); otherwise it is one line.
+inline void s2k_begin(int type, const named &name, bool fields) {
+    if (text_mode()) render_text::s2k_begin(type, name, fields);
+}
+// The hashed material of a version 3 signature, n its declared length.
+inline void hash_material_begin(int n) {
+    if (text_mode()) render_text::hash_material_begin(n);
+}
+// A group without a line of its own (embedded signature, secret part).
+inline void group_begin(group g) {
+    if (text_mode()) render_text::group_begin(g);
+}
+inline void group_end(group g) {
+    if (text_mode()) render_text::group_end(g);
+}
+
+// ---- fields ----
+
+inline void lead() {
+    if (text_mode()) render_text::lead();
+}
+inline void value(value_kind k, int id, const named *name) {
+    if (text_mode()) render_text::value(k, id, name);
+}
+inline void bytes(field f, body form, int len) {
+    if (text_mode()) render_text::bytes(f, form, len);
+}
+inline void mpi(field f, int bits) {
+    if (text_mode()) render_text::mpi(f, bits);
+}
+inline void time(field f, long long seconds) {
+    if (text_mode()) render_text::time(f, seconds);
+}
+inline void text(field f, string word) {
+    if (text_mode()) render_text::text(f, word);
+}
+inline void size(field f, long long n) {
+    if (text_mode()) render_text::size(f, n);
+}
+inline void version(version_form form, int v) {
+    if (text_mode()) render_text::version(form, v);
+}
+inline void note(emit::note_id n) {
+    if (text_mode()) render_text::note(n);
+}
+inline void note(emit::note_id n, int v) {
+    if (text_mode()) render_text::note(n, v);
+}
+// The iteration count of a string-to-key, decoded and as coded.
+inline void s2k_count(int count, int coded) {
+    if (text_mode()) render_text::s2k_count(count, coded);
+}
+// The validity of a version 2 or 3 key, 0 for no end.
+inline void valid_days(int days) {
+    if (text_mode()) render_text::valid_days(days);
+}
+inline void open(field f) {
+    if (text_mode()) render_text::open(f);
+}
+inline void part(string word) {
+    if (text_mode()) render_text::part(word);
+}
+// A flag byte of a notation that has no name: its position (1 to 4) and value.
+inline void part_unknown_flag(int which, int v) {
+    if (text_mode()) render_text::part_unknown_flag(which, v);
+}
+inline void close() {
+    if (text_mode()) render_text::close();
+}
+
+} // namespace emit
