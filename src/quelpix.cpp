@@ -2,6 +2,7 @@
 // counted runs of input.
 #include "quelpix.h"
 
+#include "emit.h"
 #include "options.h"
 
 #include <cerrno>
@@ -132,6 +133,7 @@ int main(int argc, char *argv[]) {
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
     atexit(check_stdout);
     parse_options(argc, argv);
+    if (opt.json) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -143,6 +145,7 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
     parse_packet();
+    if (opt.json) render_json::finish();
     exit(0);
 }
 #endif

@@ -234,6 +234,8 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --json write JSON Lines: one object per packet, every field named, and an
+             end line that says whether the listing is complete
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error
