@@ -25,9 +25,10 @@ import shlex
 import time
 
 INPUTS = [
-    # file, description, compressed
+    # file, description, compressed[, quelpix's options]
     ("keyring.gpg", "keyring, binary", False),
     ("keyring.asc", "keyring, armored", False),
+    ("keyring-blocks.asc", "keyring, a block a key, --all-blocks", False, ["--all-blocks"]),
     ("literal.gpg", "stored literal, definite", False),
     ("literal-partial.gpg", "stored literal, partial", False),
     ("zlib.gpg", "zlib signed text", True),
@@ -135,10 +136,10 @@ def json_table(a, hyperfine, tmp):
     if os.path.exists(keyring):
         keyring_head(keyring, head, 4_000_000)
         cases.append((head, "keyring, first 4 MB", []))
-    for name, desc, _ in INPUTS:
+    for name, desc, _, *opts in INPUTS:
         path = os.path.join(a.data, name)
         if os.path.exists(path) and name != "tiny.gpg":
-            cases.append((path, desc, ["-l"] if name.startswith("literal") else []))
+            cases.append((path, desc, (opts[0] if opts else []) + (["-l"] if name.startswith("literal") else [])))
     rnp = None
     if shutil.which("rnp"):
         home = os.path.join(tmp, "rnp")
@@ -193,13 +194,15 @@ def main():
                 "÷ baseline"]
         if a.json:
             cols, rows = json_table(a, hyperfine, tmp)
-        for name, desc, compressed in ([] if a.json else INPUTS):
+        for name, desc, compressed, *opts in ([] if a.json else INPUTS):
             path = os.path.join(a.data, name)
             if not os.path.exists(path):
                 print(f"missing input {path}", file=sys.stderr)
                 continue
             size = os.path.getsize(path)
-            progs = [("quelpix", [a.quelpix, path], "self")]
+            qopts = opts[0] if opts else []
+            progs = [("quelpix " + " ".join(qopts) if qopts else "quelpix",
+                      [a.quelpix] + qopts + [path], "self")]
             progs += [(n, argv + [path], "peer") for n, argv in suites]
             progs.append(("cat (baseline)", ["cat", path], "base" if not compressed else "info"))
             if compressed:

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int MAX_LEVELS = 32;
+constexpr int MAX_TAPS = 4;
 
 // The top reader before an input is chosen: an ended source, never a null call.
 int read_nothing(void *, byte *, unsigned int) {
@@ -45,9 +46,13 @@ struct top_buffer {
     int level = 0;
     uint64_t level_start[MAX_LEVELS + 1] = {}; // each level's first count
     uint64_t level_base[MAX_LEVELS + 1] = {};  // where it began in the level below
-    tap_fn tap = nullptr;
-    void *tap_ctx = nullptr;
-    const byte *tap_from = nullptr;
+    // The taps set, each with the start of the run it has not seen yet.
+    struct tap_slot {
+        tap_fn fn;
+        void *ctx;
+        const byte *from;
+    } taps[MAX_TAPS] = {};
+    int ntaps = 0;
 };
 
 top_buffer top;
@@ -56,18 +61,21 @@ uint64_t count() {
     return top.handed + static_cast<uint64_t>(top.next - top.buf);
 }
 
-// The tap gets the bytes handed out from this buffer before it changes.
+// The taps get the bytes handed out from this buffer before it changes; each
+// run starts again at the buffer's start.
 void tap_flush() {
-    if (top.tap && top.next > top.tap_from)
-        top.tap(top.tap_ctx, top.tap_from, static_cast<size_t>(top.next - top.tap_from));
+    for (int i = 0; i < top.ntaps; i++) {
+        auto &t = top.taps[i];
+        if (top.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(top.next - t.from));
+        t.from = top.buf;
+    }
 }
 
 // Refills the empty top buffer from the top reader; false at the end of the input.
 inline bool refill() {
-    if (top.tap) [[unlikely]] tap_flush();
+    if (top.ntaps) [[unlikely]] tap_flush();
     top.handed = count();
     top.next = top.buf;
-    top.tap_from = top.buf;
     int n = top.src.read(top.buf, BUFSIZE);
     if (n <= 0) return false;
     top.avail = static_cast<unsigned int>(n);
@@ -125,7 +133,6 @@ unsigned int hand_over(byte *to) {
     if (n) memmove(to, top.next, n);
     top.handed = count();
     top.next = top.buf;
-    top.tap_from = top.buf;
     top.avail = 0;
     return n;
 }
@@ -155,16 +162,20 @@ void chain_restart_level() {
     top.level_start[top.level] = count();
 }
 
-void chain_tap(tap_fn fn, void *ctx) {
-    top.tap = fn;
-    top.tap_ctx = ctx;
-    top.tap_from = top.next;
+bool chain_tap(tap_fn fn, void *ctx) {
+    if (top.ntaps == MAX_TAPS) return false;
+    top.taps[top.ntaps++] = {fn, ctx, top.next};
+    return true;
 }
 
-void chain_untap() {
-    tap_flush();
-    top.tap = nullptr;
-    top.tap_ctx = nullptr;
+void chain_untap(void *ctx) {
+    for (int i = 0; i < top.ntaps; i++) {
+        auto &t = top.taps[i];
+        if (t.ctx != ctx) continue;
+        if (top.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(top.next - t.from));
+        top.taps[i] = top.taps[--top.ntaps];
+        return;
+    }
 }
 
 void chain_reset() {

@@ -55,11 +55,13 @@ bool chain_push_level(int max);
 void chain_restart_level();
 
 // A tap sees every byte the top buffer hands out, in runs, while it is set:
-// its cost is one test per refill, nothing per byte. chain_untap hands over the
-// last run and clears it.
+// its cost is one test per refill, nothing per byte. A few may be set at once
+// (a hash of a key packet under a hex dump of every line); each is named by
+// its ctx. chain_tap is false when all are taken; chain_untap hands the tap
+// its last run and clears it.
 using tap_fn = void (*)(void *ctx, const byte *p, size_t n);
-void chain_tap(tap_fn fn, void *ctx);
-void chain_untap();
+bool chain_tap(tap_fn fn, void *ctx);
+void chain_untap(void *ctx);
 
 // Closes every level (the decompressors' library state included) and the
 // armor reader, and empties the top buffer, so that a next input starts fresh.

@@ -47,6 +47,9 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --all-blocks\n"
+           "             list every armored block of the input, and the text of a\n"
+           "             clear-signed message, each block after a line naming it\n"
            "      --json write JSON Lines: one object per packet, every field named, and an\n"
            "             end line that says whether the listing is complete\n"
            "  -h         print the short usage text on standard error\n"
@@ -58,10 +61,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_json };
+enum long_only { opt_help = 256, opt_all_blocks, opt_json };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"json", no_argument, nullptr, opt_json},
     {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
@@ -85,6 +89,7 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
+        case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = true; break;
         default: usage();
         }

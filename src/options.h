@@ -10,6 +10,7 @@ struct options {
     int m = 0; // dump marker strings
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
+    bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     bool json = false; // --json: JSON Lines instead of the text listing
     const char *input = nullptr; // the file operand; standard input without one
 };

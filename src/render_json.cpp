@@ -15,9 +15,10 @@ namespace {
 using emit::value_kind;
 
 // The arrays an object can hold; one is open at a time, the last member of its object.
-enum class list : unsigned char { none, subpackets, flags, algorithms, chunks };
-constexpr std::array<string, 5> LIST_KEYS = {nullptr, "subpackets", "flags", "algorithms", "chunks"};
-static_assert(LIST_KEYS.size() == static_cast<int>(list::chunks) + 1);
+enum class list : unsigned char { none, subpackets, flags, algorithms, chunks, headers };
+constexpr std::array<string, 6> LIST_KEYS = {nullptr, "subpackets", "flags", "algorithms", "chunks",
+                                             "headers"};
+static_assert(LIST_KEYS.size() == static_cast<int>(list::headers) + 1);
 
 // The objects open in the current line: the packet, then its groups. The
 // decoders nest embedded signatures at most 64 deep, two objects a level; past
@@ -25,7 +26,11 @@ static_assert(LIST_KEYS.size() == static_cast<int>(list::chunks) + 1);
 constexpr int kFrames = 160;
 // Member names an object remembers, so that none is written twice.
 constexpr int kKeys = 24;
-constexpr int kPacket = -1; // the kind of a packet's object; the others are emit::group
+// The kinds of object that are no emit::group: a packet's, an armored block's
+// line (--all-blocks) and one of its header lines.
+constexpr int kPacket = -1;
+constexpr int kBlock = -2;
+constexpr int kHeader = -3;
 
 struct member_name {
     string key;
@@ -45,8 +50,8 @@ constexpr bool is_preference(int type) {
     return type == 11 || type == 21 || type == 22;
 }
 
-// A text field is read into the window, then written as text, or as text and
-// hex when it is not valid UTF-8; a longer one is written as hex only, as it is read.
+// A text field is gathered in the window, then written as text, or as text and
+// hex when it is not valid UTF-8; a longer one goes on as hex only, as it is read.
 constexpr int kWindow = 1 << 16;
 
 // Warnings that came while a line was open, written after it; repeats are counted.
@@ -63,8 +68,10 @@ struct state {
     bool new_format = false;
     bool in_parts = false; // a field given in parts is open
     bool ended = false;    // the end line is written
-    string window_key = nullptr; // the text field being read into the window
+    string window_key = nullptr; // the text field being gathered
     int window_fill = 0;
+    bool window_hex = false; // it outgrew the window: written as hex
+    uint64_t block = 0;      // the number of the armored block being listed
     std::array<byte, kWindow> window;
     std::array<pending_warning, kPending> pending;
     int npending = 0;
@@ -190,26 +197,51 @@ void text_field(string key, const byte *p, size_t n) {
     json::hex(p, n, true);
 }
 
-void text_body(string key, int len) {
-    if (len <= 0) {
-        text_field(key, nullptr, 0);
-        return;
-    }
-    if (len > kWindow) {
-        member(key, "_hex");
-        hex_body(len);
-        return;
-    }
+// A text field in pieces of any size, at constant memory: field_begin, then
+// field_piece as the bytes come, then field_end.
+void field_begin(string key) {
     s.window_key = key;
     s.window_fill = 0;
-    while (s.window_fill < len) {
-        const byte *p;
-        int n = Getc_bulk(&p, len - s.window_fill);
-        memcpy(s.window.data() + s.window_fill, p, static_cast<size_t>(n));
-        s.window_fill += n;
+    s.window_hex = false;
+}
+
+void field_piece(const byte *p, size_t n) {
+    if (!s.window_key) return;
+    if (s.window_hex) {
+        json::hex_piece(p, n);
+        return;
     }
+    if (n <= static_cast<size_t>(kWindow - s.window_fill)) {
+        memcpy(s.window.data() + s.window_fill, p, n);
+        s.window_fill += static_cast<int>(n);
+        return;
+    }
+    member(s.window_key, "_hex");
+    json::hex_begin(true);
+    json::hex_piece(s.window.data(), static_cast<size_t>(s.window_fill));
+    json::hex_piece(p, n);
+    s.window_hex = true;
+}
+
+void field_end() {
+    if (!s.window_key) return;
+    string key = s.window_key;
     s.window_key = nullptr;
-    text_field(key, s.window.data(), static_cast<size_t>(len));
+    if (s.window_hex)
+        json::hex_end();
+    else
+        text_field(key, s.window.data(), static_cast<size_t>(s.window_fill));
+}
+
+void text_body(string key, int len) {
+    field_begin(key);
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kWindow ? len : kWindow);
+        field_piece(p, static_cast<size_t>(n));
+        len -= n;
+    }
+    field_end();
 }
 
 void write_warnings() {
@@ -249,11 +281,7 @@ void on_diagnostic(string text, bool fatal) {
         return;
     }
     // What a cut text field holds so far is shown, as the text listing shows it.
-    if (s.window_key) {
-        string key = s.window_key;
-        s.window_key = nullptr;
-        text_field(key, s.window.data(), static_cast<size_t>(s.window_fill));
-    }
+    field_end();
     end_parts();
     json::cut_line();
     s.top = -1;
@@ -521,6 +549,64 @@ void part_unknown_flag(int which, int v) {
 
 void close() {
     end_parts();
+}
+
+// ---- armored blocks (--all-blocks) ----
+
+// A block's line: its number, kind and header lines, and for a clear-signed
+// message its text and size; it ends where the block's first packet begins.
+void block_begin(uint64_t n, const byte *kind, size_t len) {
+    if (s.top >= 0) packet_end();
+    s.block = n;
+    push(kBlock, nullptr);
+    member("block");
+    json::unsigned_number(n);
+    field_begin("kind");
+    field_piece(kind, len);
+    field_end();
+}
+
+void armor_header(const byte *p, size_t len, bool first, bool last) {
+    if (s.top < 0) return;
+    if (first) {
+        open_list(list::headers);
+        push(kHeader, nullptr);
+        field_begin("line");
+    }
+    if (s.frames[s.top].kind != kHeader) return;
+    field_piece(p, len);
+    if (last) {
+        field_end();
+        pop(kHeader);
+    }
+}
+
+void armor_checksum(const byte *p, size_t len) {
+    if (s.top >= 0) packet_end();
+    push(kBlock, nullptr);
+    member("block");
+    json::unsigned_number(s.block);
+    field_begin("armor_checksum");
+    field_piece(p, len);
+    field_end();
+    packet_end();
+}
+
+void cleartext_begin() {
+    if (opt.l) field_begin("cleartext");
+}
+
+void cleartext(const byte *p, size_t len) {
+    if (opt.l) field_piece(p, len);
+}
+
+void cleartext_end(uint64_t lines, uint64_t octets) {
+    if (opt.l) field_end();
+    member("cleartext_lines");
+    json::unsigned_number(lines);
+    member("cleartext_octets");
+    json::unsigned_number(octets);
+    packet_end();
 }
 
 } // namespace render_json

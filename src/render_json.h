@@ -2,6 +2,9 @@
 // emit.h. Included through emit.h only; decoders call emit::, never these.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 namespace render_json {
 
 // Selects the JSON form for the run: every later report is rendered here, and
@@ -38,5 +41,12 @@ void open(emit::field f);
 void part(string word);
 void part_unknown_flag(int which, int v);
 void close();
+
+void block_begin(uint64_t n, const byte *kind, size_t len);
+void armor_header(const byte *s, size_t len, bool first, bool last);
+void armor_checksum(const byte *s, size_t len);
+void cleartext_begin();
+void cleartext(const byte *s, size_t len);
+void cleartext_end(uint64_t lines, uint64_t octets);
 
 } // namespace render_json

@@ -237,3 +237,24 @@ tANQR1A*
 --- stderr
 quelpix: illegal radix64 character.
 --- end
+
+### name: --all-blocks: a block line before the packets, the clear-signed text and its size, the checksum line after
+### args: --json --all-blocks -l
+--- input text
+-----BEGIN PGP SIGNED MESSAGE-----
+Hash: SHA256
+
+hi
+- -x
+-----BEGIN PGP SIGNATURE-----
+
+tANQR1A=
+=XXXX
+-----END PGP SIGNATURE-----
+--- stdout
+{"block":1,"kind":"SIGNED MESSAGE","headers":[{"line":"Hash: SHA256"}],"cleartext":"hi\\n-x","cleartext_lines":2,"cleartext_octets":5}
+{"block":2,"kind":"SIGNATURE"}
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"PGP"}
+{"block":2,"armor_checksum":"=XXXX"}
+{"end":"complete"}
+--- end

@@ -234,6 +234,9 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --all-blocks
+             list every armored block of the input, and the text of a
+             clear-signed message, each block after a line naming it
       --json write JSON Lines: one object per packet, every field named, and an
              end line that says whether the listing is complete
   -h         print the short usage text on standard error

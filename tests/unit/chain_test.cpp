@@ -273,11 +273,11 @@ TEST_F(ChainTap, SeesExactlyTheBytesHandedOut) {
             ASSERT_NO_FATAL_FAILURE(take(s.level1, at1, 10, op));
             EXPECT_EQ(open_level().out, ALG_LINE[algs.inner]);
             ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 1200, op));
-            chain_untap();
+            chain_untap(&first);
             ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 100, op));
             chain_tap(collect, &second);
             ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 600, op));
-            chain_untap();
+            chain_untap(&second);
             ASSERT_NO_FATAL_FAILURE(take(s.level2, at2, 1100, op));
             EXPECT_EQ(Getc1(), -1);
             bytes want = bytes(s.level0.begin() + 1, s.level0.begin() + 701) +
@@ -290,6 +290,36 @@ TEST_F(ChainTap, SeesExactlyTheBytesHandedOut) {
     }
 }
 
+// Taps set at once each see their own stretch, across refills, whatever the
+// order they are set and cleared in; a fifth is refused.
+TEST_F(ChainTap, SeveralAtOnce) {
+    script s;
+    s.data = pattern(1500);
+    s.counts = {kAll, kAll, kAll};
+    set_top_reader(reader_of(s));
+    bytes outer, inner, spare[3];
+    skip(10);
+    ASSERT_TRUE(chain_tap(collect, &outer));
+    skip(500);
+    ASSERT_TRUE(chain_tap(collect, &inner));
+    skip(300);
+    chain_untap(&outer);
+    skip(200);
+    for (bytes &b : spare)
+        ASSERT_TRUE(chain_tap(collect, &b));
+    EXPECT_FALSE(chain_tap(collect, &outer));
+    for (bytes &b : spare)
+        chain_untap(&b);
+    chain_untap(&inner);
+    chain_untap(&inner); // no longer set: nothing happens
+    skip(100);
+    bytes all = pattern(1500);
+    EXPECT_EQ(outer, bytes(all.begin() + 10, all.begin() + 810));
+    EXPECT_EQ(inner, bytes(all.begin() + 510, all.begin() + 1010));
+    for (bytes &b : spare)
+        EXPECT_TRUE(b.empty());
+}
+
 // A tap set and cleared with nothing handed out in between sees nothing, even
 // across a refill.
 TEST_F(ChainTap, NothingHandedOutNothingSeen) {
@@ -300,11 +330,11 @@ TEST_F(ChainTap, NothingHandedOutNothingSeen) {
     bytes seen;
     skip(512);
     chain_tap(collect, &seen);
-    chain_untap();
+    chain_untap(&seen);
     EXPECT_EQ(Getc1(), pattern(600)[512]);
     chain_tap(collect, &seen);
     EXPECT_EQ(top_waiting(), 87u);
-    chain_untap();
+    chain_untap(&seen);
     skip(87);
     EXPECT_EQ(Getc1(), -1);
     EXPECT_TRUE(seen.empty());
