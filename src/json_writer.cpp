@@ -36,6 +36,18 @@ constexpr char hex_lower[] = "0123456789abcdef";
 constexpr char hex_upper[] = "0123456789ABCDEF";
 constexpr char replacement[] = "\xEF\xBF\xBD"; // U+FFFD
 
+// The two digits of every byte, one copy a byte in a dump.
+template <const char *Digits> constexpr std::array<char, 512> hex_pairs() {
+    std::array<char, 512> t{};
+    for (int c = 0; c < 256; c++) {
+        t[2 * c] = Digits[c >> 4];
+        t[2 * c + 1] = Digits[c & 15];
+    }
+    return t;
+}
+constexpr std::array<char, 512> HEX_LOWER = hex_pairs<hex_lower>();
+constexpr std::array<char, 512> HEX_UPPER = hex_pairs<hex_upper>();
+
 // Bytes copied as they are inside a string: printable ASCII but the quote and
 // the backslash (RFC 8259 section 7); DEL needs no escape.
 constexpr std::array<bool, 256> SAFE = [] {
@@ -401,15 +413,13 @@ void hex_begin(bool upper) {
 
 void hex_piece(const void *p, size_t n) {
     if (!w.in_string || !w.in_hex || w.string_dropped) return;
-    const char *digits = w.hex_upper ? hex_upper : hex_lower;
+    const std::array<char, 512> &pairs = w.hex_upper ? HEX_UPPER : HEX_LOWER;
     const unsigned char *b = static_cast<const unsigned char *>(p);
     char buf[1024];
     while (n > 0) {
         size_t k = n < sizeof buf / 2 ? n : sizeof buf / 2;
-        for (size_t i = 0; i < k; i++) {
-            buf[2 * i] = digits[b[i] >> 4];
-            buf[2 * i + 1] = digits[b[i] & 15];
-        }
+        for (size_t i = 0; i < k; i++)
+            memcpy(buf + 2 * i, pairs.data() + 2 * b[i], 2);
         out(buf, 2 * k);
         b += k;
         n -= k;
