@@ -91,12 +91,14 @@ void close_list(frame &f) {
     f.open = list::none;
 }
 
-// Writes the key of a member of the innermost object. A name the object has
-// already is written with _2, _3... after it. Keys are the decoders' literals:
-// one key is one pointer (the tests read every line for a key twice).
-void member(string key, string suffix = "") {
+// Writes the key of a member of the innermost object; false, and nothing
+// written, between lines (a report there has no object to go to). A name the
+// object has already is written with _2, _3... after it. Keys are the
+// decoders' literals, one pointer a key; the JSON tests reject any line that
+// holds a key twice, which a key spelled in two places would make.
+bool member(string key, string suffix = "") {
     end_parts();
-    if (s.top < 0) return;
+    if (s.top < 0) return false;
     frame &f = s.frames[s.top];
     close_list(f);
     int seen = 0;
@@ -105,11 +107,12 @@ void member(string key, string suffix = "") {
     if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
     if (seen == 0) {
         json::key(key, suffix);
-        return;
+        return true;
     }
     char name[128];
     snprintf(name, sizeof name, "%s%s_%d", key, suffix, seen + 1);
     json::key(name);
+    return true;
 }
 
 void open_list(list l) {
@@ -151,14 +154,12 @@ void pop(int kind) {
 }
 
 void number_member(string key, long long v) {
-    member(key);
-    json::number(v);
+    if (member(key)) json::number(v);
 }
 
 // A value of the program's own: a symbol or a fixed word.
 void word_member(string key, string v) {
-    member(key);
-    json::word(v);
+    if (member(key)) json::word(v);
 }
 
 // The identifier of a table row, null for a number the table does not assign.
@@ -191,8 +192,7 @@ void hex_body(int len) {
 }
 
 void text_field(string key, const byte *p, size_t n) {
-    member(key);
-    if (json::text(p, n)) return;
+    if (!member(key) || json::text(p, n)) return;
     member(key, "_hex");
     json::hex(p, n, true);
 }
@@ -200,7 +200,7 @@ void text_field(string key, const byte *p, size_t n) {
 // A text field in pieces of any size, at constant memory: field_begin, then
 // field_piece as the bytes come, then field_end.
 void field_begin(string key) {
-    s.window_key = key;
+    s.window_key = s.top >= 0 ? key : nullptr;
     s.window_fill = 0;
     s.window_hex = false;
 }
@@ -368,6 +368,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
 void chunk_begin() {}
 
 void chunk(int len, bool) {
+    if (s.top < 0) return;
     open_list(list::chunks);
     json::number(len);
 }
@@ -386,6 +387,7 @@ void packet_end() {
 // ---- groups ----
 
 void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int len) {
+    if (s.top < 0) return;
     open_list(list::subpackets);
     push(static_cast<int>(emit::group::subpacket), nullptr, is_preference(type));
     number_member("type", type);
@@ -398,6 +400,7 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
 }
 
 void attribute_begin(int type, const emit::named *name, int len) {
+    if (s.top < 0) return;
     open_list(list::subpackets);
     push(static_cast<int>(emit::group::attribute), nullptr);
     number_member("type", type);
@@ -407,6 +410,7 @@ void attribute_begin(int type, const emit::named *name, int len) {
 }
 
 void s2k_begin(int type, const emit::named &name, bool fields) {
+    if (s.top < 0) return;
     push(static_cast<int>(emit::group::s2k), "s2k");
     number_member("type", type);
     member("name");
@@ -415,11 +419,13 @@ void s2k_begin(int type, const emit::named &name, bool fields) {
 }
 
 void hash_material_begin(int n) {
+    if (s.top < 0) return;
     push(static_cast<int>(emit::group::hash_material), "hash_material");
     number_member("length", n);
 }
 
 void group_begin(emit::group g) {
+    if (s.top < 0) return;
     push(static_cast<int>(g), emit::GROUP_KEYS[static_cast<int>(g)]);
 }
 
@@ -490,12 +496,10 @@ void mpi(emit::field f, int bits) {
 }
 
 void time(emit::field f, long long seconds) {
-    number_member(f.key, seconds);
+    if (!member(f.key)) return;
+    json::number(seconds);
     char iso[20];
-    if (iso8601(seconds, iso)) {
-        member(f.key, "_utc");
-        json::text(iso, sizeof iso);
-    }
+    if (iso8601(seconds, iso) && member(f.key, "_utc")) json::text(iso, sizeof iso);
 }
 
 void text(emit::field f, string word) {
@@ -503,8 +507,7 @@ void text(emit::field f, string word) {
 }
 
 void size(emit::field f, long long n) {
-    member(f.key, "_length");
-    json::number(n);
+    if (member(f.key, "_length")) json::number(n);
 }
 
 void version(emit::version_form, int v) {
@@ -512,8 +515,7 @@ void version(emit::version_form, int v) {
 }
 
 void note(emit::note_id n) {
-    member(emit::NOTES[static_cast<int>(n)].key);
-    json::boolean(true);
+    if (member(emit::NOTES[static_cast<int>(n)].key)) json::boolean(true);
 }
 
 void note(emit::note_id n, int v) {
@@ -602,10 +604,8 @@ void cleartext(const byte *p, size_t len) {
 
 void cleartext_end(uint64_t lines, uint64_t octets) {
     if (opt.l) field_end();
-    member("cleartext_lines");
-    json::unsigned_number(lines);
-    member("cleartext_octets");
-    json::unsigned_number(octets);
+    if (member("cleartext_lines")) json::unsigned_number(lines);
+    if (member("cleartext_octets")) json::unsigned_number(octets);
     packet_end();
 }
 
