@@ -252,6 +252,36 @@ void text_run(const unsigned char *p, size_t n) {
     out(reinterpret_cast<const char *>(p + run), i - run);
 }
 
+// Whether a key may come now: an object is open and waits for one.
+bool key_due() {
+    if (w.dropped > 0 || w.in_string || w.level == 0) return false;
+    int top = w.level - 1;
+    return w.kind[top] == cont::object && !w.want_value;
+}
+
+// Copies s to p, up to stop; returns the end, or nullptr when s did not fit.
+char *copy_upto(char *p, char *stop, const char *s) {
+    while (*s) {
+        if (p == stop) return nullptr;
+        *p++ = *s++;
+    }
+    return p;
+}
+
+// Assembles the comma, the quoted name and the colon at p; nullptr when they
+// do not fit before stop. The key is due.
+char *assemble_key(char *p, char *stop, const char *k, const char *suffix) {
+    int top = w.level - 1;
+    if (w.has_member[top]) *p++ = ',';
+    *p++ = '"';
+    p = copy_upto(p, stop, k);
+    if (p) p = copy_upto(p, stop, suffix);
+    if (!p || stop - p < 2) return nullptr;
+    *p++ = '"';
+    *p++ = ':';
+    return p;
+}
+
 // Digits of v written backwards ending at end; returns the start.
 char *format_unsigned(unsigned long long v, char *end) {
     char *p = end;
@@ -259,6 +289,13 @@ char *format_unsigned(unsigned long long v, char *end) {
         *--p = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v != 0);
+    return p;
+}
+
+char *format_signed(long long v, char *end) {
+    unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char *p = format_unsigned(u, end);
+    if (v < 0) *--p = '-';
     return p;
 }
 
@@ -286,37 +323,65 @@ void key(const char *k) {
 
 // Keys are short: the comma, the quoted name and the colon go out in one write.
 void key(const char *k, const char *suffix) {
-    if (w.dropped > 0 || w.in_string || w.level == 0) return;
-    int top = w.level - 1;
-    if (w.kind[top] != cont::object || w.want_value) return;
+    if (!key_due()) return;
     char buf[128];
-    char *p = buf;
-    char *const stop = buf + sizeof buf - 3;
-    if (w.has_member[top]) *p++ = ',';
+    char *p = assemble_key(buf, buf + sizeof buf, k, suffix);
+    int top = w.level - 1;
     w.has_member[top] = true;
-    *p++ = '"';
-    for (const char *q : {k, suffix}) {
-        while (*q && p < stop)
-            *p++ = *q++;
-        if (*q) { // longer than the buffer: the rest as it is
-            out(buf, static_cast<size_t>(p - buf));
-            p = buf;
-            out(q);
-        }
+    w.want_value = true;
+    if (p) {
+        out(buf, static_cast<size_t>(p - buf));
+        return;
+    }
+    out(buf, 1); // the comma or the quote
+    if (buf[0] == ',') out("\"");
+    out(k);
+    out(suffix);
+    out("\":");
+}
+
+// The member and its value in one write, as the most common members are.
+void key_number(const char *k, long long v) {
+    char buf[160];
+    char *p = key_due() ? assemble_key(buf, buf + sizeof buf - 24, k, "") : nullptr;
+    if (!p) {
+        key(k);
+        number(v);
+        return;
+    }
+    char digits[24];
+    char *end = digits + sizeof digits;
+    char *d = format_signed(v, end);
+    memcpy(p, d, static_cast<size_t>(end - d));
+    p += end - d;
+    w.has_member[w.level - 1] = true;
+    out(buf, static_cast<size_t>(p - buf));
+}
+
+void key_word(const char *k, const char *v) {
+    char buf[160];
+    char *p = key_due() ? assemble_key(buf, buf + sizeof buf, k, "") : nullptr;
+    if (p && buf + sizeof buf - p > 2) {
+        *p++ = '"';
+        p = copy_upto(p, buf + sizeof buf - 1, v);
+    } else {
+        p = nullptr;
+    }
+    if (!p) {
+        key(k);
+        word(v);
+        return;
     }
     *p++ = '"';
-    *p++ = ':';
+    w.has_member[w.level - 1] = true;
     out(buf, static_cast<size_t>(p - buf));
-    w.want_value = true;
 }
 
 void number(long long v) {
     if (!value_start()) return;
     char buf[24];
     char *end = buf + sizeof buf;
-    unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    char *p = format_unsigned(u, end);
-    if (v < 0) *--p = '-';
+    char *p = format_signed(v, end);
     out(p, static_cast<size_t>(end - p));
     value_done();
 }
@@ -327,6 +392,12 @@ void unsigned_number(unsigned long long v) {
     char *end = buf + sizeof buf;
     char *p = format_unsigned(v, end);
     out(p, static_cast<size_t>(end - p));
+    value_done();
+}
+
+void raw(const char *s, size_t n) {
+    if (!value_start()) return;
+    out(s, n);
     value_done();
 }
 

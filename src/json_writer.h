@@ -29,10 +29,15 @@ void end_array();
 void key(const char *k);
 // The key k followed by suffix, as one name.
 void key(const char *k, const char *suffix);
+// A key and its value in one write: a number, or a word as word() writes it.
+void key_number(const char *k, long long v);
+void key_word(const char *k, const char *v);
 
 void number(long long v);
 void unsigned_number(unsigned long long v);
 void boolean(bool b);
+// A value the caller made: n bytes that are one JSON value, with nothing to escape.
+void raw(const char *s, size_t n);
 void null();
 
 // A string of the program's own (a symbol, a fixed word): printable ASCII without

@@ -42,6 +42,7 @@ struct frame {
     list open = list::none;
     bool algorithm_list = false; // a preference subpacket: its algorithms are a list
     int nkeys = 0;
+    uint64_t seen = 0; // a bit for each name taken, by its pointers: most are new
     std::array<member_name, kKeys> keys{};
 };
 
@@ -91,27 +92,46 @@ void close_list(frame &f) {
     f.open = list::none;
 }
 
-// Writes the key of a member of the innermost object; false, and nothing
-// written, between lines (a report there has no object to go to). A name the
-// object has already is written with _2, _3... after it. Keys are the
-// decoders' literals, one pointer a key; the JSON tests reject any line that
-// holds a key twice, which a key spelled in two places would make.
-bool member(string key, string suffix = "") {
+// The name of a new member of the innermost object: the key and its suffix,
+// or for a name the object has already, the name with _2, _3... after it, made
+// in buf. Keys are the decoders' literals, one pointer a key; the JSON tests
+// reject any line that holds a key twice, which a key spelled in two places
+// would make.
+struct member_out {
+    string key;
+    string suffix;
+    char buf[128];
+};
+
+// False between lines: a report there has no object to go to.
+bool claim(string key, string suffix, member_out &m) {
     end_parts();
     if (s.top < 0) return false;
     frame &f = s.frames[s.top];
     close_list(f);
+    uint64_t bit = uint64_t{1} << ((reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) % 61);
     int seen = 0;
-    for (int i = 0; i < f.nkeys; i++)
-        if (f.keys[i].key == key && f.keys[i].suffix == suffix) seen++;
-    if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
-    if (seen == 0) {
-        json::key(key, suffix);
-        return true;
+    if (f.seen & bit) {
+        for (int i = 0; i < f.nkeys; i++)
+            if (f.keys[i].key == key && f.keys[i].suffix == suffix) seen++;
     }
-    char name[128];
-    snprintf(name, sizeof name, "%s%s_%d", key, suffix, seen + 1);
-    json::key(name);
+    f.seen |= bit;
+    if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
+    m.key = key;
+    m.suffix = suffix;
+    if (seen > 0) {
+        snprintf(m.buf, sizeof m.buf, "%s%s_%d", key, suffix, seen + 1);
+        m.key = m.buf;
+        m.suffix = "";
+    }
+    return true;
+}
+
+// Writes the key of a member; false, and nothing written, between lines.
+bool member(string key, string suffix = "") {
+    member_out m;
+    if (!claim(key, suffix, m)) return false;
+    json::key(m.key, m.suffix);
     return true;
 }
 
@@ -138,6 +158,7 @@ void push(int kind, string key, bool algorithm_list = false) {
     f.open = list::none;
     f.algorithm_list = algorithm_list;
     f.nkeys = 0;
+    f.seen = 0;
 }
 
 void pop(int kind) {
@@ -153,13 +174,16 @@ void pop(int kind) {
     s.top--;
 }
 
+// The common members, key and value in one write.
 void number_member(string key, long long v) {
-    if (member(key)) json::number(v);
+    member_out m;
+    if (claim(key, "", m)) json::key_number(m.key, v);
 }
 
 // A value of the program's own: a symbol or a fixed word.
 void word_member(string key, string v) {
-    if (member(key)) json::word(v);
+    member_out m;
+    if (claim(key, "", m)) json::key_word(m.key, v);
 }
 
 // The identifier of a table row, null for a number the table does not assign.
@@ -170,14 +194,48 @@ void symbol(const emit::named *name) {
         json::null();
 }
 
-// {"id": N, "name": the row's identifier or null}
+// {"id": N, "name": the row's identifier or null}, made here and written at
+// once: a keyring has several in every signature.
 void table_value(int id, const emit::named *name) {
-    json::begin_object();
-    json::key("id");
-    json::number(id);
-    json::key("name");
-    symbol(name);
-    json::end_object();
+    char buf[96];
+    char *p = buf;
+    memcpy(p, "{\"id\":", 6);
+    p += 6;
+    // An identifier is a byte or a flag value: 0 to 255, or -1 and up.
+    unsigned int u = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
+    char digits[12];
+    char *d = digits + sizeof digits;
+    do {
+        *--d = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (id < 0) *--d = '-';
+    memcpy(p, d, static_cast<size_t>(digits + sizeof digits - d));
+    p += digits + sizeof digits - d;
+    string id_name = name && name->id ? name->id : nullptr;
+    size_t len = id_name ? strlen(id_name) : 0;
+    if (len > sizeof buf - 32) { // longer than any row's: written in parts
+        json::begin_object();
+        json::key("id");
+        json::number(id);
+        json::key("name");
+        symbol(name);
+        json::end_object();
+        return;
+    }
+    memcpy(p, ",\"name\":", 8);
+    p += 8;
+    if (id_name) {
+        *p++ = '"';
+        memcpy(p, id_name, len);
+        p += len;
+        *p++ = '"';
+    } else {
+        memcpy(p, "null", 4);
+        p += 4;
+    }
+    *p++ = '}';
+    json::raw(buf, static_cast<size_t>(p - buf));
 }
 
 void hex_body(int len) {
