@@ -74,12 +74,22 @@ TEST(JsonWriter, Structure) {
              end_array();
          },
          "[0,-1,-9223372036854775808,9223372036854775807,18446744073709551615]\n"},
+        {"a member in one write, a value made by the caller",
+         [] {
+             begin_object(); key_number("n", -12); key_word("w", "x"); key("r"); raw("{\"id\":1}", 8);
+             key("a"); begin_array(); raw("2", 1); raw("3", 1); end_array();
+             key("k"); key_number("late", 1); // a key is due no more: the number is its value
+             end_object();
+         },
+         "{\"n\":-12,\"w\":\"x\",\"r\":{\"id\":1},\"a\":[2,3],\"k\":1}\n"},
         {"keys and words longer than the assembly buffer",
          [] {
              static const std::string k(300, 'k'), v(200, 'v');
-             begin_object(); key(k.c_str(), "_hex"); word(v.c_str()); end_object();
+             begin_object(); key(k.c_str(), "_hex"); word(v.c_str()); key_word(k.c_str(), v.c_str());
+             key_number(k.c_str(), 7); end_object();
          },
-         "{\"" + std::string(300, 'k') + "_hex\":\"" + std::string(200, 'v') + "\"}\n"},
+         "{\"" + std::string(300, 'k') + "_hex\":\"" + std::string(200, 'v') + "\",\"" + std::string(300, 'k') +
+             "\":\"" + std::string(200, 'v') + "\",\"" + std::string(300, 'k') + "\":7}\n"},
         {"a key without a value gets null at the close",
          [] { begin_object(); key("a"); end_object(); }, "{\"a\":null}\n"},
         {"misplaced calls are dropped",
