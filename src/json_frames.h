@@ -14,10 +14,13 @@
 namespace json_frames {
 
 // The kinds of object that are no emit::group: a packet's, an armored block's
-// line (--all-blocks) and one of its header lines.
+// line (--all-blocks), one of its header lines, a partial chunk, and the line
+// of a chunk the reader chain took out of compressed data (--offsets).
 constexpr int kPacket = -1;
 constexpr int kBlock = -2;
 constexpr int kHeader = -3;
+constexpr int kChunk = -4;
+constexpr int kChainChunk = -5;
 
 // The arrays an object can hold, each under its key; one is open at a time.
 enum class list : unsigned char { none, subpackets, flags, algorithms, chunks, headers };

@@ -156,12 +156,16 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
     }
 }
 
-void chunk_begin() {}
+// A chunk's object stays open for its offset (--offsets), up to the next chunk.
+void chunk_begin() {
+    pop(kChunk);
+}
 
 void chunk(int len, bool) {
     if (!in_line()) return;
     open_list(list::chunks);
-    json::number(len);
+    push(kChunk, nullptr);
+    number_member("length", len);
 }
 
 void packet_end() {
@@ -333,6 +337,45 @@ void part_unknown_flag(int which, int v) {
 
 void close() {
     parts_end();
+}
+
+// ---- positions and computed facts ----
+
+// Where the header of the packet or chunk just reported starts, and its length.
+void offset(const emit::position &p) {
+    if (!member("offset")) return;
+    json::unsigned_number(p.start);
+    number_member("header_length", p.header);
+}
+
+// A line of its own: the packet it was part of has been written long before.
+void chain_chunk(const emit::position &p) {
+    if (in_line()) packet_end();
+    begin_line(kChainChunk);
+    member("chunk_offset");
+    json::unsigned_number(p.start);
+    number_member("depth", p.level);
+    number_member("header_length", p.header);
+    member("length");
+    json::unsigned_number(p.len);
+    end_line();
+}
+
+void chain_chunks_dropped(uint64_t n) {
+    if (in_line()) packet_end();
+    begin_line(kChainChunk);
+    member("chunks_not_shown");
+    json::unsigned_number(n);
+    end_line();
+}
+
+void fingerprint(const byte *fpr, int len, const byte *key_id) {
+    if (member("fingerprint")) json::hex(fpr, static_cast<size_t>(len), true);
+    if (member("key_id")) json::hex(key_id, 8, true);
+}
+
+void no_fingerprint(string why) {
+    if (member("fingerprint_not_computed")) json::text(why);
 }
 
 // ---- armored blocks (--all-blocks) ----

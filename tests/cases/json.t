@@ -175,7 +175,7 @@ cd e1 41 42            #   tag 13, partial chunk of 2 bytes: "AB"
 03 43 44 45            #   last chunk, 3 bytes
 --- stdout
 {"tag":8,"name":"compressed_data","header":"new","depth":0,"comp_alg":{"id":1,"name":"zip"}}
-{"tag":13,"name":"user_id","header":"new","depth":1,"length":2,"partial":true,"user_id":"AB","chunks":[3]}
+{"tag":13,"name":"user_id","header":"new","depth":1,"length":2,"partial":true,"user_id":"AB","chunks":[{"length":3}]}
 {"end":"complete"}
 --- end
 
@@ -256,5 +256,19 @@ tANQR1A=
 {"block":2,"kind":"SIGNATURE"}
 {"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"PGP"}
 {"block":2,"armor_checksum":"=XXXX"}
+{"end":"complete"}
+--- end
+
+### name: --offsets and --fingerprint: positions as fields of their packet and chunk, the computed fingerprint
+### args: --json --offsets --fingerprint
+--- input hex
+# The fingerprint is SHA-1 over 99 00 0e and the body (RFC 4880 12.2), computed with
+# python's hashlib; the key ID is its last 8 bytes.
+c6 0e 04 5f 5e 10 00 01 00 08 c1 00 11 01 00 01   # the key of the case above, at 0, header 2 bytes
+cd e1 41 42            # tag 13 at 16, partial chunk of 2 bytes
+03 43 44 45            # last chunk at 20, header 1 byte
+--- stdout
+{"tag":6,"name":"public_key","header":"new","depth":0,"length":14,"offset":0,"header_length":2,"version":4,"creation_time":1600000000,"creation_time_utc":"2020-09-13T12:26:40Z","pub_alg":{"id":1,"name":"rsa"},"rsa_n":{"bits":8},"rsa_e":{"bits":17},"fingerprint":"F76A5945E76B665456064E7CD9A5F6B2621D8A9D","key_id":"D9A5F6B2621D8A9D"}
+{"tag":13,"name":"user_id","header":"new","depth":0,"length":2,"partial":true,"offset":16,"header_length":2,"user_id":"AB","chunks":[{"length":3,"offset":20,"header_length":1}]}
 {"end":"complete"}
 --- end

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The JSON Lines listing against the text listing, over every fixture (plainly,
-with -ilmp and with --all-blocks -l, and cut at a few places) and every file of
-the shared corpus (plainly; skipped when absent).
+with -ilmp --fingerprint --offsets and with --all-blocks -l --offsets, and cut
+at a few places) and every file of the shared corpus (plainly; skipped when
+absent).
 
 quelpix runs once with and once without --json on each. Both must end with
 the same status and the same standard error. Every line of the JSON must be
@@ -30,7 +31,7 @@ import sys
 import tempfile
 import threading
 
-OPTION_SETS = ([], ["-ilmp"], ["--all-blocks", "-l"])
+OPTION_SETS = ([], ["-ilmp", "--fingerprint", "--offsets"], ["--all-blocks", "-l", "--offsets"])
 CUTS = 8  # prefixes of each fixture, evenly spread
 # An input whose text listing takes longer (the corpus holds gigabytes of
 # compressed data) is left out; one that lists in time must list with --json
