@@ -279,7 +279,7 @@ void field_begin(string key) {
 }
 
 void field_piece(const byte *p, size_t n) {
-    if (!f_.window_key) return;
+    if (!f_.window_key || n == 0) return; // an empty piece may come without bytes (p null)
     if (f_.window_hex) {
         json::hex_piece(p, n);
         return;

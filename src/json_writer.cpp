@@ -451,7 +451,8 @@ void text_begin() {
 }
 
 void text_piece(const void *p, size_t n) {
-    if (!w.in_string || w.in_hex || w.string_dropped) return;
+    // An empty piece may come without bytes (p null): nothing to copy from.
+    if (!w.in_string || w.in_hex || w.string_dropped || n == 0) return;
     text_run(static_cast<const unsigned char *>(p), n);
 }
 

@@ -228,6 +228,16 @@ TEST(JsonWriter, PiecesSplitAnywhere) {
             EXPECT_EQ(text_line(c.in, {at}), whole) << c.name << " split at " << at;
         EXPECT_EQ(text_line(c.in, std::vector<size_t>(c.in.size(), 1)), whole) << c.name << " bytewise";
         EXPECT_EQ(text_line(c.in, {0, 0, c.in.size() / 2, 0}), whole) << c.name << " empty pieces";
+        // An empty piece with no bytes behind it, inside a pending sequence too.
+        EXPECT_EQ(written([&] {
+                      json::text_begin();
+                      json::text_piece(c.in.data(), c.in.size() / 2);
+                      json::text_piece(nullptr, 0);
+                      json::text_piece(c.in.data() + c.in.size() / 2, c.in.size() - c.in.size() / 2);
+                      json::boolean(json::text_end());
+                  }),
+                  whole)
+            << c.name << " null piece";
     }
 }
 
