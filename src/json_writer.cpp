@@ -58,17 +58,53 @@ constexpr std::array<bool, 256> SAFE = [] {
 }();
 static_assert(SAFE.size() == 256);
 
+// The JSON goes out through the listing's writer a few kilobytes at a time: a
+// line is dozens of short pieces, each one copy here, and every line is
+// handed over whole when it ends (or in full stages while it is long).
+constexpr size_t kStage = 8192;
+char stage[kStage];
+size_t staged;
+
+void flush_stage() {
+    if (staged > 0) put_mem(stage, static_cast<int>(staged));
+    staged = 0;
+}
+
 void out(const char *s, size_t n) {
-    while (n > 0) {
-        int k = n > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(n);
-        put_mem(s, k);
-        s += k;
-        n -= static_cast<size_t>(k);
+    if (n > kStage - staged) {
+        flush_stage();
+        if (n >= kStage) {
+            while (n > 0) {
+                int k = n > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(n);
+                put_mem(s, k);
+                s += k;
+                n -= static_cast<size_t>(k);
+            }
+            return;
+        }
     }
+    memcpy(stage + staged, s, n);
+    staged += n;
 }
 
 void out(const char *s) {
-    put_str(s);
+    out(s, strlen(s));
+}
+
+// Room for n bytes at the end of the stage, to put a piece together in place;
+// commit(p) takes what was written up to p.
+char *room(size_t n) {
+    if (n > kStage - staged) flush_stage();
+    return stage + staged;
+}
+
+void commit(char *p) {
+    staged = static_cast<size_t>(p - stage);
+}
+
+void put_c(char c) {
+    if (staged == kStage) flush_stage();
+    stage[staged++] = c;
 }
 
 // Where a value may start; writes the comma it needs. False: it is dropped.
@@ -81,14 +117,16 @@ bool value_start() {
         w.want_value = false;
         return true;
     }
-    if (w.has_member[top]) put_chr(',');
+    if (w.has_member[top]) put_c(',');
     w.has_member[top] = true;
     return true;
 }
 
-// A top-level value ends its line.
+// A top-level value ends its line, which goes out whole.
 void value_done() {
-    if (w.level == 0) put_chr('\n');
+    if (w.level != 0) return;
+    put_c('\n');
+    flush_stage();
 }
 
 void begin(cont k, char open) {
@@ -101,7 +139,7 @@ void begin(cont k, char open) {
         w.dropped++;
         return;
     }
-    put_chr(open);
+    put_c(open);
     w.kind[w.level] = k;
     w.has_member[w.level] = false;
     w.level++;
@@ -117,7 +155,7 @@ void end(cont k, char close) {
         out("null");
         w.want_value = false;
     }
-    put_chr(close);
+    put_c(close);
     w.level--;
     value_done();
 }
@@ -181,8 +219,8 @@ void escape(unsigned char c) {
     case '\t': e[1] = 't'; break;
     default:
         out("\\u00");
-        put_chr(hex_lower[c >> 4]);
-        put_chr(hex_lower[c & 15]);
+        put_c(hex_lower[c >> 4]);
+        put_c(hex_lower[c & 15]);
         return;
     }
     out(e, 2);
@@ -321,29 +359,33 @@ void key(const char *k) {
     key(k, "");
 }
 
-// Keys are short: the comma, the quoted name and the colon go out in one write.
+// Keys are short: the comma, the quoted name and the colon are put together in
+// place at the end of the stage.
+constexpr size_t kPiece = 160;
+
 void key(const char *k, const char *suffix) {
     if (!key_due()) return;
-    char buf[128];
-    char *p = assemble_key(buf, buf + sizeof buf, k, suffix);
     int top = w.level - 1;
+    bool comma = w.has_member[top];
+    char *buf = room(kPiece);
+    char *p = assemble_key(buf, buf + kPiece, k, suffix);
     w.has_member[top] = true;
     w.want_value = true;
     if (p) {
-        out(buf, static_cast<size_t>(p - buf));
+        commit(p);
         return;
     }
-    out(buf, 1); // the comma or the quote
-    if (buf[0] == ',') out("\"");
+    // Longer than the room: in parts.
+    out(comma ? ",\"" : "\"");
     out(k);
     out(suffix);
     out("\":");
 }
 
-// The member and its value in one write, as the most common members are.
+// The member and its value in one piece, as the most common members are.
 void key_number(const char *k, long long v) {
-    char buf[160];
-    char *p = key_due() ? assemble_key(buf, buf + sizeof buf - 24, k, "") : nullptr;
+    char *buf = key_due() ? room(kPiece + 24) : nullptr;
+    char *p = buf ? assemble_key(buf, buf + kPiece, k, "") : nullptr;
     if (!p) {
         key(k);
         number(v);
@@ -352,20 +394,19 @@ void key_number(const char *k, long long v) {
     char digits[24];
     char *end = digits + sizeof digits;
     char *d = format_signed(v, end);
-    memcpy(p, d, static_cast<size_t>(end - d));
-    p += end - d;
+    while (d < end)
+        *p++ = *d++;
     w.has_member[w.level - 1] = true;
-    out(buf, static_cast<size_t>(p - buf));
+    commit(p);
 }
 
 void key_word(const char *k, const char *v) {
-    char buf[160];
-    char *p = key_due() ? assemble_key(buf, buf + sizeof buf, k, "") : nullptr;
-    if (p && buf + sizeof buf - p > 2) {
+    char *buf = key_due() ? room(2 * kPiece) : nullptr;
+    char *const stop = buf + 2 * kPiece - 1;
+    char *p = buf ? assemble_key(buf, stop, k, "") : nullptr;
+    if (p) {
         *p++ = '"';
-        p = copy_upto(p, buf + sizeof buf - 1, v);
-    } else {
-        p = nullptr;
+        p = copy_upto(p, stop, v);
     }
     if (!p) {
         key(k);
@@ -374,7 +415,7 @@ void key_word(const char *k, const char *v) {
     }
     *p++ = '"';
     w.has_member[w.level - 1] = true;
-    out(buf, static_cast<size_t>(p - buf));
+    commit(p);
 }
 
 void number(long long v) {
@@ -397,7 +438,14 @@ void unsigned_number(unsigned long long v) {
 
 void raw(const char *s, size_t n) {
     if (!value_start()) return;
-    out(s, n);
+    if (n <= kPiece) {
+        char *p = room(n);
+        for (size_t i = 0; i < n; i++)
+            *p++ = s[i];
+        commit(p);
+    } else {
+        out(s, n);
+    }
     value_done();
 }
 
@@ -415,19 +463,17 @@ void null() {
 
 void word(const char *s) {
     if (!value_start()) return;
-    char buf[128];
-    char *p = buf;
-    char *const stop = buf + sizeof buf - 1;
-    *p++ = '"';
-    while (*s && p < stop)
-        *p++ = *s++;
-    if (*s) {
-        out(buf, static_cast<size_t>(p - buf));
-        p = buf;
+    char *buf = room(kPiece);
+    char *p = copy_upto(buf + 1, buf + kPiece - 1, s);
+    if (p) {
+        buf[0] = '"';
+        *p++ = '"';
+        commit(p);
+    } else { // longer than the room: in parts
+        out("\"");
         out(s);
+        out("\"");
     }
-    *p++ = '"';
-    out(buf, static_cast<size_t>(p - buf));
     value_done();
 }
 
@@ -447,7 +493,7 @@ void text_begin() {
     w.in_hex = false;
     w.exact = true;
     w.npend = 0;
-    if (!w.string_dropped) put_chr('"');
+    if (!w.string_dropped) put_c('"');
 }
 
 void text_piece(const void *p, size_t n) {
@@ -464,7 +510,7 @@ bool text_end() {
         bad(); // the input ended inside a sequence
         w.npend = 0;
     }
-    put_chr('"');
+    put_c('"');
     value_done();
     return w.exact;
 }
@@ -480,7 +526,7 @@ void hex_begin(bool upper) {
     w.in_string = true;
     w.in_hex = true;
     w.hex_upper = upper;
-    if (!w.string_dropped) put_chr('"');
+    if (!w.string_dropped) put_c('"');
 }
 
 void hex_piece(const void *p, size_t n) {
@@ -503,7 +549,7 @@ void hex_end() {
     w.in_string = false;
     w.in_hex = false;
     if (w.string_dropped) return;
-    put_chr('"');
+    put_c('"');
     value_done();
 }
 
@@ -541,7 +587,7 @@ void cut_line() {
         w.want_value = false;
     }
     while (w.level > 1) {
-        put_chr(w.kind[w.level - 1] == cont::object ? '}' : ']');
+        put_c(w.kind[w.level - 1] == cont::object ? '}' : ']');
         w.level--;
     }
     if (w.kind[0] == cont::object) {
@@ -566,6 +612,7 @@ void end_line(const char *error) {
 }
 
 void reset() {
+    flush_stage();
     w = writer_state{};
 }
 
