@@ -100,6 +100,72 @@ def version_of(argv):
         return "?"
 
 
+def keyring_head(src, dst, size):
+    """The first keys of a binary keyring, cut before the first public key packet
+    (tag 6) at or past size bytes. The keyring's headers have definite lengths."""
+    with open(src, "rb") as f:
+        data = f.read()
+    pos = 0
+    while pos < len(data):
+        h = data[pos]
+        if h & 0x40:
+            tag, b = h & 0x3F, data[pos + 1]
+            if b < 192:
+                hl, n = 2, b
+            elif b < 224:
+                hl, n = 3, ((b - 192) << 8) + data[pos + 2] + 192
+            else:
+                hl, n = 6, int.from_bytes(data[pos + 2:pos + 6], "big")
+        else:
+            tag, lt = (h >> 2) & 15, h & 3
+            hl = 1 + (1, 2, 4)[lt]
+            n = int.from_bytes(data[pos + 1:pos + hl], "big")
+        if tag == 6 and pos >= size:
+            break
+        pos += hl + n
+    with open(dst, "wb") as f:
+        f.write(data[:pos])
+
+
+def json_table(a, hyperfine, tmp):
+    """--json beside the text listing, and beside rnp's JSON packet listing (which
+    builds the whole document in memory, so it gets a 4 MB head of the keyring)."""
+    head = os.path.join(tmp, "keyring-4mb.gpg")
+    keyring = os.path.join(a.data, "keyring.gpg")
+    cases = []
+    if os.path.exists(keyring):
+        keyring_head(keyring, head, 4_000_000)
+        cases.append((head, "keyring, first 4 MB", []))
+    for name, desc, _, *opts in INPUTS:
+        path = os.path.join(a.data, name)
+        if os.path.exists(path) and name != "tiny.gpg":
+            cases.append((path, desc, (opts[0] if opts else []) + (["-l"] if name.startswith("literal") else [])))
+    rnp = None
+    if shutil.which("rnp"):
+        home = os.path.join(tmp, "rnp")
+        os.makedirs(home, 0o700, exist_ok=True)
+        rnp = ["rnp", "--homedir", home, "--list-packets", "--json"]
+    rows = []
+    for path, desc, opts in cases:
+        size = os.path.getsize(path)
+        progs = [("quelpix" + "".join(" " + o for o in opts), [a.quelpix] + opts + [path]),
+                 ("quelpix --json" + "".join(" " + o for o in opts), [a.quelpix, "--json"] + opts + [path])]
+        if rnp and path == head:
+            progs.append(("rnp --list-packets --json", rnp + [path]))
+        results = []
+        for prog, argv in progs:
+            print(f"  {os.path.basename(path)}: {prog}", file=sys.stderr)
+            med = time_hyperfine(argv, a.runs, tmp) if hyperfine else time_loop(argv, a.runs)
+            rss, status = rss_and_status(argv)
+            results.append((prog, med, rss, status))
+        text = results[0][1]
+        for prog, med, rss, status in results:
+            rows.append([desc, f"{size / 1e6:.1f}", prog + ("" if status == 0 else f" (exit {status})"),
+                         f"{med:.4f}", f"{size / 1e6 / med:.1f}" if med > 0 else "-",
+                         f"{rss / 1024:.1f}" if rss is not None else "-", f"{med / text:.2f}"])
+    return ["input", "MB", "program", "median s", "MB/s", "peak RSS MB", "÷ text listing"], rows
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--runs", type=int, default=10)
@@ -107,6 +173,7 @@ def main():
     ap.add_argument("--quelpix", required=True)
     ap.add_argument("--inflate", required=True)
     ap.add_argument("--markdown")
+    ap.add_argument("--json", action="store_true", help="time --json instead")
     a = ap.parse_args()
 
     hyperfine = shutil.which("hyperfine")
@@ -123,7 +190,11 @@ def main():
                                    for n, _ in suites) or "none installed"),
         ]
         rows = []
-        for name, desc, compressed, *opts in INPUTS:
+        cols = ["input", "MB", "program", "median s", "MB/s", "peak RSS MB", "÷ best peer",
+                "÷ baseline"]
+        if a.json:
+            cols, rows = json_table(a, hyperfine, tmp)
+        for name, desc, compressed, *opts in ([] if a.json else INPUTS):
             path = os.path.join(a.data, name)
             if not os.path.exists(path):
                 print(f"missing input {path}", file=sys.stderr)
@@ -155,11 +226,9 @@ def main():
                     f"{med / best_peer:.2f}" if best_peer else "-",
                     f"{med / base:.2f}" if base else "-",
                 ])
-        cols = ["input", "MB", "program", "median s", "MB/s", "peak RSS MB", "÷ best peer",
-                "÷ baseline"]
         widths = [max(len(c), *(len(r[i]) for r in rows)) if rows else len(c)
                   for i, c in enumerate(cols)]
-        right = {1, 3, 4, 5, 6, 7}
+        right = set(range(3, len(cols))) | {1}
 
         def line(cells):
             return "| " + " | ".join(

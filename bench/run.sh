@@ -1,14 +1,15 @@
 #!/bin/sh
 # Benchmark of quelpix against the OpenPGP suites and the physical baselines.
 #
-#   bench/run.sh [-r RUNS] [-s SCALE] [-d DATADIR] [-b BUILDDIR] [-q QUELPIX] [-o TABLE.md]
+#   bench/run.sh [-j] [-r RUNS] [-s SCALE] [-d DATADIR] [-b BUILDDIR] [-q QUELPIX] [-o TABLE.md]
 #
 # Builds an optimised quelpix and the bench tools with the project's CMake (in BUILDDIR,
 # default build-bench/ in the source tree), writes the inputs into DATADIR (default
 # ${TMPDIR:-/tmp}/quelpix-bench, about 640 MB at scale 1) unless they are there already,
 # then times every program on every input and prints one table. -q uses a quelpix binary
 # built elsewhere instead. Peers that are not installed (gpg, sq, rnp) and hyperfine are
-# skipped; without hyperfine the runs are timed by bench/bench.py itself.
+# skipped; without hyperfine the runs are timed by bench/bench.py itself. -j times --json
+# instead: beside the text listing, and beside rnp's JSON on a 4 MB head of the keyring.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,8 +20,9 @@ data=${TMPDIR:-/tmp}/quelpix-bench
 build=$top/build-bench
 quelpix=
 table=
+json=
 
-while getopts r:s:d:b:q:o: opt; do
+while getopts jr:s:d:b:q:o: opt; do
     case $opt in
     r) runs=$OPTARG ;;
     s) scale=$OPTARG ;;
@@ -28,7 +30,8 @@ while getopts r:s:d:b:q:o: opt; do
     b) build=$OPTARG ;;
     q) quelpix=$OPTARG ;;
     o) table=$OPTARG ;;
-    *) sed -n '2,12s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+    j) json=--json ;;
+    *) sed -n '2,13s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -67,4 +70,5 @@ fi
 set -- --runs "$runs" --data "$data" --quelpix "$quelpix" \
     --inflate "$tools/quelpix-bench-inflate"
 [ -n "$table" ] && set -- "$@" --markdown "$table"
+[ -n "$json" ] && set -- "$@" "$json"
 exec python3 "$here/bench.py" "$@"

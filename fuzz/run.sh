@@ -1,11 +1,12 @@
 #!/bin/sh
 # Starts an AFL++ campaign on the sanitizer-instrumented quelpix: one main
 # instance (-M) and N-1 secondaries (-S), all feeding the file on stdin.
-# Half the secondaries run with -gilmpu, which prints through the other
-# byte primitives and reads literal, marker and private bodies as content;
-# every fourth from the second on with --fingerprint --offsets (the key hash's
-# tap, the frames and the chunk positions), and every fourth from the fourth
-# on with -l and the session key of the seeds in tests/data/dec/fixed.
+# The secondaries take the option sets in turn: -gilmpu (the other byte
+# primitives, literal, marker and private bodies read as content), then
+# --fingerprint --offsets (the key hash's tap, the frames and the chunk
+# positions), then --json -ilmp --fingerprint --offsets (the JSON renderer and
+# writer), then -l with the session key of the seeds in tests/data/dec/fixed
+# (decryption), then none, as the main instance.
 # Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
@@ -47,10 +48,12 @@ i=0
 while [ "$i" -lt "$jobs" ]; do
     if [ "$i" -eq 0 ]; then role="-M main" name=main flags=
     else role="-S s$i" name=s$i flags=
-        [ $((i % 2)) -eq 1 ] && flags=-gilmpu
-        [ $((i % 4)) -eq 2 ] && flags="--fingerprint --offsets"
-        # Decrypting with the session key of the seeds under tests/data/dec/fixed.
-        [ $((i % 4)) -eq 3 ] && flags="-l --session-key-file $here/session.key"
+        case $((i % 5)) in
+        1) flags=-gilmpu ;;
+        2) flags="--fingerprint --offsets" ;;
+        3) flags="--json -ilmp --fingerprint --offsets" ;;
+        4) flags="-l --session-key-file $here/session.key" ;;
+        esac
     fi
     # shellcheck disable=SC2086
     afl-fuzz $role -i "$seeds" -o "$out" -x "$here/dict.txt" -m none -t 1000 $limit \

@@ -3,9 +3,10 @@
 // A decoder says what it found; it never formats. Every report goes through one
 // of the calls below, which tests the render mode and calls the renderer
 // directly: no virtual call, no function pointer per field (a per-field
-// indirect call costs about 4 % on a keyring). Only the text renderer
-// (render_text.cpp) exists; it writes the listing exactly as it has always
-// been written, tabs, labels, dashes and parentheses included.
+// indirect call costs about 4 % on a keyring). The text renderer
+// (render_text.cpp) writes the listing exactly as it has always been written,
+// tabs, labels, dashes and parentheses included; the JSON renderer
+// (render_json.cpp, --json) writes one JSON object per packet.
 //
 // The reports:
 //   packet_begin / packet_header / chunk_begin / chunk / packet_end
@@ -68,9 +69,9 @@
 // A new line form is a new call here, a branch in each renderer, and a line
 // in the manual; never a printf in the decoder.
 //
-// Renderers: each call below has one function in namespace render_text
-// (render_text.h); a JSON renderer gets a namespace of its own, a value of
-// render_mode and a branch in every call. The text renderer keeps the
+// Renderers: each call below has a function in namespace render_text
+// (render_text.h) and one in render_json (render_json.h); lead() is the text
+// renderer's alone, as only its indentation needs it. The text renderer keeps the
 // indentation: groups shift it (GROUP_DEPTH there), a packet's fields stand at
 // one tab.
 //
@@ -90,7 +91,7 @@ namespace emit {
 
 enum class render_mode : unsigned char {
     text,
-    // json: its own later task; every call below gets a branch for it.
+    json, // render_json.cpp
 };
 inline render_mode render = render_mode::text;
 
@@ -295,6 +296,7 @@ enum class decrypt_result : unsigned char { good, unchecked, bad_mdc, bad_tag, b
 } // namespace emit
 
 // The renderers' entry points, one per report; only the calls below use them.
+#include "render_json.h"
 #include "render_text.h"
 
 namespace emit {
@@ -307,23 +309,38 @@ inline bool text_mode() {
 
 // A packet header starts (before its length is read).
 inline void packet_begin(bool new_format) {
-    if (text_mode()) render_text::packet_begin(new_format);
+    if (text_mode())
+        render_text::packet_begin(new_format);
+    else
+        render_json::packet_begin(new_format);
 }
 // The tag and length are known. len is -1 for a packet that runs to the end of
 // its input; partial: len is the first chunk's.
 inline void packet_header(int tag, const named &name, int len, bool partial) {
-    if (text_mode()) render_text::packet_header(tag, name, len, partial);
+    if (text_mode())
+        render_text::packet_header(tag, name, len, partial);
+    else
+        render_json::packet_header(tag, name, len, partial);
 }
 // A later partial chunk starts (before its length is read), then is known:
 // more, whether another follows.
 inline void chunk_begin() {
-    if (text_mode()) render_text::chunk_begin();
+    if (text_mode())
+        render_text::chunk_begin();
+    else
+        render_json::chunk_begin();
 }
 inline void chunk(int len, bool more) {
-    if (text_mode()) render_text::chunk(len, more);
+    if (text_mode())
+        render_text::chunk(len, more);
+    else
+        render_json::chunk(len, more);
 }
 inline void packet_end() {
-    if (text_mode()) render_text::packet_end();
+    if (text_mode())
+        render_text::packet_end();
+    else
+        render_json::packet_end();
 }
 
 // ---- groups ----
@@ -331,27 +348,45 @@ inline void packet_end() {
 // A signature subpacket: its area, type, row (nullptr: no name), criticality
 // and body length after the type byte.
 inline void subpacket_begin(area a, int type, const named *name, bool critical, int len) {
-    if (text_mode()) render_text::subpacket_begin(a, type, name, critical, len);
+    if (text_mode())
+        render_text::subpacket_begin(a, type, name, critical, len);
+    else
+        render_json::subpacket_begin(a, type, name, critical, len);
 }
 // A user attribute subpacket.
 inline void attribute_begin(int type, const named *name, int len) {
-    if (text_mode()) render_text::attribute_begin(type, name, len);
+    if (text_mode())
+        render_text::attribute_begin(type, name, len);
+    else
+        render_json::attribute_begin(type, name, len);
 }
 // A string-to-key specifier; fields: whether fields of its own follow (it is
 // then a group, to be ended); otherwise it is one line.
 inline void s2k_begin(int type, const named &name, bool fields) {
-    if (text_mode()) render_text::s2k_begin(type, name, fields);
+    if (text_mode())
+        render_text::s2k_begin(type, name, fields);
+    else
+        render_json::s2k_begin(type, name, fields);
 }
 // The hashed material of a version 3 signature, n its declared length.
 inline void hash_material_begin(int n) {
-    if (text_mode()) render_text::hash_material_begin(n);
+    if (text_mode())
+        render_text::hash_material_begin(n);
+    else
+        render_json::hash_material_begin(n);
 }
 // A group without a line of its own (embedded signature, secret part).
 inline void group_begin(group g) {
-    if (text_mode()) render_text::group_begin(g);
+    if (text_mode())
+        render_text::group_begin(g);
+    else
+        render_json::group_begin(g);
 }
 inline void group_end(group g) {
-    if (text_mode()) render_text::group_end(g);
+    if (text_mode())
+        render_text::group_end(g);
+    else
+        render_json::group_end(g);
 }
 
 // ---- fields ----
@@ -360,52 +395,97 @@ inline void lead() {
     if (text_mode()) render_text::lead();
 }
 inline void value(value_kind k, int id, const named *name) {
-    if (text_mode()) render_text::value(k, id, name);
+    if (text_mode())
+        render_text::value(k, id, name);
+    else
+        render_json::value(k, id, name);
 }
 inline void bytes(field f, body form, int len) {
-    if (text_mode()) render_text::bytes(f, form, len);
+    if (text_mode())
+        render_text::bytes(f, form, len);
+    else
+        render_json::bytes(f, form, len);
 }
 inline void mpi(field f, int bits) {
-    if (text_mode()) render_text::mpi(f, bits);
+    if (text_mode())
+        render_text::mpi(f, bits);
+    else
+        render_json::mpi(f, bits);
 }
 inline void time(field f, long long seconds) {
-    if (text_mode()) render_text::time(f, seconds);
+    if (text_mode())
+        render_text::time(f, seconds);
+    else
+        render_json::time(f, seconds);
 }
 inline void text(field f, string word) {
-    if (text_mode()) render_text::text(f, word);
+    if (text_mode())
+        render_text::text(f, word);
+    else
+        render_json::text(f, word);
 }
 inline void size(field f, long long n) {
-    if (text_mode()) render_text::size(f, n);
+    if (text_mode())
+        render_text::size(f, n);
+    else
+        render_json::size(f, n);
 }
 inline void version(version_form form, int v) {
-    if (text_mode()) render_text::version(form, v);
+    if (text_mode())
+        render_text::version(form, v);
+    else
+        render_json::version(form, v);
 }
 inline void note(emit::note_id n) {
-    if (text_mode()) render_text::note(n);
+    if (text_mode())
+        render_text::note(n);
+    else
+        render_json::note(n);
 }
 inline void note(emit::note_id n, int v) {
-    if (text_mode()) render_text::note(n, v);
+    if (text_mode())
+        render_text::note(n, v);
+    else
+        render_json::note(n, v);
 }
 // The iteration count of a string-to-key, decoded and as coded.
 inline void s2k_count(int count, int coded) {
-    if (text_mode()) render_text::s2k_count(count, coded);
+    if (text_mode())
+        render_text::s2k_count(count, coded);
+    else
+        render_json::s2k_count(count, coded);
 }
 // The validity of a version 2 or 3 key, 0 for no end.
 inline void valid_days(int days) {
-    if (text_mode()) render_text::valid_days(days);
+    if (text_mode())
+        render_text::valid_days(days);
+    else
+        render_json::valid_days(days);
 }
 inline void open(field f) {
-    if (text_mode()) render_text::open(f);
+    if (text_mode())
+        render_text::open(f);
+    else
+        render_json::open(f);
 }
 inline void part(string word) {
-    if (text_mode()) render_text::part(word);
+    if (text_mode())
+        render_text::part(word);
+    else
+        render_json::part(word);
 }
 // A flag byte of a notation that has no name: its position (1 to 4) and value.
 inline void part_unknown_flag(int which, int v) {
-    if (text_mode()) render_text::part_unknown_flag(which, v);
+    if (text_mode())
+        render_text::part_unknown_flag(which, v);
+    else
+        render_json::part_unknown_flag(which, v);
 }
 inline void close() {
-    if (text_mode()) render_text::close();
+    if (text_mode())
+        render_text::close();
+    else
+        render_json::close();
 }
 
 // ---- decryption ----
@@ -441,20 +521,35 @@ inline void decrypted_end(int tag, decrypt_result r, bool aead, long long chunks
 // ---- positions and computed facts ----
 
 inline void offset(const position &p) {
-    if (text_mode()) render_text::offset(p);
+    if (text_mode())
+        render_text::offset(p);
+    else
+        render_json::offset(p);
 }
 inline void chain_chunk(const position &p) {
-    if (text_mode()) render_text::chain_chunk(p);
+    if (text_mode())
+        render_text::chain_chunk(p);
+    else
+        render_json::chain_chunk(p);
 }
 inline void chain_chunks_dropped(uint64_t n) {
-    if (text_mode()) render_text::chain_chunks_dropped(n);
+    if (text_mode())
+        render_text::chain_chunks_dropped(n);
+    else
+        render_json::chain_chunks_dropped(n);
 }
 // fpr: len octets (16, 20 or 32); key_id: 8.
 inline void fingerprint(const byte *fpr, int len, const byte *key_id) {
-    if (text_mode()) render_text::fingerprint(fpr, len, key_id);
+    if (text_mode())
+        render_text::fingerprint(fpr, len, key_id);
+    else
+        render_json::fingerprint(fpr, len, key_id);
 }
 inline void no_fingerprint(string why) {
-    if (text_mode()) render_text::no_fingerprint(why);
+    if (text_mode())
+        render_text::no_fingerprint(why);
+    else
+        render_json::no_fingerprint(why);
 }
 
 // ---- what --modern adds ----
@@ -539,28 +634,46 @@ inline void area_overrun(area a, long long n, long long left) {
 // A block begins, numbered from 1; kind is what its BEGIN line says after
 // "BEGIN PGP". Its packets follow on a fresh listing.
 inline void block_begin(uint64_t n, const byte *kind, size_t len) {
-    if (text_mode()) render_text::block_begin(n, kind, len);
+    if (text_mode())
+        render_text::block_begin(n, kind, len);
+    else
+        render_json::block_begin(n, kind, len);
 }
 // A piece of an armor header line, as it stands without its line end: first,
 // the line starts with it; last, the line ends with it (a last piece may be empty).
 inline void armor_header(const byte *s, size_t len, bool first, bool last) {
-    if (text_mode()) render_text::armor_header(s, len, first, last);
+    if (text_mode())
+        render_text::armor_header(s, len, first, last);
+    else
+        render_json::armor_header(s, len, first, last);
 }
 // The block's checksum line as it stands, after its packets.
 inline void armor_checksum(const byte *s, size_t len) {
-    if (text_mode()) render_text::armor_checksum(s, len);
+    if (text_mode())
+        render_text::armor_checksum(s, len);
+    else
+        render_json::armor_checksum(s, len);
 }
 // The text of a clear-signed message, in runs as it is read: dash-unescaped,
 // every line end included but the one before the signature (RFC 9580 7.1);
 // then its count of lines and octets.
 inline void cleartext_begin() {
-    if (text_mode()) render_text::cleartext_begin();
+    if (text_mode())
+        render_text::cleartext_begin();
+    else
+        render_json::cleartext_begin();
 }
 inline void cleartext(const byte *s, size_t len) {
-    if (text_mode()) render_text::cleartext(s, len);
+    if (text_mode())
+        render_text::cleartext(s, len);
+    else
+        render_json::cleartext(s, len);
 }
 inline void cleartext_end(uint64_t lines, uint64_t octets) {
-    if (text_mode()) render_text::cleartext_end(lines, octets);
+    if (text_mode())
+        render_text::cleartext_end(lines, octets);
+    else
+        render_json::cleartext_end(lines, octets);
 }
 
 } // namespace emit

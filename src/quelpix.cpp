@@ -4,6 +4,7 @@
 
 #include "crypto.h"
 #include "decrypt.h"
+#include "emit.h"
 #include "options.h"
 
 #include <cerrno>
@@ -60,7 +61,20 @@ void hold_text(string fmt, va_list ap, bool fatal) {
     held(text, fatal);
 }
 
+diag_hook told;
+
+// The text of a diagnostic that was just shown, for the hook.
+void tell(string fmt, va_list ap, bool fatal) {
+    char text[1024];
+    vsnprintf(text, sizeof text, fmt, ap);
+    told(text, fatal);
+}
+
 } // namespace
+
+void set_diag_hook(diag_hook hook) {
+    told = hook;
+}
 
 void hold_diagnostics(diag_hold hold, jmp_buf *jump) {
     held = hold;
@@ -76,10 +90,15 @@ void show_diagnostic(string text, bool fatal) {
 void warning(string fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    if (held)
+    if (held) {
         hold_text(fmt, ap, false);
-    else
+    } else {
+        va_list again;
+        va_copy(again, ap);
         vdiag(fmt, ap);
+        if (told) tell(fmt, again, false);
+        va_end(again);
+    }
     va_end(ap);
 }
 
@@ -91,7 +110,11 @@ void warn_exit(string fmt, ...) {
         va_end(ap);
         longjmp(*held_jump, 1);
     }
+    va_list again;
+    va_copy(again, ap);
     vdiag(fmt, ap);
+    if (told) tell(fmt, again, true);
+    va_end(again);
     va_end(ap);
     if (fatal_hook) {
         // Once: a fatal diagnostic inside the hook ends the run plainly.
@@ -123,6 +146,7 @@ int main(int argc, char *argv[]) {
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
     atexit(check_stdout);
     parse_options(argc, argv);
+    if (opt.json) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -135,6 +159,7 @@ int main(int argc, char *argv[]) {
 
     crypto_start();
     parse_packet();
+    if (opt.json) render_json::finish();
     exit(decrypt_status());
 }
 #endif

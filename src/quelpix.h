@@ -33,6 +33,11 @@ using diag_hold = void (*)(string text, bool fatal);
 void hold_diagnostics(diag_hold hold, jmp_buf *jump); // nullptr: print them again
 // Prints a held text as warning or warn_exit would have; a fatal one ends the run.
 void show_diagnostic(string text, bool fatal);
+// Told the text of every diagnostic as it is shown (after standard error has
+// it), a fatal one just before the run ends: another form of the listing ends
+// with it. nullptr: nobody is told.
+using diag_hook = void (*)(string text, bool fatal);
+void set_diag_hook(diag_hook hook);
 // What is left of a length after used bytes, taken in 64 bits and held at
 // INT_MIN: lengths come from the input, and a negative count reads nothing.
 int rest(int len, long long used);

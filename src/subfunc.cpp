@@ -158,7 +158,7 @@ void issuer_key_ID(int) {
 
 // The flags are four bytes; each is read after what comes before it is shown.
 void notation_data(int) {
-    emit::open({"flags", "Flag"});
+    emit::open({"notation_flags", "Flag"});
     int f1 = Getc();
     bool text = false;
     if (f1 == 0x00) {
@@ -176,8 +176,8 @@ void notation_data(int) {
     emit::close();
     int nlen = get_len2();
     int vlen = get_len2();
-    emit::bytes({"name", "Name"}, emit::body::literal, nlen);
-    emit::bytes({"value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
+    emit::bytes({"notation_name", "Name"}, emit::body::literal, nlen);
+    emit::bytes({"notation_value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
 }
 
 void preferred_hash_algorithms(int len) {

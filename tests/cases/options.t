@@ -243,6 +243,8 @@ or passphrases given below.
       --all-blocks
              list every armored block of the input, and the text of a
              clear-signed message, each block after a line naming it
+      --json write JSON Lines: one object per packet, every field named, and an
+             end line that says whether the listing is complete
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error

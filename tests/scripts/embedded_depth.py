@@ -2,7 +2,9 @@
 """Deeply nested embedded signatures: the listing goes 64 levels deep, passes
 over the deeper signature by its declared length with one line, and the
 outer signatures and the next packet list in step. 100,000 levels must neither
-exhaust the stack nor take long."""
+exhaust the stack nor take long. With --json the same nesting is there, one
+embedded_signature object in the other, and the lines stay whole."""
+import json
 import subprocess
 import sys
 
@@ -47,6 +49,24 @@ def expected(levels, lens):
     return "".join(out).encode()
 
 
+def json_problem(levels, out):
+    """What is wrong with the --json listing of nested(levels), or None."""
+    lines = [json.loads(line) for line in out.decode("utf-8").splitlines()]
+    if len(lines) != 3 or lines[1].get("user_id") != "ok" or lines[2] != {"end": "complete"}:
+        return "lines %r" % [sorted(o)[:4] for o in lines]
+    sig, depth = lines[0], 0
+    while True:
+        subs = sig.get("subpackets", [])
+        if not subs:
+            break
+        sub = subs[0]
+        if "embedded_too_deep" in sub:
+            return None if levels > LIMIT and depth == LIMIT and sub["embedded_too_deep"] == LIMIT else \
+                "skipped at depth %d" % depth
+        sig, depth = sub["embedded_signature"], depth + 1
+    return None if depth == levels <= LIMIT else "%d levels nested" % depth
+
+
 def main():
     binary = sys.argv[1]
     failures = 0
@@ -67,6 +87,12 @@ def main():
                     break
             else:
                 print("  %d lines, expected %d" % (len(got), len(exp)))
+        proc = subprocess.run([binary, "--json"], input=data, capture_output=True, timeout=120,
+                              env={"TZ": "UTC", "LC_ALL": "C"})
+        problem = "status %d" % proc.returncode if proc.returncode else json_problem(levels, proc.stdout)
+        if problem:
+            failures += 1
+            print("FAIL: %d levels with --json: %s" % (levels, problem))
     sys.exit(1 if failures else 0)
 
 

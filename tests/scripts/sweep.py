@@ -29,8 +29,10 @@ MUTATIONS = (("0x00", lambda b: 0x00), ("0xff", lambda b: 0xff),
              ("xor 0x80", lambda b: b ^ 0x80), ("+1", lambda b: (b + 1) & 0xff))
 # The mutated inputs run once plainly and once with every option that
 # changes how bodies are consumed or printed, the fingerprints' tap and the
-# offsets' frames included.
+# offsets' frames included; that second run goes through the JSON renderer
+# (and every armored block) at every other byte position, at no extra cost.
 MUTATION_ARGS = ([], ["-gilmpu", "--fingerprint", "--offsets"])
+JSON_ARGS = ["--json", "--all-blocks"]
 SANITIZER_MARKS = (b"AddressSanitizer", b"UndefinedBehaviorSanitizer", b"runtime error:",
                    b"LeakSanitizer", b"SUMMARY: ")
 
@@ -121,6 +123,8 @@ def jobs_for(name, data, cap):
                 continue
             done.add(v)
             for args in MUTATION_ARGS:
+                if args and pos % 2:
+                    args = JSON_ARGS + args
                 yield ("%s: byte %d %02x -> %02x (%s) %s" %
                        (name, pos, data[pos], v, label, " ".join(args))).rstrip(), (None, pos, v), args
 

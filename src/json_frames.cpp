@@ -1,0 +1,334 @@
+// json_frames: the objects of the JSON line being written: which are open, the names
+// each has taken, the list it holds, and its text fields gathered in a window.
+#include "json_frames.h"
+
+#include "json_writer.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace json_frames {
+
+namespace {
+
+// The key of each list; a list is the last member of its object while it is open.
+constexpr std::array<string, 6> LIST_KEYS = {nullptr, "subpackets", "flags", "algorithms", "chunks",
+                                             "headers"};
+static_assert(LIST_KEYS.size() == static_cast<int>(list::headers) + 1);
+
+// The objects open in the current line: the packet, then its groups. The
+// decoders nest embedded signatures at most 64 deep, two objects a level; past
+// kFrames the members still go to the writer, which bounds its own depth.
+constexpr int kFrames = 160;
+// Member names an object remembers, so that none is written twice.
+constexpr int kKeys = 24;
+struct member_name {
+    string key;
+    string suffix;
+};
+
+struct frame {
+    int kind = kPacket;
+    list open = list::none;
+    bool algorithm_list = false; // a preference subpacket: its algorithms are a list
+    int nkeys = 0;
+    uint64_t seen = 0; // a bit for each name taken, by its pointers: most are new
+    std::array<member_name, kKeys> keys{};
+};
+
+// A text field is gathered in the window, then written as text, or as text and
+// hex when it is not valid UTF-8; a longer one goes on as hex only, as it is read.
+constexpr int kWindow = 1 << 16;
+
+struct frames_state {
+    std::array<frame, kFrames> frames;
+    int top = -1;     // the innermost object of the line; -1 between lines
+    int overflow = 0; // objects opened past kFrames
+    bool in_parts = false; // a field given in parts is open
+    string window_key = nullptr; // the text field being gathered
+    int window_fill = 0;
+    bool window_hex = false; // it outgrew the window: written as hex
+    std::array<byte, kWindow> window;
+};
+
+frames_state f_;
+
+void end_parts() {
+    if (!f_.in_parts) return;
+    json::text_end();
+    f_.in_parts = false;
+}
+
+void close_list(frame &f) {
+    if (f.open == list::none) return;
+    json::end_array();
+    f.open = list::none;
+}
+
+// The name of a new member of the innermost object: the key and its suffix,
+// or for a name the object has already, the name with _2, _3... after it, made
+// in buf. Keys are the decoders' literals, one pointer a key; the JSON tests
+// reject any line that holds a key twice, which a key spelled in two places
+// would make.
+struct member_out {
+    string key;
+    string suffix;
+    char buf[128];
+};
+
+// False between lines: a report there has no object to go to.
+bool claim(string key, string suffix, member_out &m) {
+    end_parts();
+    if (f_.top < 0) return false;
+    frame &f = f_.frames[f_.top];
+    close_list(f);
+    uint64_t bit = uint64_t{1} << ((reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) % 61);
+    int seen = 0;
+    if (f.seen & bit) {
+        for (int i = 0; i < f.nkeys; i++)
+            if (f.keys[i].key == key && f.keys[i].suffix == suffix) seen++;
+    }
+    f.seen |= bit;
+    if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
+    m.key = key;
+    m.suffix = suffix;
+    if (seen > 0) {
+        snprintf(m.buf, sizeof m.buf, "%s%s_%d", key, suffix, seen + 1);
+        m.key = m.buf;
+        m.suffix = "";
+    }
+    return true;
+}
+
+} // namespace
+
+void begin_line(int kind) {
+    f_.top = -1;
+    f_.overflow = 0;
+    f_.in_parts = false;
+    f_.window_key = nullptr;
+    push(kind, nullptr);
+}
+
+void end_line() {
+    end_parts();
+    if (f_.top < 0) return;
+    while (f_.top > 0)
+        pop(f_.frames[f_.top].kind);
+    close_list(f_.frames[0]);
+    json::end_object();
+    f_.top = -1;
+}
+
+void forget() {
+    f_.top = -1;
+    f_.overflow = 0;
+    f_.in_parts = false;
+    f_.window_key = nullptr;
+}
+
+bool in_line() {
+    return f_.top >= 0;
+}
+
+int innermost() {
+    return f_.top >= 0 ? f_.frames[f_.top].kind : kPacket;
+}
+
+bool algorithm_list() {
+    return f_.top >= 0 && f_.frames[f_.top].algorithm_list;
+}
+
+// Writes the key of a member; false, and nothing written, between lines.
+bool member(string key, string suffix) {
+    member_out m;
+    if (!claim(key, suffix, m)) return false;
+    json::key(m.key, m.suffix);
+    return true;
+}
+
+void open_list(list l) {
+    end_parts();
+    if (f_.top < 0) return;
+    frame &f = f_.frames[f_.top];
+    if (f.open == l) return;
+    member(LIST_KEYS[static_cast<int>(l)]);
+    json::begin_array();
+    f.open = l;
+}
+
+// An object that is a member (key) or, with key nullptr, an element of the open list.
+void push(int kind, string key, bool algorithm_list) {
+    if (key) member(key);
+    json::begin_object();
+    if (f_.top + 1 >= kFrames) {
+        f_.overflow++;
+        return;
+    }
+    frame &f = f_.frames[++f_.top];
+    f.kind = kind;
+    f.open = list::none;
+    f.algorithm_list = algorithm_list;
+    f.nkeys = 0;
+    f.seen = 0;
+}
+
+void pop(int kind) {
+    end_parts();
+    if (f_.overflow > 0) {
+        f_.overflow--;
+        json::end_object();
+        return;
+    }
+    if (f_.top <= 0 || f_.frames[f_.top].kind != kind) return;
+    close_list(f_.frames[f_.top]);
+    json::end_object();
+    f_.top--;
+}
+
+// The common members, key and value in one write.
+void number_member(string key, long long v) {
+    member_out m;
+    if (claim(key, "", m)) json::key_number(m.key, v);
+}
+
+// A value of the program's own: a symbol or a fixed word.
+void word_member(string key, string v) {
+    member_out m;
+    if (claim(key, "", m)) json::key_word(m.key, v);
+}
+
+// The identifier of a table row, null for a number the table does not assign.
+void symbol(const emit::named *name) {
+    if (name && name->id)
+        json::word(name->id);
+    else
+        json::null();
+}
+
+// {"id": N, "name": the row's identifier or null}, made here and written at
+// once: a keyring has several in every signature.
+void table_value(int id, const emit::named *name) {
+    char buf[96];
+    char *p = buf;
+    memcpy(p, "{\"id\":", 6);
+    p += 6;
+    // An identifier is a byte or a flag value: 0 to 255, or -1 and up.
+    unsigned int u = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
+    char digits[12];
+    char *d = digits + sizeof digits;
+    do {
+        *--d = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (id < 0) *--d = '-';
+    memcpy(p, d, static_cast<size_t>(digits + sizeof digits - d));
+    p += digits + sizeof digits - d;
+    string id_name = name && name->id ? name->id : nullptr;
+    size_t len = id_name ? strlen(id_name) : 0;
+    if (len > sizeof buf - 32) { // longer than any row's: written in parts
+        json::begin_object();
+        json::key("id");
+        json::number(id);
+        json::key("name");
+        symbol(name);
+        json::end_object();
+        return;
+    }
+    memcpy(p, ",\"name\":", 8);
+    p += 8;
+    if (id_name) {
+        *p++ = '"';
+        memcpy(p, id_name, len);
+        p += len;
+        *p++ = '"';
+    } else {
+        memcpy(p, "null", 4);
+        p += 4;
+    }
+    *p++ = '}';
+    json::raw(buf, static_cast<size_t>(p - buf));
+}
+
+void hex_body(int len) {
+    json::hex_begin(true);
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len);
+        json::hex_piece(p, static_cast<size_t>(n));
+        len -= n;
+    }
+    json::hex_end();
+}
+
+namespace {
+
+void text_field(string key, const byte *p, size_t n) {
+    if (!member(key) || json::text(p, n)) return;
+    member(key, "_hex");
+    json::hex(p, n, true);
+}
+
+} // namespace
+
+void field_begin(string key) {
+    f_.window_key = f_.top >= 0 ? key : nullptr;
+    f_.window_fill = 0;
+    f_.window_hex = false;
+}
+
+void field_piece(const byte *p, size_t n) {
+    if (!f_.window_key || n == 0) return; // an empty piece may come without bytes (p null)
+    if (f_.window_hex) {
+        json::hex_piece(p, n);
+        return;
+    }
+    if (n <= static_cast<size_t>(kWindow - f_.window_fill)) {
+        memcpy(f_.window.data() + f_.window_fill, p, n);
+        f_.window_fill += static_cast<int>(n);
+        return;
+    }
+    member(f_.window_key, "_hex");
+    json::hex_begin(true);
+    json::hex_piece(f_.window.data(), static_cast<size_t>(f_.window_fill));
+    json::hex_piece(p, n);
+    f_.window_hex = true;
+}
+
+void field_end() {
+    if (!f_.window_key) return;
+    string key = f_.window_key;
+    f_.window_key = nullptr;
+    if (f_.window_hex)
+        json::hex_end();
+    else
+        text_field(key, f_.window.data(), static_cast<size_t>(f_.window_fill));
+}
+
+void text_body(string key, int len) {
+    field_begin(key);
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kWindow ? len : kWindow);
+        field_piece(p, static_cast<size_t>(n));
+        len -= n;
+    }
+    field_end();
+}
+
+void parts_begin(string key) {
+    if (!member(key)) return;
+    json::text_begin();
+    f_.in_parts = true;
+}
+
+void parts_piece(const char *s, size_t n) {
+    if (f_.in_parts) json::text_piece(s, n);
+}
+
+void parts_end() {
+    end_parts();
+}
+
+} // namespace json_frames

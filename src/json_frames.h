@@ -1,0 +1,73 @@
+// json_frames: the objects of the JSON line being written (render_json.cpp): which are
+// open, the names each has taken, the list each holds, and text gathered in a window.
+//
+// A line is one outermost object (a packet's, a block's); groups open objects in it,
+// as members or as elements of its open list. Every member goes through here, so
+// that no object takes a name twice (a repeat gets _2, _3...) and nothing is
+// written between lines: with no object open, the calls write nothing.
+#pragma once
+
+#include "emit.h"
+
+#include <cstddef>
+
+namespace json_frames {
+
+// The kinds of object that are no emit::group: a packet's, an armored block's
+// line (--all-blocks), one of its header lines, a partial chunk, and the line
+// of a chunk the reader chain took out of compressed data (--offsets).
+constexpr int kPacket = -1;
+constexpr int kBlock = -2;
+constexpr int kHeader = -3;
+constexpr int kChunk = -4;
+constexpr int kChainChunk = -5;
+
+// The arrays an object can hold, each under its key; one is open at a time.
+enum class list : unsigned char { none, subpackets, flags, algorithms, chunks, headers };
+
+// A new line whose outermost object is of kind; whatever was open is forgotten.
+void begin_line(int kind);
+// Closes every object of the line, which ends it; nothing happens between lines.
+void end_line();
+// Forgets every object, after the writer has cut the line.
+void forget();
+
+bool in_line();
+// The kind of the innermost object, and whether it lists its algorithms.
+int innermost();
+bool algorithm_list();
+
+// An object inside the innermost: its member key, or the next element of
+// the open list (key nullptr). pop closes it if it is of that kind.
+void push(int kind, string key, bool algorithm_list = false);
+void pop(int kind);
+void open_list(list l);
+
+// Writes the key of a member (key and suffix as one name); false between lines.
+bool member(string key, string suffix = "");
+void number_member(string key, long long v);
+// A value of the program's own: a symbol or a fixed word.
+void word_member(string key, string v);
+// The next element, or the value of the member just named.
+void table_value(int id, const emit::named *name);
+// The identifier of a table row, null where it has none.
+void symbol(const emit::named *name);
+// Reads len bytes of the body into an uppercase hex string value.
+void hex_body(int len);
+
+// A text field in pieces of any size, at constant memory: as text (and its bytes
+// in hex under KEY_hex where they are not UTF-8) when it fits the 64 KiB window,
+// else under KEY_hex alone. field_end of no field does nothing; the fatal hook
+// ends a cut field with it, so what was read is shown.
+void field_begin(string key);
+void field_piece(const byte *p, size_t n);
+void field_end();
+// Reads a text field of len bytes from the body.
+void text_body(string key, int len);
+
+// A field given in parts (words), one string; any other member ends it.
+void parts_begin(string key);
+void parts_piece(const char *s, size_t n);
+void parts_end();
+
+} // namespace json_frames

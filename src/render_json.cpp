@@ -1,0 +1,437 @@
+// render_json: the listing as JSON Lines (docs/json.md): one object a packet, written as the
+// packet is read, every field under its key, the groups nested, then the end line.
+#include "emit.h"
+
+#include "chain.h"
+#include "json_frames.h"
+#include "json_writer.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+using emit::value_kind;
+using namespace json_frames;
+
+// Subpackets whose algorithm values are a list of preferences (RFC 4880 5.2.3.7-5.2.3.9).
+constexpr bool is_preference(int type) {
+    return type == 11 || type == 21 || type == 22;
+}
+
+// Warnings that came while a line was open, written after it; repeats are counted.
+constexpr int kPending = 8;
+struct pending_warning {
+    char text[160];
+    int count;
+};
+
+struct state {
+    bool new_format = false;
+    bool ended = false; // the end line is written
+    uint64_t block = 0; // the number of the armored block being listed
+    std::array<pending_warning, kPending> pending;
+    int npending = 0;
+};
+
+state s;
+
+void write_warnings() {
+    for (int i = 0; i < s.npending; i++) {
+        json::begin_object();
+        json::key("warning");
+        json::text(s.pending[i].text);
+        json::key("count");
+        json::number(s.pending[i].count);
+        json::end_object();
+    }
+    s.npending = 0;
+}
+
+void hold_warning(string text) {
+    for (int i = 0; i < s.npending; i++) {
+        if (strncmp(s.pending[i].text, text, sizeof s.pending[i].text - 1) == 0) {
+            s.pending[i].count++;
+            return;
+        }
+    }
+    // Past the room, the last one stands for the rest too.
+    if (s.npending == kPending) {
+        s.pending[kPending - 1].count++;
+        return;
+    }
+    pending_warning &w = s.pending[s.npending++];
+    snprintf(w.text, sizeof w.text, "%s", text);
+    w.count = 1;
+}
+
+void on_diagnostic(string text, bool fatal) {
+    if (s.ended) return;
+    if (!fatal) {
+        hold_warning(text);
+        if (json::depth() == 0) write_warnings();
+        return;
+    }
+    // What a cut text field holds so far is shown, as the text listing shows it.
+    field_end();
+    parts_end();
+    json::cut_line();
+    forget();
+    write_warnings();
+    json::end_line(text);
+    s.ended = true;
+}
+
+void two_digits(char *w, int v) {
+    w[0] = static_cast<char>('0' + v / 10 % 10);
+    w[1] = static_cast<char>('0' + v % 10);
+}
+
+// "YYYY-MM-DDThh:mm:ssZ" into out[20]; false where the time has no calendar form
+// of four-digit years (the times of the input end in 2242).
+bool iso8601(long long seconds, char *out) {
+    time_t t = static_cast<time_t>(seconds);
+    struct tm tm;
+    if (gmtime_r(&t, &tm) == nullptr) return false;
+    int year = tm.tm_year + 1900;
+    if (year < 0 || year > 9999) return false;
+    two_digits(out, year / 100);
+    two_digits(out + 2, year % 100);
+    out[4] = '-';
+    two_digits(out + 5, tm.tm_mon + 1);
+    out[7] = '-';
+    two_digits(out + 8, tm.tm_mday);
+    out[10] = 'T';
+    two_digits(out + 11, tm.tm_hour);
+    out[13] = ':';
+    two_digits(out + 14, tm.tm_min);
+    out[16] = ':';
+    two_digits(out + 17, tm.tm_sec);
+    out[19] = 'Z';
+    return true;
+}
+
+} // namespace
+
+namespace render_json {
+
+void start() {
+    emit::render = emit::render_mode::json;
+    set_diag_hook(on_diagnostic);
+}
+
+void finish() {
+    if (s.ended) return;
+    write_warnings();
+    json::end_line(nullptr);
+    s.ended = true;
+}
+
+// ---- framing ----
+
+void packet_begin(bool new_format) {
+    if (in_line()) packet_end();
+    s.new_format = new_format;
+}
+
+void packet_header(int tag, const emit::named &name, int len, bool partial) {
+    begin_line(kPacket);
+    number_member("tag", tag);
+    word_member("name", name.id ? name.id : "unknown");
+    word_member("header", s.new_format ? "new" : "old");
+    number_member("depth", chain_level());
+    if (partial) {
+        number_member("length", len);
+        member("partial");
+        json::boolean(true);
+    } else if (tag == 8) {
+        // as the text listing: compressed data shows no length
+    } else if (len == -1) {
+        member("until_eof");
+        json::boolean(true);
+    } else {
+        number_member("length", len);
+    }
+}
+
+// A chunk's object stays open for its offset (--offsets), up to the next chunk.
+void chunk_begin() {
+    pop(kChunk);
+}
+
+void chunk(int len, bool) {
+    if (!in_line()) return;
+    open_list(list::chunks);
+    push(kChunk, nullptr);
+    number_member("length", len);
+}
+
+void packet_end() {
+    if (!in_line()) return;
+    end_line();
+    write_warnings();
+}
+
+// ---- groups ----
+
+void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int len) {
+    if (!in_line()) return;
+    open_list(list::subpackets);
+    push(static_cast<int>(emit::group::subpacket), nullptr, is_preference(type));
+    number_member("type", type);
+    member("name");
+    symbol(name);
+    member("critical");
+    json::boolean(critical);
+    word_member("area", a == emit::area::hashed ? "hashed" : "unhashed");
+    number_member("length", len);
+}
+
+void attribute_begin(int type, const emit::named *name, int len) {
+    if (!in_line()) return;
+    open_list(list::subpackets);
+    push(static_cast<int>(emit::group::attribute), nullptr);
+    number_member("type", type);
+    member("name");
+    symbol(name);
+    number_member("length", len);
+}
+
+void s2k_begin(int type, const emit::named &name, bool fields) {
+    if (!in_line()) return;
+    push(static_cast<int>(emit::group::s2k), "s2k");
+    number_member("type", type);
+    member("name");
+    symbol(&name);
+    if (!fields) pop(static_cast<int>(emit::group::s2k));
+}
+
+void hash_material_begin(int n) {
+    if (!in_line()) return;
+    push(static_cast<int>(emit::group::hash_material), "hash_material");
+    number_member("length", n);
+}
+
+void group_begin(emit::group g) {
+    if (!in_line()) return;
+    push(static_cast<int>(g), emit::GROUP_KEYS[static_cast<int>(g)]);
+}
+
+void group_end(emit::group g) {
+    pop(static_cast<int>(g));
+}
+
+// ---- fields ----
+
+void value(value_kind k, int id, const emit::named *name) {
+    switch (k) {
+    case value_kind::key_flag:
+    case value_kind::feature:
+    case value_kind::key_server_flag: open_list(list::flags); break;
+    case value_kind::pub_alg:
+    case value_kind::sym_alg:
+    case value_kind::comp_alg:
+    case value_kind::hash_alg:
+        if (algorithm_list()) {
+            open_list(list::algorithms);
+            break;
+        }
+        member(emit::VALUE_FIELDS[static_cast<int>(k)].key);
+        break;
+    default: member(emit::VALUE_FIELDS[static_cast<int>(k)].key); break;
+    }
+    if (!in_line()) return;
+    table_value(id, name);
+}
+
+void bytes(emit::field f, emit::body form, int len) {
+    if (!in_line()) {
+        skip(len);
+        return;
+    }
+    switch (form) {
+    case emit::body::hex:
+    case emit::body::key_id:
+        member(f.key);
+        hex_body(len);
+        break;
+    case emit::body::literal: text_body(f.key, len); break;
+    case emit::body::elided:
+        member(f.key, "_length");
+        json::number(len);
+        skip(len);
+        break;
+    }
+}
+
+void mpi(emit::field f, int bits) {
+    int n = (bits + 7) / 8;
+    if (!in_line()) {
+        skip(n);
+        return;
+    }
+    member(f.key);
+    json::begin_object();
+    json::key("bits");
+    json::number(bits);
+    if (opt.i) {
+        json::key("hex");
+        hex_body(n);
+    } else {
+        skip(n);
+    }
+    json::end_object();
+}
+
+void time(emit::field f, long long seconds) {
+    if (!member(f.key)) return;
+    json::number(seconds);
+    char iso[20];
+    if (iso8601(seconds, iso) && member(f.key, "_utc")) json::text(iso, sizeof iso);
+}
+
+void text(emit::field f, string word) {
+    word_member(f.key, word);
+}
+
+void size(emit::field f, long long n) {
+    if (member(f.key, "_length")) json::number(n);
+}
+
+void version(emit::version_form, int v) {
+    number_member("version", v);
+}
+
+void note(emit::note_id n) {
+    if (member(emit::NOTES[static_cast<int>(n)].key)) json::boolean(true);
+}
+
+void note(emit::note_id n, int v) {
+    number_member(emit::NOTES[static_cast<int>(n)].key, v);
+}
+
+void s2k_count(int count, int coded) {
+    number_member("count", count);
+    number_member("coded_count", coded);
+}
+
+void valid_days(int days) {
+    number_member("valid_days", days);
+}
+
+void open(emit::field f) {
+    parts_begin(f.key);
+}
+
+void part(string word) {
+    parts_piece(word, strlen(word));
+}
+
+void part_unknown_flag(int which, int v) {
+    char word[32];
+    int n = snprintf(word, sizeof word, "Unknown flag%d(%02x)", which, v);
+    parts_piece(word, static_cast<size_t>(n));
+}
+
+void close() {
+    parts_end();
+}
+
+// ---- positions and computed facts ----
+
+// Where the header of the packet or chunk just reported starts, and its length.
+void offset(const emit::position &p) {
+    if (!member("offset")) return;
+    json::unsigned_number(p.start);
+    number_member("header_length", p.header);
+}
+
+// A line of its own: the packet it was part of has been written long before.
+void chain_chunk(const emit::position &p) {
+    if (in_line()) packet_end();
+    begin_line(kChainChunk);
+    member("chunk_offset");
+    json::unsigned_number(p.start);
+    number_member("depth", p.level);
+    number_member("header_length", p.header);
+    member("length");
+    json::unsigned_number(p.len);
+    end_line();
+}
+
+void chain_chunks_dropped(uint64_t n) {
+    if (in_line()) packet_end();
+    begin_line(kChainChunk);
+    member("chunks_not_shown");
+    json::unsigned_number(n);
+    end_line();
+}
+
+void fingerprint(const byte *fpr, int len, const byte *key_id) {
+    if (member("fingerprint")) json::hex(fpr, static_cast<size_t>(len), true);
+    if (member("key_id")) json::hex(key_id, 8, true);
+}
+
+void no_fingerprint(string why) {
+    if (member("fingerprint_not_computed")) json::text(why);
+}
+
+// ---- armored blocks (--all-blocks) ----
+
+// A block's line: its number, kind and header lines, and for a clear-signed
+// message its text and size; it ends where the block's first packet begins.
+void block_begin(uint64_t n, const byte *kind, size_t len) {
+    if (in_line()) packet_end();
+    s.block = n;
+    begin_line(kBlock);
+    member("block");
+    json::unsigned_number(n);
+    field_begin("kind");
+    field_piece(kind, len);
+    field_end();
+}
+
+void armor_header(const byte *p, size_t len, bool first, bool last) {
+    if (!in_line()) return;
+    if (first) {
+        open_list(list::headers);
+        push(kHeader, nullptr);
+        field_begin("line");
+    }
+    if (innermost() != kHeader) return;
+    field_piece(p, len);
+    if (last) {
+        field_end();
+        pop(kHeader);
+    }
+}
+
+void armor_checksum(const byte *p, size_t len) {
+    if (in_line()) packet_end();
+    begin_line(kBlock);
+    member("block");
+    json::unsigned_number(s.block);
+    field_begin("armor_checksum");
+    field_piece(p, len);
+    field_end();
+    packet_end();
+}
+
+void cleartext_begin() {
+    if (opt.l) field_begin("cleartext");
+}
+
+void cleartext(const byte *p, size_t len) {
+    if (opt.l) field_piece(p, len);
+}
+
+void cleartext_end(uint64_t lines, uint64_t octets) {
+    if (opt.l) field_end();
+    if (member("cleartext_lines")) json::unsigned_number(lines);
+    if (member("cleartext_octets")) json::unsigned_number(octets);
+    packet_end();
+}
+
+} // namespace render_json

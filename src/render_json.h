@@ -1,0 +1,58 @@
+// render_json: the listing as JSON Lines (docs/json.md), one entry point per report of
+// emit.h. Included through emit.h only; decoders call emit::, never these.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace render_json {
+
+// Selects the JSON form for the run: every later report is rendered here, and
+// every diagnostic goes into the stream as well; the last one ends it.
+void start();
+// The listing is complete: the line that says so.
+void finish();
+
+void packet_begin(bool new_format);
+void packet_header(int tag, const emit::named &name, int len, bool partial);
+void chunk_begin();
+void chunk(int len, bool more);
+void packet_end();
+
+void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int len);
+void attribute_begin(int type, const emit::named *name, int len);
+void s2k_begin(int type, const emit::named &name, bool fields);
+void hash_material_begin(int n);
+void group_begin(emit::group g);
+void group_end(emit::group g);
+
+void value(emit::value_kind k, int id, const emit::named *name);
+void bytes(emit::field f, emit::body form, int len);
+void mpi(emit::field f, int bits);
+void time(emit::field f, long long seconds);
+void text(emit::field f, string word);
+void size(emit::field f, long long n);
+void version(emit::version_form form, int v);
+void note(emit::note_id n);
+void note(emit::note_id n, int v);
+void s2k_count(int count, int coded);
+void valid_days(int days);
+void open(emit::field f);
+void part(string word);
+void part_unknown_flag(int which, int v);
+void close();
+
+void offset(const emit::position &p);
+void chain_chunk(const emit::position &p);
+void chain_chunks_dropped(uint64_t n);
+void fingerprint(const byte *fpr, int len, const byte *key_id);
+void no_fingerprint(string why);
+
+void block_begin(uint64_t n, const byte *kind, size_t len);
+void armor_header(const byte *s, size_t len, bool first, bool last);
+void armor_checksum(const byte *s, size_t len);
+void cleartext_begin();
+void cleartext(const byte *s, size_t len);
+void cleartext_end(uint64_t lines, uint64_t octets);
+
+} // namespace render_json

@@ -1,0 +1,288 @@
+# --json: one object per packet, fields by key and typed, text that is not UTF-8,
+# groups and lists, partial lengths and compressed depth, cut input and the end line.
+# Keys and identifiers are the decoders' (emit.h and the name tables); every value
+# below is read off the bytes in the comments.
+
+### name: user IDs: a newline escaped, bytes that are not UTF-8 kept in hex
+### args: --json
+--- input hex
+b4 03 41 0a 42         # "A\nB"
+b4 04 c3 28 e2 82      # C3 without its continuation, "(", E2 82 cut at the end
+--- stdout
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"A\\nB"}
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":4,"user_id":"\xef\xbf\xbd(\xef\xbf\xbd","user_id_hex":"C328E282"}
+{"end":"complete"}
+--- end
+
+### name: literal content under -l, times in UTC whatever TZ says
+### args: --json -l
+### env: TZ=EST5EDT
+--- input hex
+cb 0d                  # new format, tag 11, 13 bytes
+74                     # format t
+03 61 2e 74            # file name "a.t"
+5f 5e 10 00            # 1600000000
+68 69 0a 22            # content: hi, newline, quote
+--- stdout
+{"tag":11,"name":"literal_data","header":"new","depth":0,"length":13,"format":"text","filename":"a.t","modified_time":1600000000,"modified_time_utc":"2020-09-13T12:26:40Z","literal":"hi\\n\\""}
+{"end":"complete"}
+--- end
+
+### name: literal content without -l is its length
+### args: --json
+--- input hex
+cb 0d 74 03 61 2e 74 5f 5e 10 00 68 69 0a 22
+--- stdout
+{"tag":11,"name":"literal_data","header":"new","depth":0,"length":13,"format":"text","filename":"a.t","modified_time":1600000000,"modified_time_utc":"2020-09-13T12:26:40Z","literal_length":4}
+{"end":"complete"}
+--- end
+
+### name: keys: public fields, the secret part as a group, integer values under -i
+### args: --json -i
+--- input hex
+c6 0e                  # tag 6, 14 bytes
+04 5f 5e 10 00 01      # version 4, created 1600000000, RSA
+00 08 c1               # n, 8 bits
+00 11 01 00 01         # e, 17 bits
+c5 1d                  # tag 5, 29 bytes: the same public part, then
+04 5f 5e 10 00 01 00 08 c1 00 11 01 00 01
+00                     # not protected
+00 01 01 00 02 02 00 02 03 00 03 04   # d, p, q, u
+ab cd                  # checksum
+--- stdout
+{"tag":6,"name":"public_key","header":"new","depth":0,"length":14,"version":4,"creation_time":1600000000,"creation_time_utc":"2020-09-13T12:26:40Z","pub_alg":{"id":1,"name":"rsa"},"rsa_n":{"bits":8,"hex":"C1"},"rsa_e":{"bits":17,"hex":"010001"}}
+{"tag":5,"name":"secret_key","header":"new","depth":0,"length":29,"version":4,"creation_time":1600000000,"creation_time_utc":"2020-09-13T12:26:40Z","pub_alg":{"id":1,"name":"rsa"},"rsa_n":{"bits":8,"hex":"C1"},"rsa_e":{"bits":17,"hex":"010001"},"secret":{"rsa_d":{"bits":1,"hex":"01"},"rsa_p":{"bits":2,"hex":"02"},"rsa_q":{"bits":2,"hex":"03"},"rsa_u":{"bits":3,"hex":"04"},"checksum":"ABCD"}}
+{"end":"complete"}
+--- end
+
+### name: signature: subpackets in order with their areas, flags and preferences as lists, an embedded signature nested, -i values
+### args: --json -i
+--- input hex
+c2 34                  # new format, tag 2, 52 bytes
+04 13 01 08            # version 4, positive certification, RSA, SHA256
+00 0e                  # hashed area, 14 bytes
+05 82 5f 5e 10 00      #   creation time, critical: 1600000000
+02 1b 03               #   key flags: certify, sign
+04 0b 09 08 07         #   preferred symmetric: AES256, AES192, AES128
+00 19                  # unhashed area, 25 bytes
+09 10 01 23 45 67 89 ab cd ef   # issuer key ID
+0e 20                  #   embedded signature, 13 bytes:
+04 19 01 08 00 00 00 00 12 34 00 01 01   # v4, primary key binding, RSA, SHA256, no subpackets, 1-bit integer
+ab cd                  # hash left
+00 08 ff               # 8-bit integer
+--- stdout
+{"tag":2,"name":"signature","header":"new","depth":0,"length":52,"version":4,"sig_type":{"id":19,"name":"positive_certification"},"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":8,"name":"sha256"},"subpackets":[{"type":2,"name":"signature_creation_time","critical":true,"area":"hashed","length":4,"time":1600000000,"time_utc":"2020-09-13T12:26:40Z"},{"type":27,"name":"key_flags","critical":false,"area":"hashed","length":1,"flags":[{"id":1,"name":"certify"},{"id":2,"name":"sign"}]},{"type":11,"name":"preferred_symmetric_algorithms","critical":false,"area":"hashed","length":3,"algorithms":[{"id":9,"name":"aes256"},{"id":8,"name":"aes192"},{"id":7,"name":"aes128"}]},{"type":16,"name":"issuer_key_id","critical":false,"area":"unhashed","length":8,"key_id":"0123456789ABCDEF"},{"type":32,"name":"embedded_signature","critical":false,"area":"unhashed","length":13,"embedded_signature":{"version":4,"sig_type":{"id":25,"name":"primary_key_binding"},"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":8,"name":"sha256"},"hash_left":"1234","rsa_signature":{"bits":1,"hex":"01"},"pkcs1":true}}],"hash_left":"ABCD","rsa_signature":{"bits":8,"hex":"FF"},"pkcs1":true}
+{"end":"complete"}
+--- end
+
+### name: every subpacket type of the listing, one field table each
+### args: --json
+--- input hex
+c2 b5 04 00 01 02      # tag 2, 181 bytes; version 4, binary document, RSA, SHA1
+00 a8                  # hashed area, 168 bytes:
+05 02 5f 5e 10 00      # 2 creation time 1600000000
+05 03 00 00 0e 10      # 3 expiration, 3600 s after it
+02 04 01               # 4 exportable
+03 05 01 78            # 5 trust level 1, amount 120
+03 06 61 2a            # 6 regex "a*"
+02 07 00               # 7 not revocable
+05 09 00 01 51 80      # 9 key expiration, 86400 s after a key creation time of 0 (no key before)
+17 0a 80 01 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13   # 10 strong request, RSA, fingerprint
+02 0b 09               # 11 AES256
+17 0c 80 11 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27   # 12 normal, DSA, fingerprint
+09 10 01 23 45 67 89 ab cd ef   # 16 issuer
+0c 14 80 00 00 00 00 01 00 02 6e 76 31   # 20 human-readable notation n = v1
+02 15 08               # 21 SHA256
+02 16 02               # 22 ZLIB
+02 17 80               # 23 no-modify
+04 18 6b 2e 6f         # 24 key server "k.o"
+02 19 01               # 25 primary
+03 1a 70 2f            # 26 policy "p/"
+02 1b 20               # 27 authentication
+03 1c 55 49            # 28 signer "UI"
+04 1d 02 62 79         # 29 compromised, "by"
+02 1e 01               # 30 modification detection
+05 1f 01 08 aa bb      # 31 target: RSA, SHA256, 2 digest bytes
+0e 20 04 19 01 08 00 00 00 00 12 34 00 01 01   # 32 embedded signature
+02 21 00               # 33, not in the table
+01 00                  # 0, reserved
+00 00                  # no unhashed area
+ab cd 00 08 ff         # hash left, 8-bit integer
+--- stdout
+{"tag":2,"name":"signature","header":"new","depth":0,"length":181,"version":4,"sig_type":{"id":0,"name":"binary"},"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":2,"name":"sha1"},"subpackets":[\c
+{"type":2,"name":"signature_creation_time","critical":false,"area":"hashed","length":4,"time":1600000000,"time_utc":"2020-09-13T12:26:40Z"},\c
+{"type":3,"name":"signature_expiration_time","critical":false,"area":"hashed","length":4,"time":1600003600,"time_utc":"2020-09-13T13:26:40Z"},\c
+{"type":4,"name":"exportable_certification","critical":false,"area":"hashed","length":1,"exportable":"Yes"},\c
+{"type":5,"name":"trust_signature","critical":false,"area":"hashed","length":2,"level":"01","amount":"78"},\c
+{"type":6,"name":"regular_expression","critical":false,"area":"hashed","length":2,"regex":"a*"},\c
+{"type":7,"name":"revocable","critical":false,"area":"hashed","length":1,"revocable":"No"},\c
+{"type":9,"name":"key_expiration_time","critical":false,"area":"hashed","length":4,"time":86400,"time_utc":"1970-01-02T00:00:00Z"},\c
+{"type":10,"name":"additional_decryption_key","critical":false,"area":"hashed","length":22,"class":{"id":128,"name":"strong"},"pub_alg":{"id":1,"name":"rsa"},"fingerprint":"000102030405060708090A0B0C0D0E0F10111213"},\c
+{"type":11,"name":"preferred_symmetric_algorithms","critical":false,"area":"hashed","length":1,"algorithms":[{"id":9,"name":"aes256"}]},\c
+{"type":12,"name":"revocation_key","critical":false,"area":"hashed","length":22,"class":{"id":128,"name":"normal"},"pub_alg":{"id":17,"name":"dsa"},"fingerprint":"1415161718191A1B1C1D1E1F2021222324252627"},\c
+{"type":16,"name":"issuer_key_id","critical":false,"area":"hashed","length":8,"key_id":"0123456789ABCDEF"},\c
+{"type":20,"name":"notation_data","critical":false,"area":"hashed","length":11,"notation_flags":"Human-readable","notation_name":"n","notation_value":"v1"},\c
+{"type":21,"name":"preferred_hash_algorithms","critical":false,"area":"hashed","length":1,"algorithms":[{"id":8,"name":"sha256"}]},\c
+{"type":22,"name":"preferred_compression_algorithms","critical":false,"area":"hashed","length":1,"algorithms":[{"id":2,"name":"zlib"}]},\c
+{"type":23,"name":"key_server_preferences","critical":false,"area":"hashed","length":1,"flags":[{"id":128,"name":"no_modify"}]},\c
+{"type":24,"name":"preferred_key_server","critical":false,"area":"hashed","length":3,"url":"k.o"},\c
+{"type":25,"name":"primary_user_id","critical":false,"area":"hashed","length":1,"primary":"Yes"},\c
+{"type":26,"name":"policy_url","critical":false,"area":"hashed","length":2,"url":"p/"},\c
+{"type":27,"name":"key_flags","critical":false,"area":"hashed","length":1,"flags":[{"id":32,"name":"authenticate"}]},\c
+{"type":28,"name":"signers_user_id","critical":false,"area":"hashed","length":2,"user_id":"UI"},\c
+{"type":29,"name":"reason_for_revocation","critical":false,"area":"hashed","length":3,"reason":{"id":2,"name":"compromised"},"comment":"by"},\c
+{"type":30,"name":"features","critical":false,"area":"hashed","length":1,"flags":[{"id":1,"name":"modification_detection"}]},\c
+{"type":31,"name":"signature_target","critical":false,"area":"hashed","length":4,"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":8,"name":"sha256"},"digest_length":2},\c
+{"type":32,"name":"embedded_signature","critical":false,"area":"hashed","length":13,"embedded_signature":{"version":4,"sig_type":{"id":25,"name":"primary_key_binding"},"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":8,"name":"sha256"},"hash_left":"1234","rsa_signature":{"bits":1},"pkcs1":true}},\c
+{"type":33,"name":null,"critical":false,"area":"hashed","length":1},\c
+{"type":0,"name":"reserved_0","critical":false,"area":"hashed","length":0}],\c
+"hash_left":"ABCD","rsa_signature":{"bits":8},"pkcs1":true}
+{"end":"complete"}
+--- end
+
+### name: encrypted message: the key it is encrypted to, the integer by its size
+### args: --json
+--- input hex
+84 0d                  # old format, tag 1, 13 bytes
+03 01 23 45 67 89 ab cd ef 01   # version 3, key ID, RSA
+00 08 ff               # 8-bit integer
+d2 03 01 aa bb         # tag 18, version 1
+--- stdout
+{"tag":1,"name":"pkesk","header":"old","depth":0,"length":13,"version":3,"key_id":"0123456789ABCDEF","pub_alg":{"id":1,"name":"rsa"},"rsa_encrypted":{"bits":8},"pkesk_block":true}
+{"tag":18,"name":"seipd","header":"new","depth":0,"length":3,"version":1,"encrypted_data_pkesk":true,"mdc_block":true}
+{"end":"complete"}
+--- end
+
+### name: string-to-key as a group
+### args: --json
+--- input hex
+c3 0d                  # tag 3, 13 bytes
+04 09                  # version 4, AES256
+03 08                  # iterated and salted, SHA256
+01 02 03 04 05 06 07 08   # salt
+60                     # count (16 + 0) << (6 + 6)
+--- stdout
+{"tag":3,"name":"skesk","header":"new","depth":0,"length":13,"version":4,"sym_alg":{"id":9,"name":"aes256"},"s2k":{"type":3,"name":"iterated_salted","hash_alg":{"id":8,"name":"sha256"},"salt":"0102030405060708","count":65536,"coded_count":96}}
+{"end":"complete"}
+--- end
+
+### name: partial lengths inside compressed data: the depth, the later chunks
+### args: --json
+--- input hex
+c8 0e 01               # tag 8, 14 bytes, ZIP (raw deflate)
+01 08 00 f7 ff         # one stored block, final, 8 bytes (RFC 1951 3.2.4)
+cd e1 41 42            #   tag 13, partial chunk of 2 bytes: "AB"
+03 43 44 45            #   last chunk, 3 bytes
+--- stdout
+{"tag":8,"name":"compressed_data","header":"new","depth":0,"comp_alg":{"id":1,"name":"zip"}}
+{"tag":13,"name":"user_id","header":"new","depth":1,"length":2,"partial":true,"user_id":"AB","chunks":[{"length":3}]}
+{"end":"complete"}
+--- end
+
+### name: a cut in the middle of a key ID: what was read stays, the line is closed and marked
+### args: --json
+### status: 1
+--- input hex
+c2 34 04 13 01 08 00 0e 05 82 5f 5e 10 00 02 1b 03 04 0b 09 08 07 00 19 09 10 01 23
+--- stdout
+{"tag":2,"name":"signature","header":"new","depth":0,"length":52,"version":4,"sig_type":{"id":19,"name":"positive_certification"},"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":8,"name":"sha256"},"subpackets":[{"type":2,"name":"signature_creation_time","critical":true,"area":"hashed","length":4,"time":1600000000,"time_utc":"2020-09-13T12:26:40Z"},{"type":27,"name":"key_flags","critical":false,"area":"hashed","length":1,"flags":[{"id":1,"name":"certify"},{"id":2,"name":"sign"}]},{"type":11,"name":"preferred_symmetric_algorithms","critical":false,"area":"hashed","length":3,"algorithms":[{"id":9,"name":"aes256"},{"id":8,"name":"aes192"},{"id":7,"name":"aes128"}]},{"type":16,"name":"issuer_key_id","critical":false,"area":"unhashed","length":8,"key_id":"0123"}],"cut":true}
+{"end":"error","error":"unexpected end of file."}
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a cut in a user ID keeps the bytes read; a cut header has no line
+### args: --json
+### status: 1
+--- input hex
+b4 05 61 62
+--- stdout
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":5,"user_id":"ab","cut":true}
+{"end":"error","error":"unexpected end of file."}
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a fatal condition before any packet is the end line alone
+### args: --json -a
+### status: 1
+--- input hex
+b4 01 41
+--- stdout
+{"end":"error","error":"binary input is not allowed."}
+--- stderr
+quelpix: binary input is not allowed.
+--- end
+
+### name: a file that cannot be opened
+### args: --json /nonexistent/q.gpg
+### status: 1
+--- stdout
+{"end":"error","error":"can't open /nonexistent/q.gpg."}
+--- stderr
+quelpix: can't open /nonexistent/q.gpg.
+--- end
+
+### name: a warning is a line of its own, before the packet it was read with
+### args: --json
+--- input text
+-----BEGIN PGP MESSAGE-----
+
+tANQR1A*
+-----END PGP MESSAGE-----
+--- stdout
+{"warning":"illegal radix64 character.","count":1}
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"PGP"}
+{"end":"complete"}
+--- stderr
+quelpix: illegal radix64 character.
+--- end
+
+### name: --all-blocks: a block line before the packets, the clear-signed text and its size, the checksum line after
+### args: --json --all-blocks -l
+--- input text
+-----BEGIN PGP SIGNED MESSAGE-----
+Hash: SHA256
+
+hi
+- -x
+-----BEGIN PGP SIGNATURE-----
+
+tANQR1A=
+=XXXX
+-----END PGP SIGNATURE-----
+--- stdout
+{"block":1,"kind":"SIGNED MESSAGE","headers":[{"line":"Hash: SHA256"}],"cleartext":"hi\\n-x","cleartext_lines":2,"cleartext_octets":5}
+{"block":2,"kind":"SIGNATURE"}
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"PGP"}
+{"block":2,"armor_checksum":"=XXXX"}
+{"end":"complete"}
+--- end
+
+### name: --offsets and --fingerprint: positions as fields of their packet and chunk, the computed fingerprint
+### args: --json --offsets --fingerprint
+--- input hex
+# The fingerprint is SHA-1 over 99 00 0e and the body (RFC 4880 12.2), computed with
+# python's hashlib; the key ID is its last 8 bytes.
+c6 0e 04 5f 5e 10 00 01 00 08 c1 00 11 01 00 01   # the key of the case above, at 0, header 2 bytes
+cd e1 41 42            # tag 13 at 16, partial chunk of 2 bytes
+03 43 44 45            # last chunk at 20, header 1 byte
+--- stdout
+{"tag":6,"name":"public_key","header":"new","depth":0,"length":14,"offset":0,"header_length":2,"version":4,"creation_time":1600000000,"creation_time_utc":"2020-09-13T12:26:40Z","pub_alg":{"id":1,"name":"rsa"},"rsa_n":{"bits":8},"rsa_e":{"bits":17},"fingerprint":"F76A5945E76B665456064E7CD9A5F6B2621D8A9D","key_id":"D9A5F6B2621D8A9D"}
+{"tag":13,"name":"user_id","header":"new","depth":0,"length":2,"partial":true,"offset":16,"header_length":2,"user_id":"AB","chunks":[{"length":3,"offset":20,"header_length":1}]}
+{"end":"complete"}
+--- end
+
+### name: --all-blocks: a header line that ends where a read piece ends, then its line end alone
+### args: --json --all-blocks
+--- input text
+-----BEGIN PGP MESSAGE-----
+Comment: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+
+tANQR1A=
+-----END PGP MESSAGE-----
+--- stdout
+{"block":1,"kind":"MESSAGE","headers":[{"line":"Comment: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}]}
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"PGP"}
+{"end":"complete"}
+--- end
