@@ -143,6 +143,7 @@ class JsonReader:
         self.end = None
         self.packets = Sequence()
         self.broken = False
+        self.integrity_failed = False  # a decrypted layer whose check failed
 
     def __call__(self, raw):
         if self.broken:
@@ -167,6 +168,8 @@ class JsonReader:
             for e in self.validator.iter_errors(o):
                 self.problems.append("line %d: %s at %s" % (n, e.message[:200], list(e.absolute_path)))
                 break
+        if o.get("result") not in (None, "good", "unchecked"):
+            self.integrity_failed = True
         if "end" in o:
             self.ends.append(n)
             self.end = o
@@ -204,6 +207,10 @@ def check(binary, validator, label, args, data):
             problems.append("the end object is not the last line alone (at %r of %d)" % (reader.ends[:3], reader.lines))
         elif status == 0 and end != {"end": "complete"}:
             problems.append("status 0 but %r" % end)
+        elif status == 2 and not err and reader.integrity_failed:
+            # a decrypted layer failed its check: the listing itself is complete
+            if end != {"end": "complete"}:
+                problems.append("status 2 after a failed check but %r" % end)
         elif status != 0:
             last = err.decode("utf-8", "replace").rstrip("\n").split("\n")[-1]
             if end.get("end") != "error" or last != "quelpix: " + end.get("error", ""):
