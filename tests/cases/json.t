@@ -334,3 +334,24 @@ c6 33                  # new format, tag 6, 51 bytes
 {"decrypted_end":18,"result":"good"}
 {"end":"complete"}
 --- end
+
+# The bytes of modern_signatures.t's key block case: sub 37's two digests,
+# repeated keys numbered; sub 38's packets as the elements of its packets,
+# each with the fields its text lines show (13 bytes past the key's fields,
+# then an octet that is no packet header).
+### name: --modern: a key block subpacket's packets inside it, a repeated digest
+### args: --json --modern
+--- input hex
+c2 5c 04 16 63 02  00 52
+  29 25  01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+         02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02
+  27 26 00
+     cd 01 61
+     c6 1f 04 00 00 00 00 13  08 2a 86 48 ce 3d 03 01 07  00 01 01
+     00 00 00 00 00 00 00 00 00 00 00 00 00
+     3f
+  00 00  aa bb
+--- stdout
+{"tag":2,"name":"signature","header":"new","depth":0,"length":92,"version":4,"sig_type":{"id":22,"name":"attested_key"},"pub_alg":{"id":99,"name":null},"hash_alg":{"id":2,"name":"sha1"},"subpackets":[{"type":37,"name":"attested_certifications","critical":false,"area":"hashed","length":40,"digest":"0101010101010101010101010101010101010101","digest_2":"0202020202020202020202020202020202020202"},{"type":38,"name":"key_block","critical":false,"area":"hashed","length":38,"packets":[{"tag":13,"name":"user_id","header":"new","length":1,"user_id":"a"},{"tag":6,"name":"public_key","header":"new","length":31,"version":4,"creation_time":0,"creation_time_utc":"1970-01-01T00:00:00Z","pub_alg":{"id":19,"name":"ecdsa"},"curve":{"name":"nistp256","oid":"1.2.840.10045.3.1.7"},"ecdsa_public_point":{"bits":1},"public_key_leftover":13}],"packet_header":"3f is no packet header, the rest is passed over"}],"hash_left":"AABB","unknown_signature":99}
+{"end":"complete"}
+--- end
