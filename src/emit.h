@@ -513,9 +513,8 @@ inline void integrity_check(integrity i, int aead, const named *name, long long 
     else
         render_json::integrity_check(i, aead, name, chunk);
 }
-// After the packets inside: the check's result; chunks is the count of good
-// ones (the number of a bad one for bad_tag).
-// The packets of a decrypted layer, listed one level deeper than its packet.
+// The packets of a decrypted layer, listed one level deeper than its packet
+// (in JSON, lines of their own that count their layers).
 inline void nested_begin() {
     if (text_mode())
         render_text::nested_begin();
@@ -529,6 +528,8 @@ inline void nested_end() {
         render_json::nested_end();
 }
 
+// After the packets inside: the check's result; chunks is the count of good
+// ones (the number of a bad one for bad_tag).
 inline void decrypted_end(int tag, decrypt_result r, bool aead, long long chunks) {
     if (text_mode())
         render_text::decrypted_end(tag, r, aead, chunks);
