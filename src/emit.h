@@ -493,29 +493,48 @@ inline void close() {
 // At a session key packet (skesk: true) or an encrypted one: index is the
 // passphrase's for opened_by, why the reason for not_tried.
 inline void key_result(key_outcome o, bool skesk, int index, string why) {
-    if (text_mode()) render_text::key_result(o, skesk, index, why);
+    if (text_mode())
+        render_text::key_result(o, skesk, index, why);
+    else
+        render_json::key_result(o, skesk, index, why);
 }
 // The key that opened an encrypted packet: its cipher and where it came from
 // (the index among the passphrase files or among the session keys).
 inline void opened_with(int sym, const named *name, key_source from, int index) {
-    if (text_mode()) render_text::opened_with(sym, name, from, index);
+    if (text_mode())
+        render_text::opened_with(sym, name, from, index);
+    else
+        render_json::opened_with(sym, name, from, index);
 }
 // How the packet's integrity is checked; for AEAD its mode and chunk size.
 inline void integrity_check(integrity i, int aead, const named *name, long long chunk) {
-    if (text_mode()) render_text::integrity_check(i, aead, name, chunk);
+    if (text_mode())
+        render_text::integrity_check(i, aead, name, chunk);
+    else
+        render_json::integrity_check(i, aead, name, chunk);
 }
-// After the packets inside: the check's result; chunks is the count of good
-// ones (the number of a bad one for bad_tag).
-// The packets of a decrypted layer, listed one level deeper than its packet.
+// The packets of a decrypted layer, listed one level deeper than its packet
+// (in JSON, lines of their own that count their layers).
 inline void nested_begin() {
-    if (text_mode()) render_text::nested_begin();
+    if (text_mode())
+        render_text::nested_begin();
+    else
+        render_json::nested_begin();
 }
 inline void nested_end() {
-    if (text_mode()) render_text::nested_end();
+    if (text_mode())
+        render_text::nested_end();
+    else
+        render_json::nested_end();
 }
 
+// After the packets inside: the check's result; chunks is the count of good
+// ones (the number of a bad one for bad_tag).
 inline void decrypted_end(int tag, decrypt_result r, bool aead, long long chunks) {
-    if (text_mode()) render_text::decrypted_end(tag, r, aead, chunks);
+    if (text_mode())
+        render_text::decrypted_end(tag, r, aead, chunks);
+    else
+        render_json::decrypted_end(tag, r, aead, chunks);
 }
 
 // ---- positions and computed facts ----
@@ -556,77 +575,131 @@ inline void no_fingerprint(string why) {
 
 // A packet header whose tag carries a note after its number ("(critical)").
 inline void packet_header_noted(int tag, const named &name, string note, int len, bool partial) {
-    if (text_mode()) render_text::packet_header_noted(tag, name, note, len, partial);
+    if (text_mode())
+        render_text::packet_header_noted(tag, name, note, len, partial);
+    else
+        render_json::packet_header_noted(tag, name, note, len, partial);
 }
 // The header of a packet nested in a key block; its fields follow in
 // group_begin(group::key_block) ... group_end.
 inline void nested_packet_header(bool new_format, int tag, const named &name, string note,
                                  long long len) {
-    if (text_mode()) render_text::nested_packet_header(new_format, tag, name, note, len);
+    if (text_mode())
+        render_text::nested_packet_header(new_format, tag, name, note, len);
+    else
+        render_json::nested_packet_header(new_format, tag, name, note, len);
 }
 // n bytes of a field of declared size, read here: "Label(n bytes) - " and the
 // form (hex, or elided: "...").
 inline void sized(field f, body form, long long n) {
-    if (text_mode()) render_text::sized(f, form, n);
+    if (text_mode())
+        render_text::sized(f, form, n);
+    else
+        render_json::sized(f, form, n);
 }
 // A count or other number.
 inline void number(field f, long long v) {
-    if (text_mode()) render_text::number(f, v);
+    if (text_mode())
+        render_text::number(f, v);
+    else
+        render_json::number(f, v);
 }
 // A field of need bytes that its part cannot hold: left bytes remain in it.
 inline void cut(field f, long long need, long long left) {
-    if (text_mode()) render_text::cut(f, need, left);
+    if (text_mode())
+        render_text::cut(f, need, left);
+    else
+        render_json::cut(f, need, left);
 }
 // A part whose fields leave n of its bytes unread (they are passed over).
 inline void leftover(field f, long long n) {
-    if (text_mode()) render_text::leftover(f, n);
+    if (text_mode())
+        render_text::leftover(f, n);
+    else
+        render_json::leftover(f, n);
 }
 // A value that is not what its context gives: got, then the context's want.
 inline void disagree(field f, long long got, string between, long long want, string after) {
-    if (text_mode()) render_text::disagree(f, got, between, want, after);
+    if (text_mode())
+        render_text::disagree(f, got, between, want, after);
+    else
+        render_json::disagree(f, got, between, want, after);
 }
 // The curve of an EC key: its row (nullptr: not in the table) and dotted OID;
 // OID octets that are not DER; a reserved OID length.
 inline void curve(const named *name, string dotted) {
-    if (text_mode()) render_text::curve(name, dotted);
+    if (text_mode())
+        render_text::curve(name, dotted);
+    else
+        render_json::curve(name, dotted);
 }
 inline void curve_octets(const byte *oid, int len) {
-    if (text_mode()) render_text::curve_octets(oid, len);
+    if (text_mode())
+        render_text::curve_octets(oid, len);
+    else
+        render_json::curve_octets(oid, len);
 }
 inline void curve_reserved(int len) {
-    if (text_mode()) render_text::curve_reserved(len);
+    if (text_mode())
+        render_text::curve_reserved(len);
+    else
+        render_json::curve_reserved(len);
 }
 // ECDH KDF parameters of n bytes: a group, one level deeper.
 inline void kdf_begin(int n) {
-    if (text_mode()) render_text::kdf_begin(n);
+    if (text_mode())
+        render_text::kdf_begin(n);
+    else
+        render_json::kdf_begin(n);
 }
 // A cipher and AEAD pair of a ciphersuite preference.
 inline void ciphersuite(int sym, const named *sym_name, int aead, const named *aead_name) {
-    if (text_mode()) render_text::ciphersuite(sym, sym_name, aead, aead_name);
+    if (text_mode())
+        render_text::ciphersuite(sym, sym_name, aead, aead_name);
+    else
+        render_json::ciphersuite(sym, sym_name, aead, aead_name);
 }
 // An AEAD chunk size octet: 2^(c+6) bytes.
 inline void chunk_size(int c) {
-    if (text_mode()) render_text::chunk_size(c);
+    if (text_mode())
+        render_text::chunk_size(c);
+    else
+        render_json::chunk_size(c);
 }
 // Argon2 memory: 2^m KiB.
 inline void s2k_memory(int m) {
-    if (text_mode()) render_text::s2k_memory(m);
+    if (text_mode())
+        render_text::s2k_memory(m);
+    else
+        render_json::s2k_memory(m);
 }
 // A field named by its label alone (the encrypted secret fields).
 inline void label_only(field f) {
-    if (text_mode()) render_text::label_only(f);
+    if (text_mode())
+        render_text::label_only(f);
+    else
+        render_json::label_only(f);
 }
 // Subpackets that are no subpackets: one of 0 bytes (no type), one longer
 // than what is left of its area (left), or one no int holds (left -1).
 inline void subpacket_empty(area a) {
-    if (text_mode()) render_text::subpacket_empty(a);
+    if (text_mode())
+        render_text::subpacket_empty(a);
+    else
+        render_json::subpacket_empty(a);
 }
 inline void subpacket_overrun(area a, long long n, long long left) {
-    if (text_mode()) render_text::subpacket_overrun(a, n, left);
+    if (text_mode())
+        render_text::subpacket_overrun(a, n, left);
+    else
+        render_json::subpacket_overrun(a, n, left);
 }
 // A subpacket area longer than what is left of its packet.
 inline void area_overrun(area a, long long n, long long left) {
-    if (text_mode()) render_text::area_overrun(a, n, left);
+    if (text_mode())
+        render_text::area_overrun(a, n, left);
+    else
+        render_json::area_overrun(a, n, left);
 }
 
 // ---- armored blocks (--all-blocks) ----

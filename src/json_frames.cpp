@@ -13,9 +13,9 @@ namespace json_frames {
 namespace {
 
 // The key of each list; a list is the last member of its object while it is open.
-constexpr std::array<string, 6> LIST_KEYS = {nullptr, "subpackets", "flags", "algorithms", "chunks",
-                                             "headers"};
-static_assert(LIST_KEYS.size() == static_cast<int>(list::headers) + 1);
+constexpr std::array<string, 8> LIST_KEYS = {nullptr,    "subpackets", "flags",   "algorithms",
+                                             "chunks",   "headers",    "packets", "ciphersuites"};
+static_assert(LIST_KEYS.size() == static_cast<int>(list::ciphersuites) + 1);
 
 // The objects open in the current line: the packet, then its groups. The
 // decoders nest embedded signatures at most 64 deep, two objects a level; past

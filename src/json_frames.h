@@ -21,9 +21,13 @@ constexpr int kBlock = -2;
 constexpr int kHeader = -3;
 constexpr int kChunk = -4;
 constexpr int kChainChunk = -5;
+// The line that ends a decrypted layer (--session-key and the like).
+constexpr int kDecryptedEnd = -6;
 
 // The arrays an object can hold, each under its key; one is open at a time.
-enum class list : unsigned char { none, subpackets, flags, algorithms, chunks, headers };
+// packets: those of a key block subpacket (--modern); ciphersuites: the pairs of
+// a ciphersuite preference.
+enum class list : unsigned char { none, subpackets, flags, algorithms, chunks, headers, packets, ciphersuites };
 
 // A new line whose outermost object is of kind; whatever was open is forgotten.
 void begin_line(int kind);

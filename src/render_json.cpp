@@ -7,6 +7,7 @@
 #include "json_writer.h"
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -16,9 +17,10 @@ namespace {
 using emit::value_kind;
 using namespace json_frames;
 
-// Subpackets whose algorithm values are a list of preferences (RFC 4880 5.2.3.7-5.2.3.9).
+// Subpackets whose algorithm values are a list of preferences (RFC 4880 5.2.3.7-5.2.3.9;
+// under --modern also the AEAD algorithms, 34, and the ciphersuites, 39).
 constexpr bool is_preference(int type) {
-    return type == 11 || type == 21 || type == 22;
+    return type == 11 || type == 21 || type == 22 || type == 34 || type == 39;
 }
 
 // Warnings that came while a line was open, written after it; repeats are counted.
@@ -32,6 +34,7 @@ struct state {
     bool new_format = false;
     bool ended = false; // the end line is written
     uint64_t block = 0; // the number of the armored block being listed
+    int decrypted = 0;  // decrypted layers the packets stand in
     std::array<pending_warning, kPending> pending;
     int npending = 0;
 };
@@ -142,6 +145,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
     word_member("name", name.id ? name.id : "unknown");
     word_member("header", s.new_format ? "new" : "old");
     number_member("depth", chain_level());
+    if (s.decrypted > 0) number_member("decrypted", s.decrypted);
     if (partial) {
         number_member("length", len);
         member("partial");
@@ -214,12 +218,20 @@ void hash_material_begin(int n) {
     number_member("length", n);
 }
 
+constexpr int kKeyBlock = static_cast<int>(emit::group::key_block);
+
 void group_begin(emit::group g) {
     if (!in_line()) return;
+    // A key block's packet is an element of its subpacket's list, opened by its header.
+    if (g == emit::group::key_block && innermost() == kKeyBlock) return;
     push(static_cast<int>(g), emit::GROUP_KEYS[static_cast<int>(g)]);
 }
 
 void group_end(emit::group g) {
+    // A nested packet whose header stopped the key block before its fields.
+    if (g != emit::group::key_block)
+        while (in_line() && innermost() == kKeyBlock)
+            pop(kKeyBlock);
     pop(static_cast<int>(g));
 }
 
@@ -234,6 +246,7 @@ void value(value_kind k, int id, const emit::named *name) {
     case value_kind::sym_alg:
     case value_kind::comp_alg:
     case value_kind::hash_alg:
+    case value_kind::aead_alg:
         if (algorithm_list()) {
             open_list(list::algorithms);
             break;
@@ -376,6 +389,232 @@ void fingerprint(const byte *fpr, int len, const byte *key_id) {
 
 void no_fingerprint(string why) {
     if (member("fingerprint_not_computed")) json::text(why);
+}
+
+// ---- decryption ----
+
+void key_result(emit::key_outcome o, bool, int index, string why) {
+    using emit::key_outcome;
+    static constexpr std::array<string, 5> WORDS = {"opened", "unwrapped", "tried_later", "none_opens",
+                                                    "not_tried"};
+    word_member("key_result", WORDS[static_cast<int>(o)]);
+    if (o == key_outcome::opened_by || o == key_outcome::unwrapped_by) number_member("key_passphrase", index);
+    if (o == key_outcome::not_tried && why && member("key_not_tried")) json::text(why);
+}
+
+void opened_with(int sym, const emit::named *name, emit::key_source from, int index) {
+    if (!member("opened_with")) return;
+    json::begin_object();
+    json::key("sym_alg");
+    table_value(sym, name);
+    json::key_word("source", from == emit::key_source::passphrase ? "passphrase" : "session_key");
+    json::key_number("index", index);
+    json::end_object();
+}
+
+void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk) {
+    if (!member("integrity")) return;
+    static constexpr std::array<string, 3> WORDS = {"none", "mdc", "aead"};
+    json::begin_object();
+    json::key_word("check", WORDS[static_cast<int>(i)]);
+    if (i == emit::integrity::aead) {
+        json::key("aead_alg");
+        table_value(aead, name);
+        json::key_number("chunk_length", chunk);
+    }
+    json::end_object();
+}
+
+// The encrypted packet's line ends; the decrypted packets are lines of their own.
+void nested_begin() {
+    if (in_line()) packet_end();
+    s.decrypted++;
+}
+
+void nested_end() {
+    if (in_line()) packet_end();
+    if (s.decrypted > 0) s.decrypted--;
+}
+
+void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks) {
+    using emit::decrypt_result;
+    if (s.ended) return;
+    if (in_line()) packet_end();
+    static constexpr std::array<string, 6> WORDS = {"good", "unchecked", "bad_mdc", "bad_tag", "bad_final", "cut"};
+    begin_line(kDecryptedEnd);
+    number_member("decrypted_end", tag);
+    if (s.decrypted > 0) number_member("decrypted", s.decrypted);
+    word_member("result", WORDS[static_cast<int>(r)]);
+    if (r == decrypt_result::good && aead) number_member("chunks", chunks);
+    if (r == decrypt_result::bad_tag) number_member("bad_chunk", chunks);
+    packet_end();
+}
+
+// ---- what --modern adds ----
+
+namespace {
+
+// "(critical)" and "(non-critical)", the notes modern tags carry, as words.
+void tag_note(string note) {
+    if (!note || !*note) return;
+    if (strcmp(note, "(critical)") == 0)
+        word_member("tag_class", "critical");
+    else if (strcmp(note, "(non-critical)") == 0)
+        word_member("tag_class", "non_critical");
+    else if (member("tag_class"))
+        json::text(note);
+}
+
+string area_word(emit::area a) {
+    return a == emit::area::hashed ? "hashed" : "unhashed";
+}
+
+} // namespace
+
+void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
+    render_json::packet_header(tag, name, len, partial);
+    tag_note(note);
+}
+
+// An element of the subpacket's packets, open up to the key block's end.
+void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
+                          long long len) {
+    if (!in_line()) return;
+    open_list(list::packets);
+    push(kKeyBlock, nullptr);
+    number_member("tag", tag);
+    word_member("name", name.id ? name.id : "unknown");
+    word_member("header", new_format ? "new" : "old");
+    tag_note(note);
+    if (len == -1) {
+        member("partial");
+        json::boolean(true);
+    } else {
+        number_member("length", len);
+    }
+}
+
+void sized(emit::field f, emit::body form, long long n) {
+    // Fields are bounded by their frames; an int holds every size.
+    int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
+    if (!in_line() || form == emit::body::elided) {
+        if (member(f.key, "_length")) json::number(n);
+        skip(len);
+        return;
+    }
+    member(f.key);
+    hex_body(len);
+}
+
+void number(emit::field f, long long v) {
+    number_member(f.key, v);
+}
+
+void cut(emit::field f, long long need, long long left) {
+    if (!member(f.key, "_cut")) return;
+    json::begin_object();
+    json::key_number("length", need);
+    json::key_number("left", left);
+    json::end_object();
+}
+
+void leftover(emit::field f, long long n) {
+    if (member(f.key, "_leftover")) json::number(n);
+}
+
+void disagree(emit::field f, long long got, string, long long want, string) {
+    if (!member(f.key, "_disagrees")) return;
+    json::begin_object();
+    json::key_number("value", got);
+    json::key_number("expected", want);
+    json::end_object();
+}
+
+void curve(const emit::named *name, string dotted) {
+    if (!member("curve")) return;
+    json::begin_object();
+    json::key("name");
+    symbol(name);
+    json::key("oid");
+    json::text(dotted);
+    json::end_object();
+}
+
+void curve_octets(const byte *oid, int len) {
+    if (!member("curve")) return;
+    json::begin_object();
+    json::key("invalid_oid");
+    json::hex(oid, static_cast<size_t>(len), true);
+    json::end_object();
+}
+
+void curve_reserved(int len) {
+    if (!member("curve")) return;
+    json::begin_object();
+    json::key_number("reserved_oid_length", len);
+    json::end_object();
+}
+
+void kdf_begin(int n) {
+    if (!in_line()) return;
+    push(static_cast<int>(emit::group::kdf), "kdf");
+    number_member("length", n);
+}
+
+void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
+    if (!in_line()) return;
+    open_list(list::ciphersuites);
+    json::begin_object();
+    json::key("sym_alg");
+    table_value(sym, sym_name);
+    json::key("aead_alg");
+    table_value(aead, aead_name);
+    json::end_object();
+}
+
+void chunk_size(int c) {
+    number_member("chunk_size_octet", c);
+    if (c <= 16) number_member("chunk_length", 1LL << (c + 6));
+}
+
+void s2k_memory(int m) {
+    number_member("memory_exponent", m);
+}
+
+void label_only(emit::field f) {
+    if (member(f.key)) json::boolean(true);
+}
+
+// Entries of the subpackets list that hold no subpacket.
+void subpacket_empty(emit::area a) {
+    if (!in_line()) return;
+    open_list(list::subpackets);
+    json::begin_object();
+    json::key_word("area", area_word(a));
+    json::key_number("length", 0);
+    json::key("no_type");
+    json::boolean(true);
+    json::end_object();
+}
+
+void subpacket_overrun(emit::area a, long long n, long long left) {
+    if (!in_line()) return;
+    open_list(list::subpackets);
+    json::begin_object();
+    json::key_word("area", area_word(a));
+    json::key_number("length", n);
+    if (left >= 0) json::key_number("left_in_area", left);
+    json::key("passed_over");
+    json::boolean(true);
+    json::end_object();
+}
+
+void area_overrun(emit::area a, long long n, long long left) {
+    if (!member(a == emit::area::hashed ? "hashed_area_overrun" : "unhashed_area_overrun")) return;
+    json::begin_object();
+    json::key_number("length", n);
+    json::key_number("left", left);
+    json::end_object();
 }
 
 // ---- armored blocks (--all-blocks) ----

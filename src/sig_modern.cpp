@@ -44,7 +44,7 @@ void v3(frame &f, int version) {
     int hash = f.u8({"hash_alg", "Hash alg"});
     if (hash < 0) return;
     hash_algs(static_cast<unsigned int>(hash));
-    dump_field(f, {"hash_left_2_bytes", "Hash left 2 bytes"}, 2);
+    dump_field(f, {"hash_left", "Hash left 2 bytes"}, 2);
     if (!f.cut) signature_fields(f, alg, 3);
 }
 
@@ -82,7 +82,7 @@ void v456(frame &f, int version) {
     int width = version == 6 ? 4 : 2;
     if (!area(f, emit::area::hashed, width, version, hash)) return;
     if (!area(f, emit::area::unhashed, width, version, hash)) return;
-    dump_field(f, {"hash_left_2_bytes", "Hash left 2 bytes"}, 2);
+    dump_field(f, {"hash_left", "Hash left 2 bytes"}, 2);
     if (version == 6) {
         int n = f.u8({"salt", "Salt"});
         if (n < 0) return;

@@ -114,7 +114,7 @@ void notation(frame &s) {
         s.short_field({"notation", "Notation"}, 8);
         return;
     }
-    emit::open({"flags", "Flag"});
+    emit::open({"notation_flags", "Flag"});
     int f1 = Getc();
     bool text = f1 == 0x80;
     if (f1 == 0x00)
@@ -128,15 +128,15 @@ void notation(frame &s) {
         if (f != 0) emit::part_unknown_flag(i, f);
     }
     emit::close();
-    int nlen = static_cast<int>(s.be(2, {"name", "Name"}));
-    int vlen = static_cast<int>(s.be(2, {"value", "Value"}));
+    int nlen = static_cast<int>(s.be(2, {"notation_name", "Name"}));
+    int vlen = static_cast<int>(s.be(2, {"notation_value", "Value"}));
     if (!s.has(static_cast<uint64_t>(nlen) + static_cast<uint64_t>(vlen))) {
         s.short_field({"name_and_value", "Name and value"},
                       static_cast<uint64_t>(nlen) + static_cast<uint64_t>(vlen));
         return;
     }
-    emit::bytes({"name", "Name"}, emit::body::literal, nlen);
-    emit::bytes({"value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
+    emit::bytes({"notation_name", "Name"}, emit::body::literal, nlen);
+    emit::bytes({"notation_value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
 }
 
 void embedded(frame &s) {

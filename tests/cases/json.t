@@ -286,3 +286,72 @@ tANQR1A=
 {"tag":13,"name":"user_id","header":"old","depth":0,"length":3,"user_id":"PGP"}
 {"end":"complete"}
 --- end
+
+# --modern: RFC 9580 A.3's version 6 primary key (Ed25519), with its
+# fingerprint and key ID as A.3 gives them (CB186C4F..., the first 8 octets).
+### name: --modern: a version 6 Ed25519 key, its native key bytes under -i, its fingerprint
+### args: --json --modern -i --fingerprint
+--- input hex
+c6 2a                  # new format, tag 6, 42 bytes
+06                     # version 6
+63 87 7f e3            # created 1669824483, 2022-11-30 16:08:03 UTC
+1b                     # Ed25519
+00 00 00 20            # key material: 32 octets
+f9 4d a7 bb 48 d6 0a 61 e5 67 70 6a 65 87 d0 33 19 99 bb 9d 89 1a 08 24 2e ad 84 54 3d f8 95 a3
+--- stdout
+{"tag":6,"name":"public_key","header":"new","depth":0,"length":42,"version":6,"creation_time":1669824483,"creation_time_utc":"2022-11-30T16:08:03Z","pub_alg":{"id":27,"name":"ed25519"},"key_material_count":32,"ed25519_public_key":"F94DA7BB48D60A61E567706A6587D0331999BB9D891A08242EAD84543DF895A3","fingerprint":"CB186C4F0609A697E4D52DFA6C722B0C1F1E27C18A56708F6525EC27BAD9ACC9","key_id":"CB186C4F0609A697"}
+{"end":"complete"}
+--- end
+
+# RFC 9580 A.1's version 4 EdDSALegacy key: its curve by OID and name, the
+# point as an MPI (bits only without -i); fingerprint and key ID as A.1 gives them.
+### name: --modern: an EC key's curve, its point an MPI
+### args: --json --modern --fingerprint
+--- input hex
+c6 33                  # new format, tag 6, 51 bytes
+04 53 f3 5f 0b         # version 4, created 1408458507, 2014-08-19 14:28:27 UTC
+16                     # EdDSALegacy (22)
+09 2b 06 01 04 01 da 47 0f 01   # OID 1.3.6.1.4.1.11591.15.1, Ed25519Legacy
+01 07                  # 263 bits: 0x40 and the 32-octet point
+40 3f 09 89 94 bd d9 16 ed 40 53 19 79 34 e4 a8 7c 80 73 3a 12 80 d6 2f 80 10 99 2e 43 ee 3b 24 06
+--- stdout
+{"tag":6,"name":"public_key","header":"new","depth":0,"length":51,"version":4,"creation_time":1408458507,"creation_time_utc":"2014-08-19T14:28:27Z","pub_alg":{"id":22,"name":"eddsa_legacy"},"curve":{"name":"ed25519_legacy","oid":"1.3.6.1.4.1.11591.15.1"},"eddsa_public_point":{"bits":263},"fingerprint":"C959BDBAFA32A2F89A153B678CFDE12197965A9A","key_id":"8CFDE12197965A9A"}
+{"end":"complete"}
+--- end
+
+# Decryption: the SEIPD v1 message of decrypt.t's first case (CAST5, simple
+# string-to-key, passphrase "password"). The encrypted packet's line says how
+# it was opened and checked; the literal inside is a line of its own, one
+# reader level deeper (depth 1) and in one decrypted layer; the check's
+# result is the line after the layer's packets.
+### name: decryption: a SEIPD v1 message, the decrypted packets as lines of their own, the MDC result
+### args: --json -l --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+{"tag":3,"name":"skesk","header":"old","depth":0,"length":4,"version":4,"sym_alg":{"id":3,"name":"cast5"},"s2k":{"type":0,"name":"simple","hash_alg":{"id":2,"name":"sha1"}},"key_result":"tried_later"}
+{"tag":18,"name":"seipd","header":"new","depth":0,"length":63,"version":1,"encrypted_data_skesk":true,"mdc_block":true,"opened_with":{"sym_alg":{"id":3,"name":"cast5"},"source":"passphrase","index":1},"integrity":{"check":"mdc"}}
+{"tag":11,"name":"literal_data","header":"old","depth":1,"decrypted":1,"length":28,"format":"binary","filename":"hello.txt","modified_time":1600000000,"modified_time_utc":"2020-09-13T12:26:40Z","literal":"hello, world\\n"}
+{"decrypted_end":18,"result":"good"}
+{"end":"complete"}
+--- end
+
+# The bytes of modern_signatures.t's key block case: sub 37's two digests,
+# repeated keys numbered; sub 38's packets as the elements of its packets,
+# each with the fields its text lines show (13 bytes past the key's fields,
+# then an octet that is no packet header).
+### name: --modern: a key block subpacket's packets inside it, a repeated digest
+### args: --json --modern
+--- input hex
+c2 5c 04 16 63 02  00 52
+  29 25  01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+         02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02
+  27 26 00
+     cd 01 61
+     c6 1f 04 00 00 00 00 13  08 2a 86 48 ce 3d 03 01 07  00 01 01
+     00 00 00 00 00 00 00 00 00 00 00 00 00
+     3f
+  00 00  aa bb
+--- stdout
+{"tag":2,"name":"signature","header":"new","depth":0,"length":92,"version":4,"sig_type":{"id":22,"name":"attested_key"},"pub_alg":{"id":99,"name":null},"hash_alg":{"id":2,"name":"sha1"},"subpackets":[{"type":37,"name":"attested_certifications","critical":false,"area":"hashed","length":40,"digest":"0101010101010101010101010101010101010101","digest_2":"0202020202020202020202020202020202020202"},{"type":38,"name":"key_block","critical":false,"area":"hashed","length":38,"packets":[{"tag":13,"name":"user_id","header":"new","length":1,"user_id":"a"},{"tag":6,"name":"public_key","header":"new","length":31,"version":4,"creation_time":0,"creation_time_utc":"1970-01-01T00:00:00Z","pub_alg":{"id":19,"name":"ecdsa"},"curve":{"name":"nistp256","oid":"1.2.840.10045.3.1.7"},"ecdsa_public_point":{"bits":1},"public_key_leftover":13}],"packet_header":"3f is no packet header, the rest is passed over"}],"hash_left":"AABB","unknown_signature":99}
+{"end":"complete"}
+--- end

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The JSON Lines listing against the text listing, over every fixture (plainly,
-with -ilmp --fingerprint --offsets and with --all-blocks -l --offsets, and cut
-at a few places) and every file of the shared corpus (plainly; skipped when
-absent).
+with -ilmp --fingerprint --offsets, with --all-blocks -l --offsets, with --modern
+alone and with -ilmp --fingerprint --offsets, and cut at a few places, plainly
+and under --modern), over the decryption fixtures with their keys, and every
+file of the shared corpus (plainly; skipped when absent).
 
 quelpix runs once with and once without --json on each. Both must end with
 the same status and the same standard error. Every line of the JSON must be
@@ -12,7 +13,8 @@ installed); each packet object has a numeric tag and a name; the last line,
 and only it, is the end object: "complete" exactly when the status is 0,
 otherwise "error" with the text of the last diagnostic; and the packets'
 (tag, length) follow the header lines of the text listing one for one (read
-under -g, so no text field can pass for a header line). Outputs are read as
+under -g, so no text field can pass for a header line; a decrypted packet's
+header stands indented, a key block's packets are no lines of their own). Outputs are read as
 they come: some fuzzed corpus files list gigabytes.
 
 Usage: json_stream.py QUELPIX_BINARY
@@ -31,7 +33,21 @@ import sys
 import tempfile
 import threading
 
-OPTION_SETS = ([], ["-ilmp", "--fingerprint", "--offsets"], ["--all-blocks", "-l", "--offsets"])
+OPTION_SETS = ([], ["-ilmp", "--fingerprint", "--offsets"], ["--all-blocks", "-l", "--offsets"], ["--modern"],
+               ["--modern", "-ilmp", "--fingerprint", "--offsets"])
+CUT_OPTIONS = ([], ["--modern"])
+# Decryption fixtures (tests/data/dec) and the key options that open them; each
+# also runs with --offsets and cut at a few places.
+DECRYPT = (
+    ("s2k3-aes256-zlib.gpg", ["-l", "--passphrase-file", "pw.txt"]),
+    ("s2k1-twofish.gpg", ["-l", "--session-key-file", "s2k1-twofish.key"]),
+    ("sed-3des.gpg", ["--passphrase-file", "pw.txt"]),
+    ("v2-ocb-chunks.pgp", ["-l", "--passphrase-file", "pw.txt"]),
+    ("t20-eax-chunks.pgp", ["--passphrase-file", "pw.txt"]),
+    ("nested5.pgp", ["-l", "--passphrase-file", "pw.txt"]),
+    ("v4-esk-aes256.pgp", ["--passphrase-file", "wrong.txt"]),
+    ("rfc9580-A9-v6-skesk-eax.asc", ["--passphrase-file", "pw.txt"]),
+)
 CUTS = 8  # prefixes of each fixture, evenly spread
 # An input whose text listing takes longer (the corpus holds gigabytes of
 # compressed data) is left out; one that lists in time must list with --json
@@ -44,7 +60,7 @@ VALIDATE = 2000
 # A longer line is not read back: -l and -p of some fuzzed corpus files write
 # gigabytes of hex in one packet. The corpus runs without them.
 MAX_LINE = 1 << 24
-HEADER = re.compile(rb"^(?:New|Old): .*\(tag (\d+)\)(?:\((-?\d+) bytes\)(?: partial start)?|\(until eof\))?$")
+HEADER = re.compile(rb"^\t*(?:New|Old): .*\(tag (\d+)\)(?:\((?:non-)?critical\))?(?:\((-?\d+) bytes\)(?: partial start)?|\(until eof\))?$")
 
 
 def inputs(top, corpus):
@@ -127,6 +143,7 @@ class JsonReader:
         self.end = None
         self.packets = Sequence()
         self.broken = False
+        self.integrity_failed = False  # a decrypted layer whose check failed
 
     def __call__(self, raw):
         if self.broken:
@@ -151,6 +168,8 @@ class JsonReader:
             for e in self.validator.iter_errors(o):
                 self.problems.append("line %d: %s at %s" % (n, e.message[:200], list(e.absolute_path)))
                 break
+        if o.get("result") not in (None, "good", "unchecked"):
+            self.integrity_failed = True
         if "end" in o:
             self.ends.append(n)
             self.end = o
@@ -162,10 +181,13 @@ class JsonReader:
 
 def check(binary, validator, label, args, data):
     text = Sequence()
+    # Under --modern a key block's packets stand indented in the text and inside
+    # their subpacket in JSON; decrypted packets stand indented and are lines.
+    nested = "--modern" not in args
 
     def header_line(line):
         m = HEADER.match(line.rstrip(b"\n"))
-        if m:
+        if m and (nested or line[:1] != b"\t"):
             text.add(int(m.group(1)), int(m.group(2)) if m.group(2) is not None else None)
 
     plain = run(binary, ["-u", "-g"] + args, data, header_line)
@@ -185,6 +207,10 @@ def check(binary, validator, label, args, data):
             problems.append("the end object is not the last line alone (at %r of %d)" % (reader.ends[:3], reader.lines))
         elif status == 0 and end != {"end": "complete"}:
             problems.append("status 0 but %r" % end)
+        elif status == 2 and not err and reader.integrity_failed:
+            # a decrypted layer failed its check: the listing itself is complete
+            if end != {"end": "complete"}:
+                problems.append("status 2 after a failed check but %r" % end)
         elif status != 0:
             last = err.decode("utf-8", "replace").rstrip("\n").split("\n")[-1]
             if end.get("end") != "error" or last != "quelpix: " + end.get("error", ""):
@@ -235,7 +261,19 @@ def main():
         if not path.startswith(corpus):
             for k in range(1, CUTS + 1):
                 cut = len(data) * k // (CUTS + 1)
-                jobs.append((binary, "%s[:%d]" % (label, cut), [], data[:cut]))
+                for args in CUT_OPTIONS:
+                    jobs.append((binary, "%s[:%d]" % (label, cut), args, data[:cut]))
+    dec = os.path.join(top, "tests", "data", "dec")
+    for name, keys in DECRYPT:
+        with open(os.path.join(dec, name), "rb") as f:
+            data = f.read()
+        keys = [os.path.join(dec, k) if k.endswith((".txt", ".key")) else k for k in keys]
+        label = "tests/data/dec/" + name
+        for args in (keys, keys + ["--offsets", "-i"]):
+            jobs.append((binary, label, args, data))
+        for k in range(1, CUTS + 1):
+            cut = len(data) * k // (CUTS + 1)
+            jobs.append((binary, "%s[:%d]" % (label, cut), keys, data[:cut]))
     failures = []
     slow = 0
     # Processes, not threads: reading the JSON back is most of the work.
