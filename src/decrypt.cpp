@@ -543,11 +543,12 @@ bool decrypt_takes(int tag, int len, bool partial) {
     return (tag == 9 || tag == 18 || tag == 20) && chain_level() < MAX_COMPRESSION_DEPTH - 1;
 }
 
-void decrypt_packet(int tag, int len, bool partial) {
+void decrypt_packet(int tag, int len, bool partial, funcptr list) {
     if (tag == 3) {
         cap.n = 0;
         bool tapped = chain_tap(capture_tap, &cap);
-        Symmetric_Key_Encrypted_Session_Key_Packet(len);
+        // Listed by the handler the listing chose (the newer versions' under --modern).
+        (list ? list : Symmetric_Key_Encrypted_Session_Key_Packet)(len);
         if (tapped) chain_untap(&cap);
         if (len >= 0 && static_cast<size_t>(len) <= cap.n)
             skesk_try(cap.buf, static_cast<size_t>(len));

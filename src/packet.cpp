@@ -275,7 +275,7 @@ void list_packets(bool nested) {
             partial = false;
         } else if (decrypting() && decrypt_takes(tag, len, partial)) [[unlikely]] {
             // The body is read to its end, later chunks included.
-            decrypt_packet(tag, len, partial);
+            decrypt_packet(tag, len, partial, handler);
             partial = false;
         } else if (handler) {
             handler(len);

@@ -690,3 +690,40 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(391 bytes)
 \tEnd of decrypted data(tag 18) - MDC good
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (5 chunks)
 --- end
+
+# Under --modern the session key packet is listed by the newer decoder while
+# the passphrase opens it: RFC 9580 A.9 (its salt, IV and tag as the RFC gives
+# them; count 255 is (16 + 15) << 21).
+### name: --modern lists a version 6 session key packet that a passphrase opens
+### args: -u --modern --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/rfc9580-A9-v6-skesk-eax.asc
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(64 bytes)
+\tNew version(6)
+\tParameters length - 30
+\tSym alg - AES with 128-bit key(sym 7)
+\tAEAD alg - EAX(aead 1)
+\tS2K specifier length - 11
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA256(hash 8)
+\t\tSalt - a5 ae 57 9d 1f c5 d8 2b 
+\t\tCount - 65011712(coded count 255)
+\tIV(16 bytes) - 69 22 4f 91 99 93 b3 50 6f a3 b5 9a 6a 73 cf f8 
+\tEncrypted session key(16 bytes) - ...
+\tAEAD tag(16 bytes) - f9 2c 45 4e b6 5e be 00 ab 59 86 c6 8e 6e 7c 55 
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - EAX(aead 1) tag on each chunk of 4096 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename - 
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - ...
+\tNew: Padding Packet(tag 21)(14 bytes)
+\t\tPadding(14 bytes) - ...
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- end
