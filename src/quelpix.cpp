@@ -2,6 +2,7 @@
 // counted runs of input.
 #include "quelpix.h"
 
+#include "hexview.h"
 #include "options.h"
 
 #include <cerrno>
@@ -99,6 +100,14 @@ int rest(int len, long long used) {
 }
 
 void skip(int len) {
+    if (opt.hex) [[unlikely]] {
+        hexview::undecoded(len);
+        return;
+    }
+    pass(len);
+}
+
+void pass(int len) {
     const byte *p;
     while (len > 0)
         len -= Getc_bulk(&p, len);
@@ -120,6 +129,7 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDOUT_FILENO)) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
+    if (opt.hex) hexview::start();
     parse_packet();
     exit(0);
 }

@@ -1,6 +1,7 @@
 // render_text: the listing as text, one line per report of emit.h, in the forms the
 // listing has always had: one tab a level, "Label - value", names with their numbers.
 #include "emit.h"
+#include "hexview.h"
 
 #include <array>
 #include <cstdio>
@@ -80,6 +81,7 @@ void packet_begin(bool new_format) {
     indent = 1;
     pending = 0;
     put_str(new_format ? "New: " : "Old: ");
+    if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 // Compressed data shows no length: its packets follow through the decompressor.
@@ -94,14 +96,17 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
         put_str("(until eof)\n");
     else
         put_int("(", len, " bytes)\n");
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void chunk_begin() {
     put_str("New: ");
+    if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 void chunk(int len, bool more) {
     put_int("\t(", len, more ? " bytes) partial continue\n" : " bytes) partial end\n");
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void packet_end() {}
@@ -120,6 +125,7 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
     }
     put_int("(", len, " bytes)\n");
     indent += GROUP_DEPTH[static_cast<int>(emit::group::subpacket)];
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void attribute_begin(int type, const emit::named *name, int len) {
@@ -133,6 +139,7 @@ void attribute_begin(int type, const emit::named *name, int len) {
     }
     put_int("(", len, " bytes)\n");
     indent += GROUP_DEPTH[static_cast<int>(emit::group::attribute)];
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void s2k_begin(int type, const emit::named &name, bool fields) {
@@ -140,12 +147,14 @@ void s2k_begin(int type, const emit::named &name, bool fields) {
     put_str(name.text);
     put_int("(s2k ", type, fields ? "):\n" : ")\n");
     if (fields) indent += GROUP_DEPTH[static_cast<int>(emit::group::s2k)];
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void hash_material_begin(int n) {
     start();
     put_int("Hash material(", n, " bytes):\n");
     indent += GROUP_DEPTH[static_cast<int>(emit::group::hash_material)];
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void group_begin(emit::group g) {
@@ -161,7 +170,10 @@ void group_end(emit::group g) {
 void lead() {
     pending = indent > 1 ? indent - 1 : 0;
     if (pending > kMaxTabs) pending = kMaxTabs;
-    if (pending > 0) put_mem(TABS, pending);
+    if (pending > 0) {
+        put_mem(TABS, pending);
+        if (opt.hex) [[unlikely]] hexview::line_open();
+    }
 }
 
 void value(value_kind k, int id, const emit::named *name) {
@@ -216,9 +228,12 @@ void value(value_kind k, int id, const emit::named *name) {
     case value_kind::feature: put_str(name ? name->text : ""); break;
     }
     put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
-void bytes(emit::field f, emit::body form, int len) {
+namespace {
+
+void bytes_line(emit::field f, emit::body form, int len) {
     label(f);
     switch (form) {
     case emit::body::hex: dump(len); break;
@@ -226,14 +241,13 @@ void bytes(emit::field f, emit::body form, int len) {
     case emit::body::key_id: kdump(len); break;
     case emit::body::elided:
         put_str("...");
-        skip(len);
+        pass(len);
         break;
     }
     put_chr('\n');
 }
 
-// The value is shown under -i; without, passed over.
-void mpi(emit::field f, int bits) {
+void mpi_line(emit::field f, int bits) {
     int n = (bits + 7) / 8;
     start();
     put_str(f.label);
@@ -242,9 +256,36 @@ void mpi(emit::field f, int bits) {
         dump(n);
     } else {
         put_str("...");
-        skip(n);
+        pass(n);
     }
     put_chr('\n');
+}
+
+} // namespace
+
+// Under --hex the line is open while its bytes are read, and an elided
+// field keeps only its first rows.
+void bytes(emit::field f, emit::body form, int len) {
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (form == emit::body::elided) hexview::elide();
+        bytes_line(f, form, len);
+        hexview::line_end();
+        return;
+    }
+    bytes_line(f, form, len);
+}
+
+// The value is shown under -i; without, passed over.
+void mpi(emit::field f, int bits) {
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (!opt.i) hexview::elide();
+        mpi_line(f, bits);
+        hexview::line_end();
+        return;
+    }
+    mpi_line(f, bits);
 }
 
 // "<label> - <asctime without its year> <zone> <year>", as asctime fills it.
@@ -261,6 +302,7 @@ void time(emit::field f, long long seconds) {
     if (tm == nullptr) {
         label(f);
         printf("%lld\n", seconds);
+        if (opt.hex) [[unlikely]] hexview::line_end();
         return;
     }
     char date[19];
@@ -270,18 +312,21 @@ void time(emit::field f, long long seconds) {
     put_chr(' ');
     put_str(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
     put_int(" ", tm->tm_year + 1900, "\n");
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void text(emit::field f, string word) {
     label(f);
     put_str(word);
     put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void size(emit::field f, long long n) {
     start();
     put_str(f.label);
     printf("(%lld bytes)\n", n);
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void version(emit::version_form form, int v) {
@@ -297,6 +342,12 @@ void version(emit::version_form form, int v) {
     case version_form::unknown_word: put_int("Unknown version(", v, ")\n"); break;
     case version_form::plain: put_int("Ver ", v, "\n"); break;
     }
+    if (opt.hex) [[unlikely]] {
+        if (form == version_form::dash_open)
+            hexview::line_open();
+        else
+            hexview::line_end();
+    }
 }
 
 void note(emit::note_id n) {
@@ -304,6 +355,7 @@ void note(emit::note_id n) {
     start(l.deeper);
     put_str(l.text);
     put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void note(emit::note_id n, int v) {
@@ -313,6 +365,7 @@ void note(emit::note_id n, int v) {
     put_int(v);
     put_str(l.after);
     put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void s2k_count(int count, int coded) {
@@ -320,15 +373,18 @@ void s2k_count(int count, int coded) {
     put_int("Count - ", count, "(coded count ");
     put_int(coded);
     put_str(")\n");
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void valid_days(int days) {
     start();
     put_int("Valid days - ", days, "[0 is forever]\n");
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void open(emit::field f) {
     label(f);
+    if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 void part(string word) {
@@ -343,6 +399,7 @@ void part_unknown_flag(int which, int v) {
 
 void close() {
     put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 } // namespace render_text

@@ -1,0 +1,257 @@
+// hexview: the rows of bytes under each line of the listing (--hex); see hexview.h.
+#include "hexview.h"
+
+#include "chain.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr size_t ROW = 16;
+// An elided field or an undecoded run shows this many bytes, then a count.
+constexpr uint64_t ELIDED_KEEP = 4 * ROW;
+// What a line holds in memory; the rest of a line shown whole waits in a file.
+constexpr size_t HOLD = 1 << 16;
+constexpr uint64_t ALL = UINT64_MAX;
+// The offset column: '#', then the level and offset right-aligned in this width.
+constexpr int POS_WIDTH = 12;
+
+constexpr char HEX[] = "0123456789abcdef";
+
+// The bytes read since the previous line.
+struct line_bytes {
+    byte head[HOLD];
+    size_t held = 0;      // kept in head
+    uint64_t spilled = 0; // kept in spill, after head
+    uint64_t total = 0;   // read, kept or not
+    uint64_t keep = ALL;  // of total, how many are kept
+    FILE *spill = nullptr;
+    bool open = false;      // a line's text is out without its end
+    bool undecoded = false; // a run no field decodes
+    bool exiting = false;
+};
+
+line_bytes cur;
+
+void collect(void *, const byte *p, size_t n) {
+    uint64_t room = cur.keep > cur.total ? cur.keep - cur.total : 0;
+    cur.total += n;
+    size_t k = room < n ? static_cast<size_t>(room) : n;
+    size_t h = std::min(k, HOLD - cur.held);
+    memcpy(cur.head + cur.held, p, h);
+    cur.held += h;
+    if (k == h) return;
+    if (!cur.spill) cur.spill = tmpfile();
+    if (!cur.spill || fwrite(p + h, 1, k - h, cur.spill) != k - h) {
+        // Shown as far as kept; the exit shows that much.
+        cur.keep = cur.held + cur.spilled;
+        warn_exit("can't keep the bytes of a line for --hex.");
+    }
+    cur.spilled += k - h;
+}
+
+// Takes in the bytes handed out since the tap last saw a run. A reset of the
+// chain clears every tap: it is set again here.
+void sync() {
+    chain_untap(&cur);
+    if (!chain_tap(collect, &cur)) {
+        cur.exiting = true;
+        warn_exit("no tap left for --hex.");
+    }
+}
+
+// Digits of v, backwards, ending at end; returns the start.
+char *format_u64(uint64_t v, char *end) {
+    char *w = end;
+    do {
+        *--w = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return w;
+}
+
+// '#' and the position column: "offset", or "level:offset" inside compressed data.
+char *position(char *w, int level, uint64_t off) {
+    char buf[48];
+    char *end = buf + sizeof buf;
+    char *s = format_u64(off, end);
+    if (level > 0) {
+        *--s = ':';
+        s = format_u64(static_cast<uint64_t>(level), s);
+    }
+    *w++ = '#';
+    for (long pad = POS_WIDTH - (end - s); pad > 0; pad--)
+        *w++ = ' ';
+    memcpy(w, s, static_cast<size_t>(end - s));
+    return w + (end - s);
+}
+
+// Writes the bytes fed to it as rows of 16.
+struct rows {
+    int level;
+    uint64_t off;
+    byte row[ROW];
+    size_t n = 0;
+
+    void emit() {
+        char out[128];
+        char *w = position(out, level, off);
+        *w++ = ' ';
+        *w++ = ' ';
+        for (size_t i = 0; i < ROW; i++) {
+            if (i == ROW / 2) *w++ = ' ';
+            if (i < n) {
+                *w++ = HEX[row[i] >> 4];
+                *w++ = HEX[row[i] & 15];
+            } else {
+                *w++ = ' ';
+                *w++ = ' ';
+            }
+            *w++ = ' ';
+        }
+        *w++ = ' ';
+        *w++ = '|';
+        for (size_t i = 0; i < n; i++)
+            *w++ = row[i] >= 0x20 && row[i] <= 0x7e ? static_cast<char>(row[i]) : '.';
+        *w++ = '|';
+        *w++ = '\n';
+        put_mem(out, static_cast<int>(w - out));
+        off += n;
+        n = 0;
+    }
+
+    void feed(const byte *p, size_t len) {
+        while (len > 0) {
+            size_t k = std::min(ROW - n, len);
+            memcpy(row + n, p, k);
+            n += k;
+            p += k;
+            len -= k;
+            if (n == ROW) emit();
+        }
+    }
+};
+
+void put_line(string text) {
+    char out[64];
+    char *w = out;
+    *w++ = '#';
+    for (int i = 0; i < POS_WIDTH + 2; i++)
+        *w++ = ' ';
+    put_mem(out, static_cast<int>(w - out));
+    put_str(text);
+}
+
+void elided_line(int level, uint64_t off, uint64_t count) {
+    char out[96];
+    char *w = position(out, level, off);
+    memcpy(w, "  ... ", 6);
+    w += 6;
+    char buf[24];
+    char *s = format_u64(count, buf + sizeof buf);
+    memcpy(w, s, static_cast<size_t>(buf + sizeof buf - s));
+    w += buf + sizeof buf - s;
+    put_mem(out, static_cast<int>(w - out));
+    put_str(" bytes not shown\n");
+}
+
+// Hands the kept bytes to each, in runs, and empties the line.
+template <typename Each> hexview::span drain(Each each) {
+    hexview::span s;
+    s.level = chain_level();
+    uint64_t end = chain_pos();
+    s.offset = end >= cur.total ? end - cur.total : 0;
+    s.length = cur.total;
+    s.shown = cur.held + cur.spilled;
+    if (cur.held) each(cur.head, cur.held);
+    if (cur.spilled) {
+        fseek(cur.spill, 0, SEEK_SET);
+        static byte buf[1 << 14];
+        uint64_t left = cur.spilled;
+        while (left > 0) {
+            size_t want = left < sizeof buf ? static_cast<size_t>(left) : sizeof buf;
+            size_t got = fread(buf, 1, want, cur.spill);
+            if (got == 0) break;
+            each(buf, got);
+            left -= got;
+        }
+        fseek(cur.spill, 0, SEEK_SET);
+    }
+    cur.held = 0;
+    cur.spilled = 0;
+    cur.total = 0;
+    cur.keep = ALL;
+    cur.undecoded = false;
+    return s;
+}
+
+void show() {
+    if (cur.total == 0) {
+        cur.keep = ALL;
+        cur.undecoded = false;
+        return;
+    }
+    if (cur.undecoded) put_line("not decoded\n");
+    rows r{chain_level(), 0, {}, 0};
+    uint64_t end = chain_pos();
+    r.off = end >= cur.total ? end - cur.total : 0;
+    hexview::span s = drain([&r](const byte *p, size_t n) { r.feed(p, n); });
+    if (r.n) r.emit();
+    if (s.length > s.shown) elided_line(s.level, s.offset + s.shown, s.length - s.shown);
+}
+
+// A cut input ends the run inside a line or a run: what was read of it shows.
+void at_exit() {
+    if (cur.exiting) return;
+    cur.exiting = true;
+    chain_untap(&cur);
+    if (cur.total == 0) return;
+    if (cur.open) put_chr('\n');
+    show();
+}
+
+} // namespace
+
+namespace hexview {
+
+void start() {
+    chain_tap(collect, &cur);
+    atexit(at_exit);
+}
+
+void line_open() {
+    cur.open = true;
+}
+
+void line_end() {
+    cur.open = false;
+    sync();
+    show();
+}
+
+void elide() {
+    sync();
+    // At most the first rows of the line, whatever came before the field.
+    cur.keep = std::max(cur.total, ELIDED_KEEP);
+}
+
+void undecoded(int len) {
+    if (len <= 0) return;
+    // Whatever was read since the line before is that line's.
+    sync();
+    show();
+    cur.undecoded = true;
+    if (!opt.p) cur.keep = ELIDED_KEEP;
+    pass(len);
+    sync();
+    show();
+}
+
+span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx) {
+    sync();
+    return drain([each, ctx](const byte *p, size_t n) { each(ctx, p, n); });
+}
+
+} // namespace hexview
