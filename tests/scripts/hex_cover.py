@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""--hex shows every byte the listing read, once, in order, under the listing itself.
+
+For each fixture of the table and for -u and -u -i -l -m -p:
+  * the rows and the counts of elided runs, taken level by level in offset
+    order, cover the stream of their level from 0 with no gap and no overlap:
+    the input (decoded from armor where it is armored) at level 0, ending where
+    the input ends or, for compressed data, after the algorithm byte; the
+    decompressed stream at level 1, to its end;
+  * the bytes of the rows equal the stream's at their offsets, and under
+    -i -l -m -p nothing is elided, so the rows are the stream byte for byte;
+  * the lines that are not rows equal the listing without --hex.
+Usage: hex_cover.py QUELPIX_BINARY
+"""
+import base64
+import bz2
+import os
+import re
+import subprocess
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(os.path.dirname(HERE), "data")
+
+ROW = re.compile(r"^# {0,11}(?:(\d+):)?(\d+)  ([0-9a-f ]{49}) \|(.*)\|$")
+ELIDED = re.compile(r"^# *(?:(\d+):)?(\d+)  \.\.\. (\d+) bytes not shown$")
+UNDECODED = "#" + " " * 14 + "not decoded"
+
+
+def fixture(name):
+    with open(os.path.join(DATA, name), "rb") as f:
+        return f.read()
+
+
+# A literal in two chunks: 16 bytes (format, empty name, time, 10 bytes of
+# content), then the last 5; the chunk length octet is not decoded.
+PARTIAL_LITERAL = bytes.fromhex("cb e4 62 00 00000000") + b"0123456789" + b"\x05" + b"ABCDE"
+
+CASES = [
+    ("RSA secret key, in the clear", fixture("keys/rsa-plain.sec")),
+    ("DSA and ElGamal keys, protected", fixture("keys/dsa-elg-prot.sec")),
+    ("key with subpackets and an embedded signature", fixture("sig/key.pgp")),
+    ("notation subpacket", fixture("peers/sq-notation.sig")),
+    ("user attribute image", fixture("uat/photo.pgp")),
+    ("encrypted message", fixture("enc/rsa.gpg")),
+    ("ZIP compressed message", fixture("comp/gpg-zip.gpg")),
+    ("BZip2 compressed message", fixture("comp/gpg-bzip2.gpg")),
+    ("armored ZLIB message", fixture("comp/gpg-zlib.asc")),
+    ("partial-length literal", PARTIAL_LITERAL),
+    ("key cut inside an integer", fixture("sig/key.pgp")[:100]),
+    ("key cut inside a signature", fixture("sig/key.pgp")[:460]),
+    ("message cut inside its encrypted data", fixture("enc/rsa.gpg")[:-7]),
+    ("literal cut inside its second chunk", PARTIAL_LITERAL[:-2]),
+]
+
+
+def dearmor(data):
+    """The binary of the first armored block (its checksum line dropped)."""
+    lines = data.decode("ascii").splitlines()
+    start = next(i for i, l in enumerate(lines) if l.startswith("-----BEGIN PGP"))
+    body = lines[start + 1:]
+    body = body[body.index("") + 1:]
+    text = []
+    for l in body:
+        if l.startswith("=") or l.startswith("-----END"):
+            break
+        text.append(l.strip())
+    return base64.b64decode("".join(text))
+
+
+def decompress(alg, data):
+    if alg == 1:
+        return zlib.decompressobj(-15).decompress(data)
+    if alg == 2:
+        return zlib.decompressobj().decompress(data)
+    if alg == 3:
+        return bz2.BZ2Decompressor().decompress(data)
+    raise ValueError("algorithm %d" % alg)
+
+
+def run(binary, args, data):
+    r = subprocess.run([binary] + args, input=data, capture_output=True,
+                       env={"LC_ALL": "C", "TZ": "UTC"}, timeout=60)
+    return r.returncode, r.stdout, r.stderr
+
+
+def parse(out):
+    """Listing lines, and per level the runs (offset, bytes or None, length)."""
+    listing, runs = [], {}
+    for line in out.decode("latin-1").split("\n")[:-1] if out.endswith(b"\n") else \
+            out.decode("latin-1").split("\n"):
+        m = ROW.match(line)
+        if m:
+            level = int(m.group(1) or 0)
+            b = bytes.fromhex(m.group(3).replace(" ", ""))
+            if len(m.group(4)) != len(b):
+                raise AssertionError("text column of %r" % line)
+            runs.setdefault(level, []).append((int(m.group(2)), b, len(b)))
+            continue
+        m = ELIDED.match(line)
+        if m:
+            level = int(m.group(1) or 0)
+            runs.setdefault(level, []).append((int(m.group(2)), None, int(m.group(3))))
+            continue
+        if line == UNDECODED:
+            continue
+        if line.startswith("#"):
+            raise AssertionError("unknown row form %r" % line)
+        listing.append(line)
+    return listing, runs
+
+
+def check_level(name, level, stream, runs, whole, full):
+    """Runs cover stream[0:end] in order; returns end."""
+    at = 0
+    for off, b, n in runs:
+        if off != at:
+            raise AssertionError("%s: level %d: a run at %d, expected %d" % (name, level, off, at))
+        if b is None:
+            if full:
+                raise AssertionError("%s: level %d: %d bytes elided at %d" % (name, level, n, off))
+        elif stream[off:off + n] != b:
+            raise AssertionError("%s: level %d: bytes at %d differ" % (name, level, off))
+        at += n
+    if at > len(stream) or (whole and at != len(stream)):
+        raise AssertionError("%s: level %d: covered %d of %d bytes" % (name, level, at, len(stream)))
+    return at
+
+
+def main():
+    binary = sys.argv[1]
+    failures = 0
+    for name, data in CASES:
+        base = dearmor(data) if data[:1] == b"-" else data
+        for letters in (["-u"], ["-u", "-i", "-l", "-m", "-p"]):
+            label = "%s (%s)" % (name, " ".join(letters))
+            try:
+                st, out, err = run(binary, letters + ["--hex"], data)
+                pst, pout, perr = run(binary, letters, data)
+                if (st, err) != (pst, perr):
+                    raise AssertionError("status or stderr differ from the listing's")
+                listing, runs = parse(out)
+                plain = pout.decode("latin-1").split("\n")
+                if pout.endswith(b"\n"):
+                    plain = plain[:-1]
+                if listing != plain:
+                    raise AssertionError("the lines between the rows differ from the listing")
+                full = len(letters) > 1
+                compressed = 1 in runs
+                end = check_level(label, 0, base, runs.get(0, []), not compressed, full)
+                if compressed:
+                    inner = decompress(base[end - 1], base[end:])
+                    check_level(label, 1, inner, runs[1], True, full)
+                if set(runs) - {0, 1}:
+                    raise AssertionError("levels %s" % sorted(runs))
+            except AssertionError as e:
+                print("FAIL: %s: %s" % (label, e))
+                failures += 1
+    total = 2 * len(CASES)
+    print("%d of %d runs passed" % (total - failures, total))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
