@@ -15,8 +15,9 @@ constexpr uint64_t ELIDED_KEEP = 4 * ROW;
 // What a line holds in memory; the rest of a line shown whole waits in a file.
 constexpr size_t HOLD = 1 << 16;
 constexpr uint64_t ALL = UINT64_MAX;
-// The offset column: '#', then the level and offset right-aligned in this width.
-constexpr int POS_WIDTH = 12;
+// The offset column: '#', then the level and offset right-aligned in this width;
+// a row is then 79 columns wide, up to offsets of 10^8.
+constexpr int POS_WIDTH = 8;
 
 constexpr char HEX[] = "0123456789abcdef";
 

@@ -6,8 +6,8 @@
 // level (the offset --offsets gives a packet header) and the level inside
 // compressed data:
 //
-//   #         272  b4 1d 41 6c 69 63 65 20  3c 61 6c 69 63 65 40 65  |..Alice <alice@e|
-//   #       1:288  ...
+//   #     272  b4 1d 41 6c 69 63 65 20  3c 61 6c 69 63 65 40 65  |..Alice <alice@e|
+//   #   1:288  ...
 //
 // A field the listing elides (an integer without -i, a literal without -l, a
 // marker without -m, a private body without -p) shows its first rows and a line

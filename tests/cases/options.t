@@ -234,6 +234,8 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --hex  after each line, the bytes it was read from, 16 to a row, with
+             their offsets; long fields and undecoded runs shortened
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error

@@ -23,9 +23,9 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.path.dirname(HERE), "data")
 
-ROW = re.compile(r"^# {0,11}(?:(\d+):)?(\d+)  ([0-9a-f ]{49}) \|(.*)\|$")
+ROW = re.compile(r"^# *(?:(\d+):)?(\d+)  ([0-9a-f ]{49}) \|(.*)\|$")
 ELIDED = re.compile(r"^# *(?:(\d+):)?(\d+)  \.\.\. (\d+) bytes not shown$")
-UNDECODED = "#" + " " * 14 + "not decoded"
+UNDECODED = "#" + " " * 10 + "not decoded"
 
 
 def fixture(name):
