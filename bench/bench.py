@@ -25,9 +25,10 @@ import shlex
 import time
 
 INPUTS = [
-    # file, description, compressed
+    # file, description, compressed[, quelpix's options]
     ("keyring.gpg", "keyring, binary", False),
     ("keyring.asc", "keyring, armored", False),
+    ("keyring-blocks.asc", "keyring, a block a key, --all-blocks", False, ["--all-blocks"]),
     ("literal.gpg", "stored literal, definite", False),
     ("literal-partial.gpg", "stored literal, partial", False),
     ("zlib.gpg", "zlib signed text", True),
@@ -122,13 +123,15 @@ def main():
                                    for n, _ in suites) or "none installed"),
         ]
         rows = []
-        for name, desc, compressed in INPUTS:
+        for name, desc, compressed, *opts in INPUTS:
             path = os.path.join(a.data, name)
             if not os.path.exists(path):
                 print(f"missing input {path}", file=sys.stderr)
                 continue
             size = os.path.getsize(path)
-            progs = [("quelpix", [a.quelpix, path], "self")]
+            qopts = opts[0] if opts else []
+            progs = [("quelpix " + " ".join(qopts) if qopts else "quelpix",
+                      [a.quelpix] + qopts + [path], "self")]
             progs += [(n, argv + [path], "peer") for n, argv in suites]
             progs.append(("cat (baseline)", ["cat", path], "base" if not compressed else "info"))
             if compressed:

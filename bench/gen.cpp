@@ -258,11 +258,13 @@ struct TextGen {
 
 void write_keyrings(const std::string &seed, const std::string &dir) {
     Bytes cycle;
+    std::vector<Bytes> seeds;
     int per_cycle = 0;
     for (const char *name : {"rsa3072.gpg", "dsa-elg.gpg", "rsa2048.gpg"}) {
         Bytes k = read_file(seed + "/" + name);
         per_cycle += count_keys(k);
         cycle.insert(cycle.end(), k.begin(), k.end());
+        seeds.push_back(std::move(k));
     }
     if (per_cycle == 0) die("no public key in the seeds");
     int cycles = (kMinKeys + per_cycle - 1) / per_cycle;
@@ -278,6 +280,17 @@ void write_keyrings(const std::string &seed, const std::string &dir) {
         a.put(cycle);
     a.finish();
     asc.close();
+
+    // The same keys, each seed in an armored block of its own, as a keyring
+    // exported key by key and concatenated.
+    Out blocks(dir + "/keyring-blocks.asc");
+    for (int i = 0; i < cycles; i++)
+        for (const Bytes &k : seeds) {
+            Armor b(blocks, "PUBLIC KEY BLOCK");
+            b.put(k);
+            b.finish();
+        }
+    blocks.close();
     fprintf(stderr, "  %d public keys\n", cycles * per_cycle);
 }
 

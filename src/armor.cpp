@@ -21,6 +21,13 @@ int read_binary(void *, byte *p, unsigned int max) {
     return static_cast<int>(n);
 }
 
+// A line of white space counts as blank only when it reaches its line end.
+int line_not_blank(const byte *s) {
+    for (; isspace(*s); s++)
+        if (*s == '\n' || *s == '\r') return 0;
+    return 1;
+}
+
 namespace {
 
 byte linebuf[BUFSIZE]; // a line of the text before the radix-64 digits
@@ -77,13 +84,6 @@ const byte *copy_digits(const byte *r, const byte *const e, byte *w) {
     return r;
 }
 #endif
-
-// A line of white space counts as blank only when it reaches its line end.
-int line_not_blank(const byte *s) {
-    for (; isspace(*s); s++)
-        if (*s == '\n' || *s == '\r') return 0;
-    return 1;
-}
 
 bool next_line() {
     if (fgets(reinterpret_cast<char *>(linebuf), BUFSIZE, stdin) != nullptr) return true;
@@ -170,8 +170,11 @@ int radix64_text::read(byte *p, unsigned int max) {
             break;
         }
         if (end) {
-            while (next_char() != EOF) {
-            }
+            if (at_end)
+                at_end(c);
+            else
+                while (next_char() != EOF) {
+                }
             check_input();
             done = 1;
             return static_cast<int>(out);
@@ -246,4 +249,40 @@ void armor_reset() {
     decoder.done = 0;
     decoder.avail = 0;
     decoder.q = nullptr;
+}
+
+void armor_block(text_end_fn at_end) {
+    armor_reset();
+    text.found = 1;
+    text.at_end = at_end;
+}
+
+// The listing stopped before the text ended (a packet to the end of its input,
+// a compressed stream that ended first): the rest is passed over as the reader
+// would end it, but silently, as it is never read when the block is alone.
+void armor_block_finish() {
+    if (text.done) return;
+    text.done = 1;
+    int lf = 0, cr = 0;
+    for (;;) {
+        int c = next_char();
+        if (c == EOF) {
+            check_input();
+            return;
+        }
+        int k = char_class(c);
+        bool end = false;
+        switch (k) {
+        case -5: break;
+        case -4: end = ++cr > 1; break;
+        case -3: end = ++lf > 1; break;
+        default: end = k < 0; break;
+        }
+        if (k >= 0) lf = cr = 0;
+        if (end) {
+            if (text.at_end) text.at_end(c);
+            check_input();
+            return;
+        }
+    }
 }

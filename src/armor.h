@@ -8,11 +8,19 @@
 int read_binary(void *, byte *p, unsigned int max);
 constexpr reader binary_reader{read_binary, nullptr};
 
+// Whether a piece of a line (NUL-terminated) ends the armor header lines: a
+// line of white space counts as blank only when it reaches its line end.
+int line_not_blank(const byte *s);
+
 // The text of the first armored block as 6-bit values, one per radix-64 digit,
-// up to its end; the rest of the input is thrown away.
+// up to its end; the rest of the input is thrown away, unless at_end is set:
+// it is then called with the character that ended the text (not at the end of
+// the input), and the input is left where it leaves it.
+using text_end_fn = void (*)(int c);
 struct radix64_text {
     int found = 0;
     int done = 0;
+    text_end_fn at_end = nullptr;
     int read(byte *p, unsigned int max);
 };
 
@@ -30,3 +38,10 @@ struct radix64_decoder {
 // The armor chain of the input: the text reader under the decoder.
 reader armor_reader();
 void armor_reset();
+
+// A block whose BEGIN and header lines have been read already: the text reader
+// starts at its radix-64 digits and calls at_end where they end.
+void armor_block(text_end_fn at_end);
+// Reads what is left of the block's text, if anything, without a diagnostic
+// and without decoding it, up to where it ends (then at_end).
+void armor_block_finish();

@@ -34,6 +34,10 @@
 //   lead()                  the bytes of the next line's field are about to be
 //                           read: the text renderer writes the line's outer
 //                           indentation now, as the listing always has
+//   block_begin / armor_header / armor_checksum, cleartext_begin / cleartext /
+//   cleartext_end           an armored block under --all-blocks: its number and
+//                           kind, its header lines and checksum line as they
+//                           stand, the text of a clear-signed message and its size
 // Fatal diagnostics are not reports: they stay warn_exit.
 //
 // Order: a decoder reports a field when today's listing writes its line, which
@@ -70,6 +74,8 @@
 #include "quelpix.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace emit {
 
@@ -342,6 +348,35 @@ inline void part_unknown_flag(int which, int v) {
 }
 inline void close() {
     if (text_mode()) render_text::close();
+}
+
+// ---- armored blocks (--all-blocks) ----
+
+// A block begins, numbered from 1; kind is what its BEGIN line says after
+// "BEGIN PGP". Its packets follow on a fresh listing.
+inline void block_begin(uint64_t n, const byte *kind, size_t len) {
+    if (text_mode()) render_text::block_begin(n, kind, len);
+}
+// A piece of an armor header line, as it stands without its line end: first,
+// the line starts with it; last, the line ends with it (a last piece may be empty).
+inline void armor_header(const byte *s, size_t len, bool first, bool last) {
+    if (text_mode()) render_text::armor_header(s, len, first, last);
+}
+// The block's checksum line as it stands, after its packets.
+inline void armor_checksum(const byte *s, size_t len) {
+    if (text_mode()) render_text::armor_checksum(s, len);
+}
+// The text of a clear-signed message, in runs as it is read: dash-unescaped,
+// every line end included but the one before the signature (RFC 9580 7.1);
+// then its count of lines and octets.
+inline void cleartext_begin() {
+    if (text_mode()) render_text::cleartext_begin();
+}
+inline void cleartext(const byte *s, size_t len) {
+    if (text_mode()) render_text::cleartext(s, len);
+}
+inline void cleartext_end(uint64_t lines, uint64_t octets) {
+    if (text_mode()) render_text::cleartext_end(lines, octets);
 }
 
 } // namespace emit

@@ -218,8 +218,11 @@ void at_exit() {
 namespace hexview {
 
 void start() {
+    chain_untap(&cur);
     chain_tap(collect, &cur);
-    atexit(at_exit);
+    static bool registered;
+    if (!registered) atexit(at_exit);
+    registered = true;
 }
 
 void line_open() {

@@ -26,7 +26,8 @@
 
 namespace hexview {
 
-// Sets the tap; called before the first byte of the input is read.
+// Sets the tap; called before the first byte of an input is read, and again
+// after a chain_reset (which clears every tap).
 void start();
 // The text of a line has been written without its end: a cut input ends it
 // before the rows that follow it.

@@ -250,8 +250,16 @@ void compressed_data(int64_t first_chunk) {
 void inflate_reset() {
     for (inflater &l : inflaters)
         l.end(false);
-    for (chunk_reader &c : chunks)
-        c = chunk_reader{};
+    // The buffers are left as they are: only avail bytes of one are ever read.
+    // Zeroing them all took as long as listing a small key.
+    for (chunk_reader &c : chunks) {
+        c.avail = 0;
+        c.pos = nullptr;
+        c.src = reader{};
+        c.left = 0;
+        c.last = false;
+        c.ended = false;
+    }
     ahead_reset();
 }
 

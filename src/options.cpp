@@ -47,6 +47,9 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --all-blocks\n"
+           "             list every armored block of the input, and the text of a\n"
+           "             clear-signed message, each block after a line naming it\n"
            "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
            "             their offsets; long fields and undecoded runs shortened\n"
            "  -h         print the short usage text on standard error\n"
@@ -58,10 +61,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_hex };
+enum long_only { opt_help = 256, opt_all_blocks, opt_hex };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"hex", no_argument, nullptr, opt_hex},
     {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
@@ -85,7 +89,8 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
-        case opt_hex: opt.hex = 1; break;
+        case opt_all_blocks: opt.all_blocks = true; break;
+        case opt_hex: opt.hex = true; break;
         default: usage();
         }
     }

@@ -10,7 +10,8 @@ struct options {
     int m = 0; // dump marker strings
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
-    int hex = 0; // --hex: the bytes of each line under it
+    bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
+    bool hex = false; // --hex: the bytes of each line under it
     const char *input = nullptr; // the file operand; standard input without one
 };
 

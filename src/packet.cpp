@@ -2,6 +2,8 @@
 // (RFC 4880 5.2.3.1, 5.12).
 #include "emit.h"
 
+#include "blocks.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -197,12 +199,19 @@ void parse_packet() {
     if (c == EOF) check_input();
     ungetc(c, stdin);
     if (c != EOF && !(c & 0x80)) {
+        if (opt.all_blocks) {
+            list_blocks();
+            return;
+        }
         set_armor();
     } else {
         if (opt.a) warn_exit("binary input is not allowed.");
         set_binary();
     }
+    list_packets();
+}
 
+void list_packets() {
     bool seen = false;
     for (;;) {
         int h = Getc1();

@@ -4,6 +4,7 @@
 #include "hexview.h"
 
 #include <array>
+#include <cinttypes>
 #include <cstdio>
 #include <ctime>
 
@@ -32,6 +33,25 @@ void start(int deeper = 0) {
     pending = 0;
     if (n > kMaxTabs) n = kMaxTabs;
     if (n > 0) put_mem(TABS, n);
+}
+
+// Text from the input that no packet holds (armor lines, clear-signed text):
+// as it stands, or escaped under -g as the dumps escape it.
+void input_text(const byte *s, size_t n) {
+    if (!opt.g) {
+        put_mem(reinterpret_cast<const char *>(s), static_cast<int>(n));
+        return;
+    }
+    constexpr char hex[] = "0123456789abcdef";
+    for (size_t i = 0; i < n; i++) {
+        byte c = s[i];
+        if (c >= 0x20 && c <= 0x7e) {
+            put_chr(c);
+        } else {
+            char e[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+            put_mem(e, 4);
+        }
+    }
 }
 
 void label(emit::field f) {
@@ -400,6 +420,41 @@ void part_unknown_flag(int which, int v) {
 void close() {
     put_chr('\n');
     if (opt.hex) [[unlikely]] hexview::line_end();
+}
+
+// ---- armored blocks ----
+
+void block_begin(uint64_t n, const byte *kind, size_t len) {
+    indent = 1;
+    pending = 0;
+    put_str("Armor: ");
+    input_text(kind, len);
+    printf("(block %" PRIu64 ")\n", n);
+}
+
+void armor_header(const byte *s, size_t len, bool first, bool last) {
+    if (first) put_str("\tHeader - ");
+    input_text(s, len);
+    if (last) put_chr('\n');
+}
+
+void armor_checksum(const byte *s, size_t len) {
+    put_str("Armor checksum: ");
+    input_text(s, len);
+    put_chr('\n');
+}
+
+// As literal content: "..." without -l.
+void cleartext_begin() {
+    put_str(opt.l ? "\tLiteral - " : "\tLiteral - ...");
+}
+
+void cleartext(const byte *s, size_t len) {
+    if (opt.l) input_text(s, len);
+}
+
+void cleartext_end(uint64_t lines, uint64_t octets) {
+    printf("\n\tCleartext - %" PRIu64 " lines(%" PRIu64 " bytes)\n", lines, octets);
 }
 
 } // namespace render_text

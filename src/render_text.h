@@ -34,4 +34,11 @@ void part(string word);
 void part_unknown_flag(int which, int v);
 void close();
 
+void block_begin(uint64_t n, const byte *kind, size_t len);
+void armor_header(const byte *s, size_t len, bool first, bool last);
+void armor_checksum(const byte *s, size_t len);
+void cleartext_begin();
+void cleartext(const byte *s, size_t len);
+void cleartext_end(uint64_t lines, uint64_t octets);
+
 } // namespace render_text

@@ -234,6 +234,9 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --all-blocks
+             list every armored block of the input, and the text of a
+             clear-signed message, each block after a line naming it
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
   -h         print the short usage text on standard error
