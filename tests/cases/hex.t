@@ -189,3 +189,27 @@ New: unknown(tag 15)(70 bytes)
 quelpix: unexpected end of file.
 --- end
 
+### name: under --all-blocks each block's rows count from 0 in its binary
+### args: --all-blocks --hex
+--- input text
+-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+tANhYmM=
+-----END PGP PUBLIC KEY BLOCK-----
+-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+tANhYmM=
+-----END PGP PUBLIC KEY BLOCK-----
+--- stdout
+Armor: PUBLIC KEY BLOCK(block 1)
+Old: User ID Packet(tag 13)(3 bytes)
+#       0  b4 03                                             |..|
+\tUser ID - abc
+#       2  61 62 63                                          |abc|
+Armor: PUBLIC KEY BLOCK(block 2)
+Old: User ID Packet(tag 13)(3 bytes)
+#       0  b4 03                                             |..|
+\tUser ID - abc
+#       2  61 62 63                                          |abc|
+--- end
+
