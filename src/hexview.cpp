@@ -2,6 +2,7 @@
 #include "hexview.h"
 
 #include "chain.h"
+#include "emit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,13 @@ struct line_bytes {
 };
 
 line_bytes cur;
+
+hexview::undecoded_fn undecoded_sink;
+
+// Without --hex a renderer may still count the bytes (JSON offsets): none are kept.
+uint64_t base_keep() {
+    return opt.hex ? ALL : 0;
+}
 
 void collect(void *, const byte *p, size_t n) {
     uint64_t room = cur.keep > cur.total ? cur.keep - cur.total : 0;
@@ -166,6 +174,7 @@ template <typename Each> hexview::span drain(Each each) {
     s.offset = end >= cur.total ? end - cur.total : 0;
     s.length = cur.total;
     s.shown = cur.held + cur.spilled;
+    s.undecoded = cur.undecoded;
     if (cur.held) each(cur.head, cur.held);
     if (cur.spilled) {
         fseek(cur.spill, 0, SEEK_SET);
@@ -183,14 +192,14 @@ template <typename Each> hexview::span drain(Each each) {
     cur.held = 0;
     cur.spilled = 0;
     cur.total = 0;
-    cur.keep = ALL;
+    cur.keep = base_keep();
     cur.undecoded = false;
     return s;
 }
 
 void show() {
     if (cur.total == 0) {
-        cur.keep = ALL;
+        cur.keep = base_keep();
         cur.undecoded = false;
         return;
     }
@@ -205,7 +214,7 @@ void show() {
 
 // A cut input ends the run inside a line or a run: what was read of it shows.
 void at_exit() {
-    if (cur.exiting) return;
+    if (cur.exiting || !emit::text_mode()) return;
     cur.exiting = true;
     chain_untap(&cur);
     if (cur.total == 0) return;
@@ -218,6 +227,7 @@ void at_exit() {
 namespace hexview {
 
 void start() {
+    cur.keep = base_keep();
     chain_untap(&cur);
     chain_tap(collect, &cur);
     static bool registered;
@@ -238,19 +248,27 @@ void line_end() {
 void elide() {
     sync();
     // At most the first rows of the line, whatever came before the field.
-    cur.keep = std::max(cur.total, ELIDED_KEEP);
+    if (opt.hex) cur.keep = std::max(cur.total, ELIDED_KEEP);
 }
 
 void undecoded(int len) {
     if (len <= 0) return;
     // Whatever was read since the line before is that line's.
     sync();
-    show();
+    bool text = emit::text_mode();
+    if (text) show();
     cur.undecoded = true;
-    if (!opt.p) cur.keep = ELIDED_KEEP;
+    if (opt.hex && !opt.p) cur.keep = std::max(cur.total, ELIDED_KEEP);
     pass(len);
     sync();
-    show();
+    if (text)
+        show();
+    else if (undecoded_sink)
+        undecoded_sink();
+}
+
+void set_undecoded_sink(undecoded_fn f) {
+    undecoded_sink = f;
 }
 
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx) {

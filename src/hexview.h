@@ -40,15 +40,23 @@ void elide();
 // that says so (skip() under --hex).
 void undecoded(int len);
 
-// For a renderer that places the bytes itself (JSON): the bytes read since the
-// previous line or take, by runs to each (at most their first rows for an
-// elided field), then forgotten. length counts them all, shown or not.
+// For a renderer that places the bytes itself (JSON), which calls start() for
+// offsets and lengths alone, and elide() before an elided field as the text
+// renderer does: take() gives the bytes read since the previous line or take,
+// by runs to each (none without --hex; the first rows of an elided field or
+// of an undecoded run), then forgets them. length counts them all, shown or
+// not; undecoded: they are a run no field decodes.
 struct span {
     int level;
     uint64_t offset;
     uint64_t length;
     uint64_t shown;
+    bool undecoded;
 };
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx);
+// Told, outside the text listing, when an undecoded run has been read: it
+// takes the run's bytes with take() (a run nobody takes goes to the next take).
+using undecoded_fn = void (*)();
+void set_undecoded_sink(undecoded_fn f);
 
 } // namespace hexview
