@@ -9,7 +9,9 @@ For each fixture of the table and for -u and -u -i -l -m -p:
     decompressed stream at level 1, to its end;
   * the bytes of the rows equal the stream's at their offsets, and under
     -i -l -m -p nothing is elided, so the rows are the stream byte for byte;
-  * the lines that are not rows equal the listing without --hex.
+  * the lines that are not rows equal the listing without --hex;
+  * the first row under a packet header line starts with that header's first
+    octet (the offset --offsets gives the packet), whose tag is the line's.
 Usage: hex_cover.py QUELPIX_BINARY
 """
 import base64
@@ -26,6 +28,7 @@ DATA = os.path.join(os.path.dirname(HERE), "data")
 ROW = re.compile(r"^# *(?:(\d+):)?(\d+)  ([0-9a-f ]{49}) \|(.*)\|$")
 ELIDED = re.compile(r"^# *(?:(\d+):)?(\d+)  \.\.\. (\d+) bytes not shown$")
 UNDECODED = "#" + " " * 10 + "not decoded"
+HEADER = re.compile(r"^(Old|New): .*\(tag (\d+)\)")
 
 
 def fixture(name):
@@ -85,9 +88,20 @@ def run(binary, args, data):
     return r.returncode, r.stdout, r.stderr
 
 
+def header_octet_fits(line, b):
+    m = HEADER.match(line)
+    if not m:
+        return True
+    tag = int(m.group(2))
+    if m.group(1) == "Old":
+        return b & 0xc0 == 0x80 and (b >> 2) & 0x0f == tag
+    return b & 0xc0 == 0xc0 and b & 0x3f == tag
+
+
 def parse(out):
     """Listing lines, and per level the runs (offset, bytes or None, length)."""
     listing, runs = [], {}
+    first_row = False
     for line in out.decode("latin-1").split("\n")[:-1] if out.endswith(b"\n") else \
             out.decode("latin-1").split("\n"):
         m = ROW.match(line)
@@ -97,6 +111,9 @@ def parse(out):
             if len(m.group(4)) != len(b):
                 raise AssertionError("text column of %r" % line)
             runs.setdefault(level, []).append((int(m.group(2)), b, len(b)))
+            if first_row and not header_octet_fits(listing[-1], b[0]):
+                raise AssertionError("the rows of %r start with %02x" % (listing[-1], b[0]))
+            first_row = False
             continue
         m = ELIDED.match(line)
         if m:
@@ -108,6 +125,7 @@ def parse(out):
         if line.startswith("#"):
             raise AssertionError("unknown row form %r" % line)
         listing.append(line)
+        first_row = True
     return listing, runs
 
 
