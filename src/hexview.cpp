@@ -1,6 +1,7 @@
 // hexview: the rows of bytes under each line of the listing (--hex); see hexview.h.
 #include "hexview.h"
 
+#include "armor.h"
 #include "chain.h"
 #include "emit.h"
 
@@ -265,6 +266,24 @@ void undecoded(int len) {
         show();
     else if (undecoded_sink)
         undecoded_sink();
+}
+
+void finish() {
+    if (chain_level() != 0 || !(top_reader() == binary_reader) || !emit::text_mode()) return;
+    sync();
+    show();
+    cur.undecoded = true;
+    if (!opt.p) cur.keep = ELIDED_KEEP;
+    const byte *p;
+    for (;;) {
+        unsigned int n = top_waiting();
+        if (n > 0)
+            Getc_bulk(&p, static_cast<int>(n));
+        else if (Getc1() < 0)
+            break;
+    }
+    sync();
+    show();
 }
 
 void set_undecoded_sink(undecoded_fn f) {

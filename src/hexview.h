@@ -40,6 +40,12 @@ void elide();
 // that says so (skip() under --hex).
 void undecoded(int len);
 
+// The listing has ended before its binary input (a packet that runs to the end
+// of the input, its decoder done early): the rest is read and shown as not
+// decoded. Armor and compressed data are not read on: their readers would
+// give diagnostics the listing does not.
+void finish();
+
 // For a renderer that places the bytes itself (JSON), which calls start() for
 // offsets and lengths alone, and elide() before an elided field as the text
 // renderer does: take() gives the bytes read since the previous line or take,

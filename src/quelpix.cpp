@@ -131,6 +131,7 @@ int main(int argc, char *argv[]) {
 
     if (opt.hex) hexview::start();
     parse_packet();
+    if (opt.hex) hexview::finish();
     exit(0);
 }
 #endif

@@ -213,3 +213,15 @@ Old: User ID Packet(tag 13)(3 bytes)
 #       2  61 62 63                                          |abc|
 --- end
 
+### name: what a listing leaves unread at the end of a binary input is shown
+### args: --hex
+--- input hex
+b7 61 62 63   # user ID to the end of the input: its field reads nothing
+--- stdout
+Old: User ID Packet(tag 13)(until eof)
+#       0  b7                                                |.|
+\tUser ID - 
+#          not decoded
+#       1  61 62 63                                          |abc|
+--- end
+

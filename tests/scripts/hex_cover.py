@@ -55,6 +55,7 @@ CASES = [
     ("key cut inside a signature", fixture("sig/key.pgp")[:460]),
     ("message cut inside its encrypted data", fixture("enc/rsa.gpg")[:-7]),
     ("literal cut inside its second chunk", PARTIAL_LITERAL[:-2]),
+    ("user ID to the end of the input, its bytes unread", bytes.fromhex("b7") + b"abc"),
 ]
 
 
@@ -93,9 +94,10 @@ def header_octet_fits(line, b):
     if not m:
         return True
     tag = int(m.group(2))
+    # Bit 7 is not looked at: the listing reads any octet as a header.
     if m.group(1) == "Old":
-        return b & 0xc0 == 0x80 and (b >> 2) & 0x0f == tag
-    return b & 0xc0 == 0xc0 and b & 0x3f == tag
+        return not b & 0x40 and (b >> 2) & 0x0f == tag
+    return b & 0x40 and b & 0x3f == tag
 
 
 def parse(out):
