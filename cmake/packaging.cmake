@@ -32,7 +32,8 @@ string-to-key specifiers, integer sizes and signature subpackets.
 Compressed data is opened and listed in place. It never decrypts and never
 verifies.")
 
-# The library dependencies (libc6, zlib1g, libbz2-1.0) come from
+# The library dependencies (libc6, zlib1g, libbz2-1.0; libnettle8 with
+# QUELPIX_SHARED_NETTLE) come from
 # dpkg-shlibdeps where it exists; elsewhere they are stated. A static binary
 # depends on none; the C++ runtime only where the link could not take it in.
 find_program(QUELPIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
@@ -43,6 +44,10 @@ elseif(NOT QUELPIX_STATIC)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0")
   else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0")
+  endif()
+  # Nettle's archive is linked in by default; its shared library only on request.
+  if(QUELPIX_SHARED_NETTLE)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libnettle8")
   endif()
 endif()
 

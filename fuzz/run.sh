@@ -2,7 +2,9 @@
 # Starts an AFL++ campaign on the sanitizer-instrumented quelpix: one main
 # instance (-M) and N-1 secondaries (-S), all feeding the file on stdin.
 # Half the secondaries run with -gilmpu, which prints through the other
-# byte primitives and reads literal, marker and private bodies as content.
+# byte primitives and reads literal, marker and private bodies as content;
+# every fourth from the second on with --fingerprint --offsets (the key hash's
+# tap, the frames and the chunk positions).
 # Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
@@ -44,6 +46,7 @@ while [ "$i" -lt "$jobs" ]; do
     if [ "$i" -eq 0 ]; then role="-M main" name=main flags=
     else role="-S s$i" name=s$i flags=
         [ $((i % 2)) -eq 1 ] && flags=-gilmpu
+        [ $((i % 4)) -eq 2 ] && flags="--fingerprint --offsets"
     fi
     # shellcheck disable=SC2086
     afl-fuzz $role -i "$seeds" -o "$out" -x "$here/dict.txt" -m none -t 1000 $limit \

@@ -34,6 +34,14 @@
 //   lead()                  the bytes of the next line's field are about to be
 //                           read: the text renderer writes the line's outer
 //                           indentation now, as the listing always has
+//   offset(p)               (--offsets) where the header of the packet or chunk
+//                           just reported stands, after packet_header or chunk
+//   chain_chunk(p) / chain_chunks_dropped(n)
+//                           (--offsets) chunk lengths the reader chain took out
+//                           of compressed data, before the next packet_begin
+//   fingerprint(f) / no_fingerprint(why)
+//                           (--fingerprint) the key packet's computed fingerprint
+//                           and key ID, after its public fields, or why none
 //   block_begin / armor_header / armor_checksum, cleartext_begin / cleartext /
 //   cleartext_end           an armored block under --all-blocks: its number and
 //                           kind, its header lines and checksum line as they
@@ -145,6 +153,18 @@ constexpr std::array<string, 6> GROUP_KEYS = {
 static_assert(GROUP_KEYS.size() == static_cast<int>(group::secret_part) + 1);
 
 enum class area : unsigned char { hashed, unhashed };
+
+// Where a packet header or chunk length stands: its first octet's position in
+// the stream of its level, its octets, and the length it states, 32 bits
+// unsigned on the wire (to_eof: none, an old-format header without a length).
+struct position {
+    uint64_t start;
+    int level;
+    int header;
+    bool chunk; // a partial chunk's length, not a body's
+    uint32_t len;
+    bool to_eof;
+};
 
 // The dump forms of a run of body bytes. hex and literal follow -g.
 enum class body : unsigned char {
@@ -348,6 +368,25 @@ inline void part_unknown_flag(int which, int v) {
 }
 inline void close() {
     if (text_mode()) render_text::close();
+}
+
+// ---- positions and computed facts ----
+
+inline void offset(const position &p) {
+    if (text_mode()) render_text::offset(p);
+}
+inline void chain_chunk(const position &p) {
+    if (text_mode()) render_text::chain_chunk(p);
+}
+inline void chain_chunks_dropped(uint64_t n) {
+    if (text_mode()) render_text::chain_chunks_dropped(n);
+}
+// fpr: len octets (16, 20 or 32); key_id: 8.
+inline void fingerprint(const byte *fpr, int len, const byte *key_id) {
+    if (text_mode()) render_text::fingerprint(fpr, len, key_id);
+}
+inline void no_fingerprint(string why) {
+    if (text_mode()) render_text::no_fingerprint(why);
 }
 
 // ---- armored blocks (--all-blocks) ----

@@ -2,6 +2,7 @@
 #include "inflate.h"
 
 #include "ahead.h"
+#include "offsets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -135,11 +136,26 @@ bool chunk_refill(chunk_reader &c) {
 int chunk_byte(chunk_reader &c) {
     if (c.avail == 0 && !chunk_refill(c)) return -1;
     c.avail--;
+    c.taken++;
     return *c.pos++;
 }
 
+bool read_chunk_length(chunk_reader &c);
+
 // Reads the next chunk length into c; false when the stream ends inside it.
 bool next_chunk(chunk_reader &c) {
+    uint64_t at = c.taken;
+    if (!read_chunk_length(c)) return false;
+    if (opt.offsets) {
+        int level = c.below;
+        uint64_t pos = c.base + at;
+        shown_position(level, pos);
+        chunk_seen(level, pos, static_cast<int>(c.taken - at), c.left, !c.last);
+    }
+    return true;
+}
+
+bool read_chunk_length(chunk_reader &c) {
     int b = chunk_byte(c);
     if (b < 0) return false;
     c.last = true;
@@ -169,6 +185,10 @@ bool next_chunk(chunk_reader &c) {
 int chunk_reader::read(byte *p, unsigned int max) {
     unsigned int out = 0;
     while (out < max) {
+        if (left == 0 && last && pass_at == UINT64_MAX) {
+            pass_at = out_zero + given + out;
+            pass_src = base + taken;
+        }
         if (left == 0 && !last) {
             if (!next_chunk(*this)) break;
             continue;
@@ -183,7 +203,9 @@ int chunk_reader::read(byte *p, unsigned int max) {
         pos += n;
         avail -= n;
         out += n;
+        taken += n;
     }
+    given += out;
     return static_cast<int>(out);
 }
 
@@ -212,17 +234,31 @@ void compressed_data(int64_t first_chunk) {
         warn_exit("compressed data nested more than %d levels deep.", MAX_COMPRESSION_DEPTH);
     int level = reuse ? depth - 1 : depth;
 
+    // Decompressed data counts from 0 at its level, wherever the level stood.
+    if (!reuse || alg != 0) chunks[level].top = false;
     if (partial) {
         chunk_reader &c = chunks[level];
+        // The chunk reader's input begins here, in the level below; when it is
+        // taken up again, with the bytes it has passed through and not yet
+        // handed out, which stand where its passing through put them.
+        uint64_t here = chain_pos();
         if (reuse) {
+            c.base = c.pass_src + (here - c.pass_at);
+            c.out_zero = c.zero = here;
             // The bytes waiting on top come before those still in the reader.
             memmove(c.buf + top_waiting(), c.pos, c.avail);
             c.avail += hand_over(c.buf);
         } else {
+            c.below = depth;
+            c.base = chain_level_start(depth + 1);
+            c.out_zero = c.zero = 0;
             c.src = top_reader();
             c.avail = hand_over(c.buf);
             c.ended = false;
         }
+        c.taken = c.given = 0;
+        c.pass_at = UINT64_MAX;
+        c.top = alg == 0;
         c.pos = c.buf;
         c.left = static_cast<uint32_t>(first_chunk);
         c.last = false;
@@ -246,6 +282,19 @@ void compressed_data(int64_t first_chunk) {
 }
 
 } // namespace
+
+void shown_position(int &level, uint64_t &pos) {
+    while (level > 0 && level <= MAX_COMPRESSION_DEPTH) {
+        const chunk_reader &c = chunks[level - 1];
+        if (!c.top) return;
+        if (pos < c.pass_at) {
+            pos -= c.zero;
+            return;
+        }
+        pos = c.pass_src + (pos - c.pass_at);
+        level--;
+    }
+}
 
 void inflate_reset() {
     for (inflater &l : inflaters)

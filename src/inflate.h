@@ -42,6 +42,17 @@ struct chunk_reader {
     uint32_t left = 0; // bytes of the current chunk still to come
     bool last = false; // the current chunk is the final one
     bool ended = false; // src has ended
+    // Where it stands, for --offsets. Its input begins at position base of the
+    // level below, and taken counts the input octets consumed since (chunk
+    // lengths and contents); its output begins at position out_zero of its own
+    // level, and given counts the octets handed out since.
+    int below = 0; // the level below
+    uint64_t base = 0, taken = 0, out_zero = 0, given = 0;
+    // Uncompressed data in chunks (top): the packets after its final chunk are
+    // the level below's again, from its position pass_src on, and those in its
+    // own chunks count from zero, the level's position when it began.
+    bool top = false;
+    uint64_t pass_at = UINT64_MAX, pass_src = 0, zero = 0;
     int read(byte *p, unsigned int max);
     // After its final chunk a chunk reader only passes its stream through.
     bool passes_through() const {
@@ -51,3 +62,6 @@ struct chunk_reader {
 
 // Ends the library state of every level and forgets the levels.
 void inflate_reset();
+// A position of the chain, level and pos, as the listing shows it: past the final
+// chunk of uncompressed data in chunks, a position of the level below.
+void shown_position(int &level, uint64_t &pos);

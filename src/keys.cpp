@@ -2,6 +2,8 @@
 #include "emit.h"
 #include "listing_state.h"
 
+#include "keyhash.h"
+
 #include <climits>
 #include <cstdint>
 
@@ -134,6 +136,7 @@ void encrypted_Secret_Key(int len, int sha1) {
 } // namespace
 
 void Public_Key_Packet(int len) {
+    if (opt.fingerprint) key_hash_begin();
     listing.key_version = Getc();
     switch (listing.key_version) {
     case 2:
@@ -149,6 +152,8 @@ void Public_Key_Packet(int len) {
         emit::version(emit::version_form::dash_open, listing.key_version);
         warn_exit("unknown version (%d).", listing.key_version);
     }
+    if (opt.fingerprint)
+        key_hash_end(len, listing.key_version != 4 || group(listing.key_alg) != Group::Unknown);
 }
 
 void Public_Subkey_Packet(int len) {

@@ -47,6 +47,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -m         dump the string of marker packets\n"
            "  -p         dump the bodies of private packets\n"
            "  -u         print times in UTC\n"
+           "      --fingerprint\n"
+           "             print the fingerprint and key ID computed from each key packet\n"
+           "      --offsets\n"
+           "             print where each packet (and each partial chunk) starts in its\n"
+           "             stream, its header length and its body length\n"
            "      --all-blocks\n"
            "             list every armored block of the input, and the text of a\n"
            "             clear-signed message, each block after a line naming it\n"
@@ -61,13 +66,15 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_all_blocks, opt_hex };
+enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_hex };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"hex", no_argument, nullptr, opt_hex},
     {"version", no_argument, nullptr, 'v'},
+    {"fingerprint", no_argument, nullptr, opt_fingerprint},
+    {"offsets", no_argument, nullptr, opt_offsets},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -89,6 +96,8 @@ void parse_options(int argc, char *argv[]) {
         case 'h': usage();
         case 'v': version();
         case opt_help: help();
+        case opt_fingerprint: opt.fingerprint = true; break;
+        case opt_offsets: opt.offsets = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_hex: opt.hex = true; break;
         default: usage();

@@ -10,6 +10,8 @@ struct options {
     int m = 0; // dump marker strings
     int p = 0; // dump private packet bodies
     int u = 0; // times in UTC
+    bool fingerprint = false; // --fingerprint: computed fingerprint and key ID of each key
+    bool offsets = false;     // --offsets: where each packet and chunk header stands
     bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     bool hex = false; // --hex: the bytes of each line under it
     const char *input = nullptr; // the file operand; standard input without one

@@ -3,6 +3,8 @@
 #include "emit.h"
 
 #include "blocks.h"
+#include "chain.h"
+#include "offsets.h"
 
 #include <array>
 #include <climits>
@@ -212,11 +214,15 @@ void parse_packet() {
 }
 
 void list_packets() {
+    // The frame of each packet is kept for --offsets and --fingerprint only.
+    const bool framed = opt.offsets || opt.fingerprint;
     bool seen = false;
     for (;;) {
+        if (framed) frame_next();
+        uint64_t start = framed ? chain_pos() : 0;
         int h = Getc1();
         if (h < 0) {
-            if (seen) return;
+            if (seen) break;
             warn_exit("unexpected end of file.");
         }
         int tag, len;
@@ -240,6 +246,7 @@ void list_packets() {
             }
         }
         emit::packet_header(tag, TAG[tag], len, partial);
+        if (framed) frame_header(start, tag, len, partial);
 
         if (partial && tag == 8) {
             // The reader chain takes the later chunk lengths out of the
@@ -253,11 +260,13 @@ void list_packets() {
         }
 
         while (partial) {
+            start = framed ? chain_pos() : 0;
             emit::chunk_begin();
             int b = Getc();
             len = get_new_len(b);
             partial = is_partial(b);
             emit::chunk(len, partial);
+            if (framed) frame_chunk(start, len, partial);
             skip(len);
         }
         emit::packet_end();
@@ -266,8 +275,9 @@ void list_packets() {
         // A packet that runs to the end of the input ends the listing, except
         // compressed data: its handler reads only the algorithm byte, and the
         // packets inside follow through the decompressor.
-        if (len == -1 && tag != 8) return;
+        if (len == -1 && tag != 8) break;
     }
+    if (framed) frame_next();
 }
 
 void parse_signature_subpacket(bool hashed, int tlen) {

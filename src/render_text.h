@@ -34,6 +34,11 @@ void part(string word);
 void part_unknown_flag(int which, int v);
 void close();
 
+void offset(const emit::position &p);
+void chain_chunk(const emit::position &p);
+void chain_chunks_dropped(uint64_t n);
+void fingerprint(const byte *fpr, int len, const byte *key_id);
+void no_fingerprint(string why);
 void block_begin(uint64_t n, const byte *kind, size_t len);
 void armor_header(const byte *s, size_t len, bool first, bool last);
 void armor_checksum(const byte *s, size_t len);

@@ -234,6 +234,11 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --fingerprint
+             print the fingerprint and key ID computed from each key packet
+      --offsets
+             print where each packet (and each partial chunk) starts in its
+             stream, its header length and its body length
       --all-blocks
              list every armored block of the input, and the text of a
              clear-signed message, each block after a line naming it

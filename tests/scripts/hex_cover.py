@@ -11,7 +11,9 @@ For each fixture of the table and for -u and -u -i -l -m -p:
     -i -l -m -p nothing is elided, so the rows are the stream byte for byte;
   * the lines that are not rows equal the listing without --hex;
   * the first row under a packet header line starts with that header's first
-    octet (the offset --offsets gives the packet), whose tag is the line's.
+    octet, whose tag is the line's; under --offsets too, the rows of each
+    header or chunk line start where its offset line says, at its level, and
+    hold its header octets.
 Usage: hex_cover.py QUELPIX_BINARY
 """
 import base64
@@ -29,6 +31,7 @@ ROW = re.compile(r"^# *(?:(\d+):)?(\d+)  ([0-9a-f ]{49}) \|(.*)\|$")
 ELIDED = re.compile(r"^# *(?:(\d+):)?(\d+)  \.\.\. (\d+) bytes not shown$")
 UNDECODED = "#" + " " * 10 + "not decoded"
 HEADER = re.compile(r"^(Old|New): .*\(tag (\d+)\)")
+OFFSET = re.compile(r"^\tOffset - (\d+) level (\d+) header (\d+) ")
 
 
 def fixture(name):
@@ -48,6 +51,7 @@ CASES = [
     ("user attribute image", fixture("uat/photo.pgp")),
     ("encrypted message", fixture("enc/rsa.gpg")),
     ("ZIP compressed message", fixture("comp/gpg-zip.gpg")),
+    ("ZLIB compressed message in partial chunks", fixture("comp/rnp-partial-zlib.gpg")),
     ("BZip2 compressed message", fixture("comp/gpg-bzip2.gpg")),
     ("armored ZLIB message", fixture("comp/gpg-zlib.asc")),
     ("partial-length literal", PARTIAL_LITERAL),
@@ -83,6 +87,26 @@ def decompress(alg, data):
     raise ValueError("algorithm %d" % alg)
 
 
+def dechunk(data, i):
+    """The body of a packet with partial lengths whose first length octet is at i."""
+    out = b""
+    while True:
+        b = data[i]
+        last = True
+        if b < 192:
+            n, i = b, i + 1
+        elif b < 224:
+            n, i = ((b - 192) << 8) + data[i + 1] + 192, i + 2
+        elif b < 255:
+            n, i, last = 1 << (b & 0x1f), i + 1, False
+        else:
+            n, i = int.from_bytes(data[i + 1:i + 5], "big"), i + 5
+        out += data[i:i + n]
+        i += n
+        if last:
+            return out
+
+
 def run(binary, args, data):
     r = subprocess.run([binary] + args, input=data, capture_output=True,
                        env={"LC_ALL": "C", "TZ": "UTC"}, timeout=60)
@@ -100,10 +124,13 @@ def header_octet_fits(line, b):
     return b & 0x40 and b & 0x3f == tag
 
 
-def parse(out):
-    """Listing lines, and per level the runs (offset, bytes or None, length)."""
+def parse(out, rows_of=None):
+    """Listing lines, and per level the runs (offset, bytes or None, length);
+    rows_of gets, per listing line, (level, offset, bytes) of its rows."""
     listing, runs = [], {}
     first_row = False
+    if rows_of is None:
+        rows_of = []
     for line in out.decode("latin-1").split("\n")[:-1] if out.endswith(b"\n") else \
             out.decode("latin-1").split("\n"):
         m = ROW.match(line)
@@ -115,6 +142,10 @@ def parse(out):
             runs.setdefault(level, []).append((int(m.group(2)), b, len(b)))
             if first_row and not header_octet_fits(listing[-1], b[0]):
                 raise AssertionError("the rows of %r start with %02x" % (listing[-1], b[0]))
+            if first_row:
+                rows_of[-1] = (level, int(m.group(2)), 0)
+            lv, at, k = rows_of[-1]
+            rows_of[-1] = (lv, at, k + len(b))
             first_row = False
             continue
         m = ELIDED.match(line)
@@ -127,6 +158,7 @@ def parse(out):
         if line.startswith("#"):
             raise AssertionError("unknown row form %r" % line)
         listing.append(line)
+        rows_of.append(None)
         first_row = True
     return listing, runs
 
@@ -146,6 +178,30 @@ def check_level(name, level, stream, runs, whole, full):
     if at > len(stream) or (whole and at != len(stream)):
         raise AssertionError("%s: level %d: covered %d of %d bytes" % (name, level, at, len(stream)))
     return at
+
+
+def check_offsets(binary, letters, data):
+    st, out, err = run(binary, letters + ["--offsets", "--hex"], data)
+    rows_of = []
+    listing, _ = parse(out, rows_of)
+    pst, pout, perr = run(binary, letters + ["--offsets"], data)
+    plain = pout.decode("latin-1").split("\n")
+    if pout.endswith(b"\n"):
+        plain = plain[:-1]
+    if (st, err, listing) != (pst, perr, plain):
+        raise AssertionError("under --offsets the lines differ from the listing")
+    seen = 0
+    for i, line in enumerate(listing):
+        m = OFFSET.match(line)
+        if not m:
+            continue
+        seen += 1
+        want = (int(m.group(2)), int(m.group(1)), int(m.group(3)))
+        if rows_of[i - 1] != want:
+            raise AssertionError("%r: rows (level, offset, octets) %s under %r" %
+                                 (line, rows_of[i - 1], listing[i - 1]))
+    if not seen:
+        raise AssertionError("no offset line")
 
 
 def main():
@@ -169,11 +225,17 @@ def main():
                 full = len(letters) > 1
                 compressed = 1 in runs
                 end = check_level(label, 0, base, runs.get(0, []), not compressed, full)
-                if compressed:
+                if compressed and plain[0].endswith("partial start"):
+                    # The chain takes the chunk lengths out: they show nowhere.
+                    body = dechunk(base, 1)
+                    inner = decompress(body[0], body[1:])
+                    check_level(label, 1, inner, runs[1], True, full)
+                elif compressed:
                     inner = decompress(base[end - 1], base[end:])
                     check_level(label, 1, inner, runs[1], True, full)
                 if set(runs) - {0, 1}:
                     raise AssertionError("levels %s" % sorted(runs))
+                check_offsets(binary, letters, data)
             except AssertionError as e:
                 print("FAIL: %s: %s" % (label, e))
                 failures += 1

@@ -26,9 +26,10 @@ MUTATE_SPAN = 64
 MUTATIONS = (("0x00", lambda b: 0x00), ("0xff", lambda b: 0xff),
              ("xor 0x80", lambda b: b ^ 0x80), ("+1", lambda b: (b + 1) & 0xff))
 # The mutated inputs run once plainly and once with every option that
-# changes how bodies are consumed or printed; --hex reads as the listing does
-# and adds the rows, so that run covers both.
-MUTATION_ARGS = ([], ["-gilmpu", "--hex"])
+# changes how bodies are consumed or printed, the fingerprints' tap and the
+# offsets' frames included; --hex reads as the listing does and adds the rows
+# (a second tap beside the fingerprints').
+MUTATION_ARGS = ([], ["-gilmpu", "--fingerprint", "--offsets", "--hex"])
 SANITIZER_MARKS = (b"AddressSanitizer", b"UndefinedBehaviorSanitizer", b"runtime error:",
                    b"LeakSanitizer", b"SUMMARY: ")
 
