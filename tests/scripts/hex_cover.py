@@ -11,9 +11,9 @@ For each fixture of the table and for -u and -u -i -l -m -p:
     -i -l -m -p nothing is elided, so the rows are the stream byte for byte;
   * the lines that are not rows equal the listing without --hex;
   * the first row under a packet header line starts with that header's first
-    octet, whose tag is the line's; under --offsets too, the rows of each
-    header or chunk line start where its offset line says, at its level, and
-    hold its header octets.
+    octet, whose tag is the line's; under --fingerprint --offsets (a second
+    tap beside the rows'), the rows of each header or chunk line start where
+    its offset line says, at its level, and hold its header octets.
 Usage: hex_cover.py QUELPIX_BINARY
 """
 import base64
@@ -181,10 +181,10 @@ def check_level(name, level, stream, runs, whole, full):
 
 
 def check_offsets(binary, letters, data):
-    st, out, err = run(binary, letters + ["--offsets", "--hex"], data)
+    st, out, err = run(binary, letters + ["--fingerprint", "--offsets", "--hex"], data)
     rows_of = []
     listing, _ = parse(out, rows_of)
-    pst, pout, perr = run(binary, letters + ["--offsets"], data)
+    pst, pout, perr = run(binary, letters + ["--fingerprint", "--offsets"], data)
     plain = pout.decode("latin-1").split("\n")
     if pout.endswith(b"\n"):
         plain = plain[:-1]
