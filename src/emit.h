@@ -57,7 +57,8 @@
 // Every field carries a stable snake_case key beside its text label (struct
 // field), so a second renderer names every field without parsing text. The
 // tables (types.cpp and others) give each row a machine identifier beside
-// the exact text (struct named). A key is unique within its packet or group.
+// the exact text (struct named). A key is unique within its packet or group,
+// but for the items of a list (preferred algorithms, key flags), which repeat it.
 //
 // A new decoder, for example a table value, a length and the bytes it counts:
 //     hash_algs(static_cast<unsigned int>(Getc()));         // "\tHash alg - SHA256(hash 8)"

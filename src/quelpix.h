@@ -12,7 +12,7 @@ namespace emit {
 struct field;
 }
 
-// The handler type of every dispatch table: takes a body length, prints as it reads.
+// The handler type of every dispatch table: takes a body length, reports (emit.h) as it reads.
 using funcptr = void (*)(int);
 
 // The options record, read once from the command line.

@@ -1,7 +1,9 @@
 // render_text: the listing as text, one line per report of emit.h, in the forms the
 // listing has always had: one tab a level, "Label - value", names with their numbers.
 #include "emit.h"
+
 #include "hexview.h"
+#include "writer.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +21,7 @@ using emit::value_kind;
 int indent = 1;
 int pending;
 
-constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
-constexpr int kMaxTabs = sizeof TABS - 1;
+constexpr int kMaxTabs = 8;
 
 // Levels a group's own lines go deeper, by group.
 constexpr std::array<int, 6> GROUP_DEPTH = {1, 1, 1, 1, -1, 0};
@@ -30,12 +31,88 @@ static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 constexpr std::array<string, 4> UNKNOWN_ALG = {"unknown(pub ", "unknown(sym ", "unknown(comp ",
                                                "unknown(hash "};
 
-void start(int deeper = 0) {
-    int n = indent + deeper - pending;
-    pending = 0;
-    if (n > kMaxTabs) n = kMaxTabs;
-    if (n > 0) put_mem(TABS, n);
-}
+// A line, or the part of one due before a read, is put together in place in
+// stdout's buffer (writer.h): one room check a line, not one a word.
+class line {
+  public:
+    // Starts a line: its indentation, less what lead() has written.
+    explicit line(int deeper = 0) {
+        open();
+        int n = indent + deeper - pending;
+        pending = 0;
+        if (n > kMaxTabs) n = kMaxTabs;
+        for (int i = 0; i < n; i++)
+            *w++ = '\t';
+    }
+    line(const line &) = delete;
+    line &operator=(const line &) = delete;
+
+    // A piece longer than the room left goes out on its own.
+    line &s(string t) {
+        size_t n = strlen(t);
+        if (n > static_cast<size_t>(end - w)) {
+            out_commit(w);
+            put_mem(t, static_cast<int>(n));
+            open();
+            return *this;
+        }
+        memcpy(w, t, n);
+        w += n;
+        return *this;
+    }
+    line &c(char ch) {
+        room(1);
+        *w++ = ch;
+        return *this;
+    }
+    // %d
+    line &i(long long v) {
+        room(24);
+        char digits[24];
+        char *d = format_int(v, digits + sizeof digits);
+        size_t n = static_cast<size_t>(digits + sizeof digits - d);
+        memcpy(w, d, n);
+        w += n;
+        return *this;
+    }
+    // %02x, for the rare values that have no name
+    line &x2(unsigned int v) {
+        out_commit(w);
+        put_hex2(v);
+        open();
+        return *this;
+    }
+    line &label(emit::field f) { return s(f.label).s(" - "); }
+    line &mem(const char *p, int n) {
+        room(n);
+        memcpy(w, p, static_cast<size_t>(n));
+        w += n;
+        return *this;
+    }
+    // Writes what the line holds so far (before a read, or a dump of a body);
+    // the line takes no more.
+    void flush() { out_commit(w); }
+    // Under --hex the bytes of the line follow it.
+    void end_line() {
+        c('\n');
+        flush();
+        if (opt.hex) [[unlikely]] hexview::line_end();
+    }
+
+  private:
+    void open() {
+        w = out_reserve();
+        end = w + kLineRoom;
+    }
+    void room(int n) {
+        if (end - w < n) {
+            out_commit(w);
+            open();
+        }
+    }
+    char *w;
+    char *end;
+};
 
 // Text from the input that no packet holds (armor lines, clear-signed text):
 // as it stands, or escaped under -g as the dumps escape it.
@@ -54,12 +131,6 @@ void input_text(const byte *s, size_t n) {
             put_mem(e, 4);
         }
     }
-}
-
-void label(emit::field f) {
-    start();
-    put_str(f.label);
-    put_str(" - ");
 }
 
 constexpr char WEEKDAYS[] = "SunMonTueWedThuFriSat";
@@ -187,6 +258,10 @@ char *hex_upper_at(char *w, const byte *p, int n) {
     return w;
 }
 
+int depth_of(emit::group g) {
+    return GROUP_DEPTH[static_cast<int>(g)];
+}
+
 } // namespace
 
 namespace render_text {
@@ -196,33 +271,33 @@ namespace render_text {
 void packet_begin(bool new_format) {
     indent = 1;
     pending = 0;
-    put_str(new_format ? "New: " : "Old: ");
+    put_mem(new_format ? "New: " : "Old: ", 5);
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 // Compressed data shows no length: its packets follow through the decompressor.
 void packet_header(int tag, const emit::named &name, int len, bool partial) {
-    put_str(name.text);
-    put_int("(tag ", tag, ")");
+    line l(-indent);
+    l.s(name.text).s("(tag ").i(tag).c(')');
     if (partial)
-        put_int("(", len, " bytes) partial start\n");
+        l.c('(').i(len).s(" bytes) partial start");
     else if (tag == 8)
-        put_chr('\n');
+        ;
     else if (len == -1)
-        put_str("(until eof)\n");
+        l.s("(until eof)");
     else
-        put_int("(", len, " bytes)\n");
-    if (opt.hex) [[unlikely]] hexview::line_end();
+        l.c('(').i(len).s(" bytes)");
+    l.end_line();
 }
 
 void chunk_begin() {
-    put_str("New: ");
+    put_mem("New: ", 5);
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 void chunk(int len, bool more) {
-    put_int("\t(", len, more ? " bytes) partial continue\n" : " bytes) partial end\n");
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l(-indent);
+    l.s("\t(").i(len).s(more ? " bytes) partial continue" : " bytes) partial end").end_line();
 }
 
 void packet_end() {}
@@ -230,154 +305,143 @@ void packet_end() {}
 // ---- groups ----
 
 void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int len) {
-    start();
-    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    line l;
+    l.s(a == emit::area::hashed ? "Hashed Sub" : "Sub");
     if (name) {
-        put_str(": ");
-        put_str(name->text);
-        if (critical) put_str("(critical)");
+        l.s(": ").s(name->text);
+        if (critical) l.s("(critical)");
     } else {
-        put_int(": unknown(sub ", type, critical ? ", critical)" : ")");
+        l.s(": unknown(sub ").i(type).s(critical ? ", critical)" : ")");
     }
-    put_int("(", len, " bytes)\n");
-    indent += GROUP_DEPTH[static_cast<int>(emit::group::subpacket)];
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    l.c('(').i(len).s(" bytes)").end_line();
+    indent += depth_of(emit::group::subpacket);
 }
 
 void attribute_begin(int type, const emit::named *name, int len) {
-    start();
-    put_str("Sub");
-    if (name) {
-        put_str(": ");
-        put_str(name->text);
-    } else {
-        put_int(": unknown(sub ", type, ")");
-    }
-    put_int("(", len, " bytes)\n");
-    indent += GROUP_DEPTH[static_cast<int>(emit::group::attribute)];
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.s("Sub");
+    if (name)
+        l.s(": ").s(name->text);
+    else
+        l.s(": unknown(sub ").i(type).c(')');
+    l.c('(').i(len).s(" bytes)").end_line();
+    indent += depth_of(emit::group::attribute);
 }
 
 void s2k_begin(int type, const emit::named &name, bool fields) {
-    start();
-    put_str(name.text);
-    put_int("(s2k ", type, fields ? "):\n" : ")\n");
-    if (fields) indent += GROUP_DEPTH[static_cast<int>(emit::group::s2k)];
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.s(name.text).s("(s2k ").i(type).s(fields ? "):" : ")").end_line();
+    if (fields) indent += depth_of(emit::group::s2k);
 }
 
 void hash_material_begin(int n) {
-    start();
-    put_int("Hash material(", n, " bytes):\n");
-    indent += GROUP_DEPTH[static_cast<int>(emit::group::hash_material)];
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.s("Hash material(").i(n).s(" bytes):").end_line();
+    indent += depth_of(emit::group::hash_material);
 }
 
 void group_begin(emit::group g) {
-    indent += GROUP_DEPTH[static_cast<int>(g)];
+    indent += depth_of(g);
 }
 
 void group_end(emit::group g) {
-    indent -= GROUP_DEPTH[static_cast<int>(g)];
+    indent -= depth_of(g);
 }
 
 // ---- fields ----
 
 void lead() {
-    pending = indent > 1 ? indent - 1 : 0;
-    if (pending > kMaxTabs) pending = kMaxTabs;
-    if (pending > 0) {
-        put_mem(TABS, pending);
-        if (opt.hex) [[unlikely]] hexview::line_open();
-    }
+    int n = indent > 1 ? indent - 1 : 0;
+    if (n > kMaxTabs) n = kMaxTabs;
+    put_mem("\t\t\t\t\t\t\t\t", n);
+    pending = n;
+    if (opt.hex && n > 0) [[unlikely]] hexview::line_open();
 }
 
 void value(value_kind k, int id, const emit::named *name) {
-    start();
-    put_str(emit::VALUE_FIELDS[static_cast<int>(k)].label);
-    put_str(" - ");
+    line l;
+    l.label(emit::VALUE_FIELDS[static_cast<int>(k)]);
     switch (k) {
     case value_kind::pub_alg:
     case value_kind::sym_alg:
     case value_kind::comp_alg:
     case value_kind::hash_alg:
         if (name)
-            put_str(name->text);
+            l.s(name->text);
         else
-            put_int(UNKNOWN_ALG[static_cast<int>(k)], id, ")");
+            l.s(UNKNOWN_ALG[static_cast<int>(k)]).i(id).c(')');
         break;
     case value_kind::sig_type:
-        if (name) {
-            put_str(name->text);
-        } else {
-            put_str("unknown(");
-            put_hex2(static_cast<unsigned int>(id));
-            put_chr(')');
-        }
+        if (name)
+            l.s(name->text);
+        else
+            l.s("unknown(").x2(static_cast<unsigned int>(id)).c(')');
         break;
     case value_kind::key_server_flag:
     case value_kind::adk_class:
     case value_kind::revocation_key_class:
-        if (name) {
-            put_str(name->text);
-        } else {
-            put_str(k == value_kind::key_server_flag ? "Unknown flag(" : "Unknown class(");
-            put_hex2(static_cast<unsigned int>(id));
-            put_chr(')');
-        }
+        if (name)
+            l.s(name->text);
+        else
+            l.s(k == value_kind::key_server_flag ? "Unknown flag(" : "Unknown class(")
+                .x2(static_cast<unsigned int>(id))
+                .c(')');
         break;
     case value_kind::revocation_reason:
-        if (name) {
-            put_str(name->text);
-        } else {
-            // "%2d": a one-digit code is padded with a space
-            put_str(id >= 0 && id < 10 ? "Unknown reason( " : "Unknown reason(");
-            put_int(id);
-            put_chr(')');
-        }
+        if (name)
+            l.s(name->text);
+        else // "%2d": a one-digit code is padded with a space
+            l.s(id >= 0 && id < 10 ? "Unknown reason( " : "Unknown reason(").i(id).c(')');
         break;
     case value_kind::image_encoding:
-        put_str(name ? name->text : "Unknown");
-        put_int("(enc ", id, ")");
+        l.s(name ? name->text : "Unknown").s("(enc ").i(id).c(')');
         break;
     case value_kind::key_flag:
-    case value_kind::feature: put_str(name ? name->text : ""); break;
+    case value_kind::feature: l.s(name ? name->text : ""); break;
     }
-    put_chr('\n');
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    l.end_line();
 }
+
+} // namespace render_text
 
 namespace {
 
 void bytes_line(emit::field f, emit::body form, int len) {
-    label(f);
+    line l;
+    l.label(f);
+    if (form == emit::body::elided) {
+        l.s("...").flush();
+        pass(len);
+        put_chr('\n');
+        return;
+    }
+    l.flush();
     switch (form) {
     case emit::body::hex: dump(len); break;
     case emit::body::literal: pdump(len); break;
     case emit::body::key_id: kdump(len); break;
-    case emit::body::elided:
-        put_str("...");
-        pass(len);
-        break;
+    case emit::body::elided: break;
     }
     put_chr('\n');
 }
 
 void mpi_line(emit::field f, int bits) {
     int n = (bits + 7) / 8;
-    start();
-    put_str(f.label);
-    put_int("(", bits, " bits) - ");
+    line l;
+    l.s(f.label).c('(').i(bits).s(" bits) - ");
     if (opt.i) {
+        l.flush();
         dump(n);
     } else {
-        put_str("...");
+        l.s("...").flush();
         pass(n);
     }
     put_chr('\n');
 }
 
 } // namespace
+
+namespace render_text {
 
 // Under --hex the line is open while its bytes are read, and an elided
 // field keeps only its first rows.
@@ -414,50 +478,44 @@ void time(emit::field f, long long seconds) {
     time_t t = static_cast<time_t>(seconds);
     struct tm local;
     struct tm *tm = opt.u ? gmtime(&t) : localtime_r(&t, &local);
+    line l;
+    l.label(f);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
-        label(f);
-        printf("%lld\n", seconds);
-        if (opt.hex) [[unlikely]] hexview::line_end();
+        l.i(seconds).end_line();
         return;
     }
     char date[19];
     asctime19(tm, date);
-    label(f);
-    put_mem(date, sizeof date);
-    put_chr(' ');
-    put_str(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
-    put_int(" ", tm->tm_year + 1900, "\n");
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    l.mem(date, sizeof date).c(' ');
+    l.s(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
+    l.c(' ').i(tm->tm_year + 1900).end_line();
 }
 
 void text(emit::field f, string word) {
-    label(f);
-    put_str(word);
-    put_chr('\n');
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.label(f).s(word).end_line();
 }
 
 void size(emit::field f, long long n) {
-    start();
-    put_str(f.label);
-    printf("(%lld bytes)\n", n);
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.s(f.label).c('(').i(n).s(" bytes)").end_line();
 }
 
 void version(emit::version_form form, int v) {
     using emit::version_form;
-    start();
+    line l;
     switch (form) {
-    case version_form::dash_old: put_int("Ver ", v, " - old\n"); break;
-    case version_form::dash_new: put_int("Ver ", v, " - new\n"); break;
-    case version_form::dash_unknown: put_int("Ver ", v, " - unknown\n"); break;
-    case version_form::dash_open: put_int("Ver ", v, " - "); break;
-    case version_form::new_word: put_int("New version(", v, ")\n"); break;
-    case version_form::old_word: put_int("Old version(", v, ")\n"); break;
-    case version_form::unknown_word: put_int("Unknown version(", v, ")\n"); break;
-    case version_form::plain: put_int("Ver ", v, "\n"); break;
+    case version_form::dash_old: l.s("Ver ").i(v).s(" - old\n"); break;
+    case version_form::dash_new: l.s("Ver ").i(v).s(" - new\n"); break;
+    case version_form::dash_unknown: l.s("Ver ").i(v).s(" - unknown\n"); break;
+    case version_form::dash_open: l.s("Ver ").i(v).s(" - "); break;
+    case version_form::new_word: l.s("New version(").i(v).s(")\n"); break;
+    case version_form::old_word: l.s("Old version(").i(v).s(")\n"); break;
+    case version_form::unknown_word: l.s("Unknown version(").i(v).s(")\n"); break;
+    case version_form::plain: l.s("Ver ").i(v).c('\n'); break;
     }
+    l.flush();
     if (opt.hex) [[unlikely]] {
         if (form == version_form::dash_open)
             hexview::line_open();
@@ -467,39 +525,30 @@ void version(emit::version_form form, int v) {
 }
 
 void note(emit::note_id n) {
-    const emit::note_line &l = emit::NOTES[static_cast<int>(n)];
-    start(l.deeper);
-    put_str(l.text);
-    put_chr('\n');
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    const emit::note_line &nl = emit::NOTES[static_cast<int>(n)];
+    line l(nl.deeper);
+    l.s(nl.text).end_line();
 }
 
 void note(emit::note_id n, int v) {
-    const emit::note_line &l = emit::NOTES[static_cast<int>(n)];
-    start(l.deeper);
-    put_str(l.text);
-    put_int(v);
-    put_str(l.after);
-    put_chr('\n');
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    const emit::note_line &nl = emit::NOTES[static_cast<int>(n)];
+    line l(nl.deeper);
+    l.s(nl.text).i(v).s(nl.after).end_line();
 }
 
 void s2k_count(int count, int coded) {
-    start();
-    put_int("Count - ", count, "(coded count ");
-    put_int(coded);
-    put_str(")\n");
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.s("Count - ").i(count).s("(coded count ").i(coded).c(')').end_line();
 }
 
 void valid_days(int days) {
-    start();
-    put_int("Valid days - ", days, "[0 is forever]\n");
-    if (opt.hex) [[unlikely]] hexview::line_end();
+    line l;
+    l.s("Valid days - ").i(days).s("[0 is forever]").end_line();
 }
 
 void open(emit::field f) {
-    label(f);
+    line l;
+    l.label(f).flush();
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
@@ -508,9 +557,8 @@ void part(string word) {
 }
 
 void part_unknown_flag(int which, int v) {
-    put_int("Unknown flag", which, "(");
-    put_hex2(static_cast<unsigned int>(v));
-    put_chr(')');
+    line l(-indent);
+    l.s("Unknown flag").i(which).c('(').x2(static_cast<unsigned int>(v)).c(')').flush();
 }
 
 void close() {
@@ -519,6 +567,14 @@ void close() {
 }
 
 // ---- positions and computed facts ----
+
+// The indentation of a line whose text a formatter of its own writes.
+void start() {
+    line l;
+    l.flush();
+}
+
+constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
 
 //   \tOffset - START level L header H body N      (body eof: no length)
 //   \tOffset - START level L header H chunk N     (a partial chunk)

@@ -1,5 +1,6 @@
 // writer: the listing's output primitives, and the dump loops that print counted runs of
 // input in hexadecimal, as text, escaped, or as a key ID.
+#include "writer.h"
 #include "quelpix.h"
 
 #include <cstddef>
@@ -34,17 +35,9 @@ void put_run(const char *s, size_t n) {
 }
 #endif
 
-// Digits of v as %d prints them, written backwards ending at end; returns the start.
-char *format_int(int v, char *end) {
-    unsigned int u = v < 0 ? 0u - static_cast<unsigned int>(v) : static_cast<unsigned int>(v);
-    char *w = end;
-    do {
-        *--w = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0) *--w = '-';
-    return w;
-}
+// The piece out_reserve handed out: in the stream's buffer, or here.
+char scratch[kLineRoom];
+bool in_place;
 
 } // namespace
 
@@ -52,6 +45,28 @@ char *format_int(int v, char *end) {
 // in the stream's buffer, as for a run.
 void put_str(string s) {
     put_run(s, strlen(s));
+}
+
+char *out_reserve() {
+#ifdef __GLIBC__
+    FILE *f = stdout;
+    if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(kLineRoom)) {
+        in_place = true;
+        return f->_IO_write_ptr;
+    }
+#endif
+    in_place = false;
+    return scratch;
+}
+
+void out_commit(char *w) {
+#ifdef __GLIBC__
+    if (in_place) {
+        stdout->_IO_write_ptr = w;
+        return;
+    }
+#endif
+    put_run(scratch, static_cast<size_t>(w - scratch));
 }
 
 void put_chr(int c) {
