@@ -99,18 +99,26 @@ int rest(int len, long long used) {
     return r < INT_MIN ? INT_MIN : static_cast<int>(r);
 }
 
+namespace {
+
+[[gnu::always_inline]] inline void pass_over(int len) {
+    const byte *p;
+    while (len > 0)
+        len -= Getc_bulk(&p, len);
+}
+
+} // namespace
+
 void skip(int len) {
     if (opt.hex) [[unlikely]] {
         hexview::undecoded(len);
         return;
     }
-    pass(len);
+    pass_over(len);
 }
 
 void pass(int len) {
-    const byte *p;
-    while (len > 0)
-        len -= Getc_bulk(&p, len);
+    pass_over(len);
 }
 
 // The test and fuzz builds link this module without its entry point.

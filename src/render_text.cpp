@@ -92,11 +92,16 @@ class line {
     // Writes what the line holds so far (before a read, or a dump of a body);
     // the line takes no more.
     void flush() { out_commit(w); }
-    // Under --hex the bytes of the line follow it.
+    // Under --hex the bytes of the line follow it. The test comes first, so
+    // that the plain path ends in its write as before.
     void end_line() {
         c('\n');
+        if (opt.hex) [[unlikely]] {
+            flush();
+            hexview::line_end();
+            return;
+        }
         flush();
-        if (opt.hex) [[unlikely]] hexview::line_end();
     }
 
   private:
@@ -406,7 +411,8 @@ void value(value_kind k, int id, const emit::named *name) {
 
 namespace {
 
-void bytes_line(emit::field f, emit::body form, int len) {
+// Inlined: the plain path makes no call more than it did.
+[[gnu::always_inline]] inline void bytes_line(emit::field f, emit::body form, int len) {
     line l;
     l.label(f);
     if (form == emit::body::elided) {
@@ -425,7 +431,7 @@ void bytes_line(emit::field f, emit::body form, int len) {
     put_chr('\n');
 }
 
-void mpi_line(emit::field f, int bits) {
+[[gnu::always_inline]] inline void mpi_line(emit::field f, int bits) {
     int n = (bits + 7) / 8;
     line l;
     l.s(f.label).c('(').i(bits).s(" bits) - ");
