@@ -6,6 +6,7 @@
 #include "emit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,6 +21,7 @@ constexpr uint64_t ALL = UINT64_MAX;
 // The offset column: '#', then the level and offset right-aligned in this width;
 // a row is then 79 columns wide, up to offsets of 10^8.
 constexpr int POS_WIDTH = 8;
+static_assert(POS_WIDTH <= 8, "position() pads from eight blanks");
 
 constexpr char HEX[] = "0123456789abcdef";
 
@@ -72,13 +74,25 @@ void sync() {
     }
 }
 
-// Digits of v, backwards, ending at end; returns the start.
+// Digits of v, backwards, ending at end, two at a time; returns the start.
+constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
 char *format_u64(uint64_t v, char *end) {
     char *w = end;
-    do {
-        *--w = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    while (v >= 100) {
+        uint64_t q = v / 100;
+        w -= 2;
+        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
+        v = q;
+    }
+    if (v >= 10) {
+        w -= 2;
+        memcpy(w, DIGIT_PAIRS + 2 * v, 2);
+    } else {
+        *--w = static_cast<char>('0' + v);
+    }
     return w;
 }
 
@@ -92,11 +106,34 @@ char *position(char *w, int level, uint64_t off) {
         s = format_u64(static_cast<uint64_t>(level), s);
     }
     *w++ = '#';
-    for (long pad = POS_WIDTH - (end - s); pad > 0; pad--)
-        *w++ = ' ';
-    memcpy(w, s, static_cast<size_t>(end - s));
-    return w + (end - s);
+    long len = end - s;
+    if (len < POS_WIDTH) {
+        memcpy(w, "        ", POS_WIDTH);
+        w += POS_WIDTH - len;
+    }
+    memcpy(w, s, static_cast<size_t>(len));
+    return w + len;
 }
+
+// The two hex digits of each octet, and the character of its text column.
+constexpr auto HEX_PAIRS = [] {
+    std::array<char, 512> t{};
+    for (int i = 0; i < 256; i++) {
+        t[2 * i] = HEX[i >> 4];
+        t[2 * i + 1] = HEX[i & 15];
+    }
+    return t;
+}();
+constexpr auto TEXT = [] {
+    std::array<char, 256> t{};
+    for (int i = 0; i < 256; i++)
+        t[i] = i >= 0x20 && i <= 0x7e ? static_cast<char>(i) : '.';
+    return t;
+}();
+// The hex column: three characters an octet and one more after the eighth.
+constexpr size_t HEX_COLUMN = 3 * ROW + 1;
+constexpr char BLANKS[] = "                                                  ";
+static_assert(sizeof BLANKS - 1 >= HEX_COLUMN);
 
 // Writes the bytes fed to it as rows of 16.
 struct rows {
@@ -110,21 +147,16 @@ struct rows {
         char *w = position(out, level, off);
         *w++ = ' ';
         *w++ = ' ';
-        for (size_t i = 0; i < ROW; i++) {
-            if (i == ROW / 2) *w++ = ' ';
-            if (i < n) {
-                *w++ = HEX[row[i] >> 4];
-                *w++ = HEX[row[i] & 15];
-            } else {
-                *w++ = ' ';
-                *w++ = ' ';
-            }
-            *w++ = ' ';
-        }
+        // A short row leaves blanks where its missing octets would stand.
+        memcpy(w, BLANKS, HEX_COLUMN);
+        for (size_t i = 0; i < n; i++)
+            memcpy(w + 3 * i + (i >= ROW / 2 ? 1 : 0), &HEX_PAIRS[2 * row[i]], 2);
+        w += HEX_COLUMN;
         *w++ = ' ';
         *w++ = '|';
         for (size_t i = 0; i < n; i++)
-            *w++ = row[i] >= 0x20 && row[i] <= 0x7e ? static_cast<char>(row[i]) : '.';
+            w[i] = TEXT[row[i]];
+        w += n;
         *w++ = '|';
         *w++ = '\n';
         put_mem(out, static_cast<int>(w - out));
@@ -205,7 +237,8 @@ void show() {
         return;
     }
     if (cur.undecoded) put_line("not decoded\n");
-    rows r{chain_level(), 0, {}, 0};
+    rows r;
+    r.level = chain_level();
     uint64_t end = chain_pos();
     r.off = end >= cur.total ? end - cur.total : 0;
     hexview::span s = drain([&r](const byte *p, size_t n) { r.feed(p, n); });
