@@ -88,7 +88,7 @@ if [ $static -eq 1 ]; then
     [ -z "$needed" ] || fail "the static build loads shared libraries: $needed"
     [ -z "$depends" ] || fail "the static build has Depends: $depends"
 else
-    for dep in libc6 zlib1g libbz2-1.0; do
+    for dep in libc6 zlib1g libbz2-1.0 libgcrypt20; do
         has_dep "$dep" || fail "Depends lacks $dep: $depends"
     done
 fi

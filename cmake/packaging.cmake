@@ -29,21 +29,25 @@ set(CPACK_PACKAGE_DESCRIPTION
 and prints a line-by-line account of every packet and of the fields inside
 it: tags and lengths, versions, algorithms, key IDs, fingerprints, times,
 string-to-key specifiers, integer sizes and signature subpackets.
-Compressed data is opened and listed in place. It never decrypts and never
-verifies.")
+Compressed data is opened and listed in place, and encrypted data too when
+a session key or passphrase is given. It never verifies.")
 
 # The library dependencies (libc6, zlib1g, libbz2-1.0; libnettle8 with
-# QUELPIX_SHARED_NETTLE) come from
+# QUELPIX_SHARED_NETTLE; libgcrypt20, loaded on demand) come from
 # dpkg-shlibdeps where it exists; elsewhere they are stated. A static binary
 # depends on none; the C++ runtime only where the link could not take it in.
 find_program(QUELPIX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUELPIX_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Loaded on demand (dlopen), so dpkg-shlibdeps cannot see it.
+  if(NOT QUELPIX_STATIC)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgcrypt20 (>= 1.10)")
+  endif()
 elseif(NOT QUELPIX_STATIC)
   if(QUELPIX_HAVE_STATIC_RUNTIME)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, zlib1g, libbz2-1.0, libgcrypt20")
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, zlib1g, libbz2-1.0, libgcrypt20")
   endif()
   # Nettle's archive is linked in by default; its shared library only on request.
   if(QUELPIX_SHARED_NETTLE)

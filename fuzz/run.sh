@@ -4,11 +4,13 @@
 # Half the secondaries run with -gilmpu, which prints through the other
 # byte primitives and reads literal, marker and private bodies as content;
 # every fourth from the second on with --fingerprint --offsets (the key hash's
-# tap, the frames and the chunk positions).
+# tap, the frames and the chunk positions), and every fourth from the fourth
+# on with -l and the session key of the seeds in tests/data/dec/fixed.
 # Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
 #   -o   output directory (default build-fuzz/campaign); an existing one is resumed
+# QUELPIX_FUZZ_ARGS: options given to every instance before its own (e.g. --modern).
 set -eu
 . "$(dirname "$0")/common.sh"
 
@@ -47,10 +49,12 @@ while [ "$i" -lt "$jobs" ]; do
     else role="-S s$i" name=s$i flags=
         [ $((i % 2)) -eq 1 ] && flags=-gilmpu
         [ $((i % 4)) -eq 2 ] && flags="--fingerprint --offsets"
+        # Decrypting with the session key of the seeds under tests/data/dec/fixed.
+        [ $((i % 4)) -eq 3 ] && flags="-l --session-key-file $here/session.key"
     fi
     # shellcheck disable=SC2086
     afl-fuzz $role -i "$seeds" -o "$out" -x "$here/dict.txt" -m none -t 1000 $limit \
-        -- "$bin" $flags >"$out/$name.log" 2>&1 &
+        -- "$bin" ${QUELPIX_FUZZ_ARGS:-} $flags >"$out/$name.log" 2>&1 &
     pids="$pids $!"
     i=$((i + 1))
 done

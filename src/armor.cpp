@@ -106,17 +106,6 @@ void find_armor() {
     } while (line_not_blank(linebuf));
 }
 
-// getchar without the stream lock, which one thread never needs: the text is
-// read a character at a time.
-#ifdef __GLIBC__
-inline int next_char() {
-    return getc_unlocked(stdin);
-}
-#else
-inline int next_char() {
-    return getchar();
-}
-#endif
 
 // Yields one 6-bit value per radix-64 digit until the text ends; only the
 // first armored block is read, the rest of the input is thrown away.
@@ -165,7 +154,9 @@ int radix64_text::read(byte *p, unsigned int max) {
         case -3: end = ++lf > 1; break;
         case -2: end = true; break;
         default:
-            warning("illegal radix64 character.");
+            // RFC 9580 makes the checksum line optional: a dash at a line start is
+            // then the END line, under --modern.
+            if (!(opt.modern && c == '-' && (lf || cr))) warning("illegal radix64 character.");
             end = true;
             break;
         }

@@ -4,6 +4,20 @@
 
 #include "chain.h"
 
+#include <cstdio>
+
+// getchar without the stream lock, which one thread never needs: armor text is
+// read a character at a time.
+#ifdef __GLIBC__
+inline int next_char() {
+    return getc_unlocked(stdin);
+}
+#else
+inline int next_char() {
+    return getchar();
+}
+#endif
+
 // Standard input, unchanged; a read error ends the run.
 int read_binary(void *, byte *p, unsigned int max);
 constexpr reader binary_reader{read_binary, nullptr};

@@ -46,15 +46,6 @@ struct block_reader {
 
 block_reader br;
 
-#ifdef __GLIBC__
-inline int next_char() {
-    return getc_unlocked(stdin);
-}
-#else
-inline int next_char() {
-    return getchar();
-}
-#endif
 
 // Reads a piece of a line into br.line from offset from, as fgets would: up to
 // a line feed or BUFSIZE - 1 bytes. Returns its length, 0 at the end of the

@@ -6,5 +6,4 @@
 // listing state; standard input stands at the first byte of the input.
 void list_blocks();
 
-// packet.cpp: the packets of the stream on the reader chain, to its end.
-void list_packets();
+// list_packets (quelpix.h, packet.cpp) lists the packets of each block.

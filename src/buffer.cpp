@@ -162,6 +162,14 @@ void chain_restart_level() {
     top.level_start[top.level] = count();
 }
 
+void chain_pop_level(int l) {
+    if (l >= 0 && l < top.level) top.level = l;
+}
+
+void chain_set_pos(uint64_t pos) {
+    top.level_start[top.level] = count() - pos;
+}
+
 bool chain_tap(tap_fn fn, void *ctx) {
     if (top.ntaps == MAX_TAPS) return false;
     top.taps[top.ntaps++] = {fn, ctx, top.next};

@@ -63,6 +63,11 @@ using tap_fn = void (*)(void *ctx, const byte *p, size_t n);
 bool chain_tap(tap_fn fn, void *ctx);
 void chain_untap(void *ctx);
 
+// Goes back to level l, below the current one (a decrypted packet's plaintext
+// has ended), and sets that level's position to pos.
+void chain_pop_level(int l);
+void chain_set_pos(uint64_t pos);
+
 // Closes every level (the decompressors' library state included) and the
 // armor reader, and empties the top buffer, so that a next input starts fresh.
 void chain_reset();

@@ -121,8 +121,9 @@ enum class value_kind : unsigned char {
     adk_class,
     revocation_key_class,
     image_encoding,
+    aead_alg, // --modern
 };
-constexpr std::array<field, 12> VALUE_FIELDS = {{
+constexpr std::array<field, 13> VALUE_FIELDS = {{
     {"pub_alg", "Pub alg"},
     {"sym_alg", "Sym alg"},
     {"comp_alg", "Comp alg"},
@@ -135,8 +136,9 @@ constexpr std::array<field, 12> VALUE_FIELDS = {{
     {"class", "Class"},
     {"class", "Class"},
     {"image_encoding", "Image encoding"},
+    {"aead_alg", "AEAD alg"},
 }};
-static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::image_encoding) + 1);
+static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::aead_alg) + 1);
 
 // Groups. A subpacket's, a string-to-key's and the hash material's fields sit
 // one level deeper; an embedded signature shows at its packet's own level.
@@ -147,11 +149,14 @@ enum class group : unsigned char {
     hash_material,
     embedded_signature,
     secret_part,
+    kdf,       // --modern: ECDH KDF parameters, one level deeper
+    key_block, // --modern: the packets of a key block subpacket, at their packet's level
 };
-constexpr std::array<string, 6> GROUP_KEYS = {
+constexpr std::array<string, 8> GROUP_KEYS = {
     "subpacket", "attribute_subpacket", "s2k", "hash_material", "embedded_signature", "secret",
+    "kdf", "key_block",
 };
-static_assert(GROUP_KEYS.size() == static_cast<int>(group::secret_part) + 1);
+static_assert(GROUP_KEYS.size() == static_cast<int>(group::key_block) + 1);
 
 enum class area : unsigned char { hashed, unhashed };
 
@@ -185,6 +190,8 @@ enum class version_form : unsigned char {
     old_word,     // "Old version(2)"
     unknown_word, // "Unknown version(7)"
     plain,        // "Ver 1"
+    dash_librepgp, // "Ver 5 - LibrePGP" (--modern)
+    dash_rfc9580,  // "Ver 6 - RFC 9580" (--modern)
 };
 
 // Fixed lines. deeper: levels below the current one (an annotation of the
@@ -222,8 +229,16 @@ enum class note_id : unsigned char {
     mdc,
     embedded_too_deep,
     unknown_image_header,
+    // --modern
+    encrypted_chunks,
+    unknown_version_passed,
+    legacy_curve_v6,
+    eddsa_legacy_v6,
+    usage_forbidden_v6,
+    usage_forbidden_v5,
+    key_block_too_deep,
 };
-constexpr std::array<note_line, 26> NOTES = {{
+constexpr std::array<note_line, 33> NOTES = {{
     {"pkcs1", "-> PKCS-1", "", 1},
     {"dsa_hash", "-> hash(DSA q bits)", "", 1},
     {"pkesk_block", "-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02", "", 1},
@@ -252,8 +267,30 @@ constexpr std::array<note_line, 26> NOTES = {{
     {"mdc", "MDC - SHA1(20 bytes)", "", 0},
     {"embedded_too_deep", "Signature - nested more than ", " deep, skipped", 0},
     {"unknown_image_header", "Unknown header version(ver ", ")", 0},
+    {"encrypted_chunks", "Encrypted data - chunks, each with its 16-byte tag, then the final tag",
+     "", 0},
+    {"unknown_version_passed", "Unknown version, passed over", "", 0},
+    {"legacy_curve_v6", "Curve - a legacy curve OID, forbidden in version 6 keys", "", 0},
+    {"eddsa_legacy_v6", "Pub alg - EdDSALegacy is forbidden in version 6 signatures", "", 0},
+    {"usage_forbidden_v6", "S2K usage - ",
+     " is forbidden in version 6 keys, the rest is passed over", 0},
+    {"usage_forbidden_v5", "S2K usage - ", " is forbidden in version 5 keys", 0},
+    {"key_block_too_deep", "Key block - nested more than ", " deep, skipped", 0},
 }};
-static_assert(NOTES.size() == static_cast<int>(note_id::unknown_image_header) + 1);
+static_assert(NOTES.size() == static_cast<int>(note_id::key_block_too_deep) + 1);
+
+// Decryption (decrypt.cpp, skesk.cpp), under the key options only.
+enum class key_source : unsigned char { passphrase, session_key };
+// What became of the keys at a session key or encrypted packet.
+enum class key_outcome : unsigned char {
+    opened_by,   // "Session key - opened with passphrase N"
+    unwrapped_by, // v4: the first passphrase whose unwrapped key looks right
+    tried_later, // a v4 session key packet without an encrypted key
+    none_opens,  // "... no passphrase given opens it" / "... none of those given opens it"
+    not_tried,   // "Session key - not tried: WHY"
+};
+enum class integrity : unsigned char { none, mdc, aead };
+enum class decrypt_result : unsigned char { good, unchecked, bad_mdc, bad_tag, bad_final, cut };
 
 } // namespace emit
 
@@ -371,6 +408,36 @@ inline void close() {
     if (text_mode()) render_text::close();
 }
 
+// ---- decryption ----
+
+// At a session key packet (skesk: true) or an encrypted one: index is the
+// passphrase's for opened_by, why the reason for not_tried.
+inline void key_result(key_outcome o, bool skesk, int index, string why) {
+    if (text_mode()) render_text::key_result(o, skesk, index, why);
+}
+// The key that opened an encrypted packet: its cipher and where it came from
+// (the index among the passphrase files or among the session keys).
+inline void opened_with(int sym, const named *name, key_source from, int index) {
+    if (text_mode()) render_text::opened_with(sym, name, from, index);
+}
+// How the packet's integrity is checked; for AEAD its mode and chunk size.
+inline void integrity_check(integrity i, int aead, const named *name, long long chunk) {
+    if (text_mode()) render_text::integrity_check(i, aead, name, chunk);
+}
+// After the packets inside: the check's result; chunks is the count of good
+// ones (the number of a bad one for bad_tag).
+// The packets of a decrypted layer, listed one level deeper than its packet.
+inline void nested_begin() {
+    if (text_mode()) render_text::nested_begin();
+}
+inline void nested_end() {
+    if (text_mode()) render_text::nested_end();
+}
+
+inline void decrypted_end(int tag, decrypt_result r, bool aead, long long chunks) {
+    if (text_mode()) render_text::decrypted_end(tag, r, aead, chunks);
+}
+
 // ---- positions and computed facts ----
 
 inline void offset(const position &p) {
@@ -388,6 +455,83 @@ inline void fingerprint(const byte *fpr, int len, const byte *key_id) {
 }
 inline void no_fingerprint(string why) {
     if (text_mode()) render_text::no_fingerprint(why);
+}
+
+// ---- what --modern adds ----
+
+// A packet header whose tag carries a note after its number ("(critical)").
+inline void packet_header_noted(int tag, const named &name, string note, int len, bool partial) {
+    if (text_mode()) render_text::packet_header_noted(tag, name, note, len, partial);
+}
+// The header of a packet nested in a key block; its fields follow in
+// group_begin(group::key_block) ... group_end.
+inline void nested_packet_header(bool new_format, int tag, const named &name, string note,
+                                 long long len) {
+    if (text_mode()) render_text::nested_packet_header(new_format, tag, name, note, len);
+}
+// n bytes of a field of declared size, read here: "Label(n bytes) - " and the
+// form (hex, or elided: "...").
+inline void sized(field f, body form, long long n) {
+    if (text_mode()) render_text::sized(f, form, n);
+}
+// A count or other number.
+inline void number(field f, long long v) {
+    if (text_mode()) render_text::number(f, v);
+}
+// A field of need bytes that its part cannot hold: left bytes remain in it.
+inline void cut(field f, long long need, long long left) {
+    if (text_mode()) render_text::cut(f, need, left);
+}
+// A part whose fields leave n of its bytes unread (they are passed over).
+inline void leftover(field f, long long n) {
+    if (text_mode()) render_text::leftover(f, n);
+}
+// A value that is not what its context gives: got, then the context's want.
+inline void disagree(field f, long long got, string between, long long want, string after) {
+    if (text_mode()) render_text::disagree(f, got, between, want, after);
+}
+// The curve of an EC key: its row (nullptr: not in the table) and dotted OID;
+// OID octets that are not DER; a reserved OID length.
+inline void curve(const named *name, string dotted) {
+    if (text_mode()) render_text::curve(name, dotted);
+}
+inline void curve_octets(const byte *oid, int len) {
+    if (text_mode()) render_text::curve_octets(oid, len);
+}
+inline void curve_reserved(int len) {
+    if (text_mode()) render_text::curve_reserved(len);
+}
+// ECDH KDF parameters of n bytes: a group, one level deeper.
+inline void kdf_begin(int n) {
+    if (text_mode()) render_text::kdf_begin(n);
+}
+// A cipher and AEAD pair of a ciphersuite preference.
+inline void ciphersuite(int sym, const named *sym_name, int aead, const named *aead_name) {
+    if (text_mode()) render_text::ciphersuite(sym, sym_name, aead, aead_name);
+}
+// An AEAD chunk size octet: 2^(c+6) bytes.
+inline void chunk_size(int c) {
+    if (text_mode()) render_text::chunk_size(c);
+}
+// Argon2 memory: 2^m KiB.
+inline void s2k_memory(int m) {
+    if (text_mode()) render_text::s2k_memory(m);
+}
+// A field named by its label alone (the encrypted secret fields).
+inline void label_only(field f) {
+    if (text_mode()) render_text::label_only(f);
+}
+// Subpackets that are no subpackets: one of 0 bytes (no type), one longer
+// than what is left of its area (left), or one no int holds (left -1).
+inline void subpacket_empty(area a) {
+    if (text_mode()) render_text::subpacket_empty(a);
+}
+inline void subpacket_overrun(area a, long long n, long long left) {
+    if (text_mode()) render_text::subpacket_overrun(a, n, left);
+}
+// A subpacket area longer than what is left of its packet.
+inline void area_overrun(area a, long long n, long long left) {
+    if (text_mode()) render_text::area_overrun(a, n, left);
 }
 
 // ---- armored blocks (--all-blocks) ----

@@ -193,6 +193,7 @@ int chunk_reader::read(byte *p, unsigned int max) {
             if (!next_chunk(*this)) break;
             continue;
         }
+        if (left == 0 && stops) break;
         if (avail == 0 && !chunk_refill(*this)) break;
         unsigned int n = std::min(avail, max - out);
         if (left != 0) {
@@ -282,6 +283,11 @@ void compressed_data(int64_t first_chunk) {
 }
 
 } // namespace
+
+void inflate_end_above(int from) {
+    for (int l = std::max(from, 0); l < MAX_COMPRESSION_DEPTH; l++)
+        inflaters[l].end(false);
+}
 
 void shown_position(int &level, uint64_t &pos) {
     while (level > 0 && level <= MAX_COMPRESSION_DEPTH) {

@@ -35,13 +35,14 @@ struct inflater {
 // its source and one of the top buffer, which it takes back when it is taken
 // up again for a later packet.
 struct chunk_reader {
-    byte buf[2 * BUFSIZE];
+    byte buf[2 * BUFSIZE] = {}; // initialised, so that arrays of readers need no code at start-up
     unsigned int avail = 0; // bytes of buf not yet taken, from pos
     byte *pos = nullptr;
     reader src;
     uint32_t left = 0; // bytes of the current chunk still to come
     bool last = false; // the current chunk is the final one
     bool ended = false; // src has ended
+    bool stops = false; // ends with the final chunk instead of passing the stream on
     // Where it stands, for --offsets. Its input begins at position base of the
     // level below, and taken counts the input octets consumed since (chunk
     // lengths and contents); its output begins at position out_zero of its own
@@ -60,6 +61,9 @@ struct chunk_reader {
     }
 };
 
+// Ends the library state of the decompressors of level `from` and above, which
+// a decrypted level leaves behind when its plaintext ends inside them.
+void inflate_end_above(int from);
 // Ends the library state of every level and forgets the levels.
 void inflate_reset();
 // A position of the chain, level and pos, as the listing shows it: past the final

@@ -38,7 +38,8 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
 [[noreturn]] void help() {
     printf("Usage: %s [OPTION]... [PGPfile]\n", getprog());
     printf("Lists the packets and fields of an OpenPGP packet stream, binary or ASCII armored,\n"
-           "read from PGPfile or standard input. Never decrypts, never verifies.\n"
+           "read from PGPfile or standard input. Never verifies; decrypts only with the keys\n"
+           "or passphrases given below.\n"
            "\n"
            "  -a         accept ASCII armored input only\n"
            "  -g         alternate dump format: printable ASCII as itself, other bytes as \\xhh\n"
@@ -60,23 +61,56 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
+           "      --session-key ALGO:HEX\n"
+           "             decrypt with this session key: the symmetric algorithm's number\n"
+           "             and the key in hexadecimal, as gpg shows a session key\n"
+           "      --session-key-file FILE\n"
+           "             decrypt with the session key on the first line of FILE\n"
+           "      --passphrase-file FILE\n"
+           "             decrypt what the passphrase on the first line of FILE opens\n"
            "      --help print this help on standard output\n"
+           "      --modern\n"
+           "             decode what RFC 4880 does not define: elliptic curves, v5 and v6\n"
+           "             packets, AEAD, padding, the newer subpackets and algorithms\n"
+           "\n"
+           "Example: gpg --show-session-key prints \"gpg: session key: '9:8AC3...'\"; with\n"
+           "9:8AC3... on the first line of a file KEYFILE,\n"
+           "  quelpix --session-key-file KEYFILE message.gpg\n"
+           "lists the packets inside the encrypted data.\n"
            "\n"
            "Options end at the first operand or at --. See quelpix(1).\n");
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_hex };
+enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
+                 opt_passphrase_file,
+                 opt_modern,
+                 opt_hex };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
+    {"modern", no_argument, nullptr, opt_modern},
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"hex", no_argument, nullptr, opt_hex},
     {"version", no_argument, nullptr, 'v'},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
+    {"session-key", required_argument, nullptr, opt_session_key},
+    {"session-key-file", required_argument, nullptr, opt_session_key_file},
+    {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
     {nullptr, 0, nullptr, 0},
 };
+
+void add_secret(secret_arg::kind_t kind, char *arg) {
+    int same = 0;
+    for (int i = 0; i < opt.n_secrets; i++)
+        same += opt.secrets[i].kind == kind;
+    if (same == 16) {
+        if (kind == secret_arg::passphrase_file) warn_exit("more than %d passphrase files.", 16);
+        warn_exit("more than %d session keys.", 16);
+    }
+    opt.secrets[opt.n_secrets++] = {kind, arg};
+}
 
 } // namespace
 
@@ -98,6 +132,10 @@ void parse_options(int argc, char *argv[]) {
         case opt_help: help();
         case opt_fingerprint: opt.fingerprint = true; break;
         case opt_offsets: opt.offsets = true; break;
+        case opt_session_key: add_secret(secret_arg::session_key, optarg); break;
+        case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
+        case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
+        case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_hex: opt.hex = true; break;
         default: usage();

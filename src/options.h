@@ -1,6 +1,12 @@
 // options: the command line, read once into one record that every module reads.
 #pragma once
 
+// A secret named on the command line, in the order given: decrypt.cpp reads it.
+struct secret_arg {
+    enum kind_t { session_key, session_key_file, passphrase_file } kind = session_key;
+    char *arg = nullptr; // the option's argument; a --session-key value is blanked once read
+};
+
 // The letters are counters, as they always were: readers only test them for non-zero.
 struct options {
     int a = 0; // ASCII armored input only
@@ -12,9 +18,13 @@ struct options {
     int u = 0; // times in UTC
     bool fingerprint = false; // --fingerprint: computed fingerprint and key ID of each key
     bool offsets = false;     // --offsets: where each packet and chunk header stands
+    bool modern = false; // --modern: what RFC 4880 does not define
     bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     bool hex = false; // --hex: the bytes of each line under it
     const char *input = nullptr; // the file operand; standard input without one
+    // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
+    secret_arg secrets[48] = {};
+    int n_secrets = 0;
 };
 
 extern options opt;

@@ -1,7 +1,10 @@
 // packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
 // (RFC 4880 5.2.3.1, 5.12).
 #include "emit.h"
+#include "modern.h"
 
+#include "crypto.h"
+#include "decrypt.h"
 #include "blocks.h"
 #include "chain.h"
 #include "offsets.h"
@@ -195,6 +198,16 @@ int sub_len(int64_t &tlen) {
 
 } // namespace
 
+const emit::named &tag_row(int tag) {
+    if (opt.modern)
+        if (const emit::named *m = modern_tag_row(tag)) return *m;
+    return TAG[static_cast<size_t>(tag & 0x3f)];
+}
+
+const emit::named *default_subpacket_row(int type) {
+    return type >= 0 && type <= 32 ? &SIGSUB[static_cast<size_t>(type)] : nullptr;
+}
+
 void parse_packet() {
     int c = getchar();
     // A read error is no kind of input: -a would call it binary.
@@ -213,10 +226,10 @@ void parse_packet() {
     list_packets();
 }
 
-void list_packets() {
+void list_packets(bool nested) {
     // The frame of each packet is kept for --offsets and --fingerprint only.
     const bool framed = opt.offsets || opt.fingerprint;
-    bool seen = false;
+    bool seen = nested;
     for (;;) {
         if (framed) frame_next();
         uint64_t start = framed ? chain_pos() : 0;
@@ -245,7 +258,14 @@ void list_packets() {
             default: len = tag == 8 ? 0 : -1; break;
             }
         }
-        emit::packet_header(tag, TAG[tag], len, partial);
+        funcptr handler = tag_func[tag];
+        if (opt.modern) [[unlikely]] {
+            // Tags 20 and 21 by name, an unknown tag's criticality after its number.
+            emit::packet_header_noted(tag, tag_row(tag), modern_tag_note(tag), len, partial);
+            handler = modern_tag_handler(tag, handler);
+        } else {
+            emit::packet_header(tag, TAG[tag], len, partial);
+        }
         if (framed) frame_header(start, tag, len, partial);
 
         if (partial && tag == 8) {
@@ -253,8 +273,12 @@ void list_packets() {
             // compressed stream itself; they are not listed.
             Compressed_Data_Packet_partial(len);
             partial = false;
-        } else if (tag_func[tag]) {
-            tag_func[tag](len);
+        } else if (decrypting() && decrypt_takes(tag, len, partial)) [[unlikely]] {
+            // The body is read to its end, later chunks included.
+            decrypt_packet(tag, len, partial);
+            partial = false;
+        } else if (handler) {
+            handler(len);
         } else {
             skip(len);
         }

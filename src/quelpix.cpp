@@ -2,6 +2,8 @@
 // counted runs of input.
 #include "quelpix.h"
 
+#include "crypto.h"
+#include "decrypt.h"
 #include "hexview.h"
 #include "options.h"
 
@@ -50,6 +52,7 @@ namespace {
 
 diag_hold held;
 jmp_buf *held_jump;
+void (*fatal_hook)();
 
 // Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(string fmt, va_list ap, bool fatal) {
@@ -91,7 +94,17 @@ void warn_exit(string fmt, ...) {
     }
     vdiag(fmt, ap);
     va_end(ap);
+    if (fatal_hook) {
+        // Once: a fatal diagnostic inside the hook ends the run plainly.
+        void (*hook)() = fatal_hook;
+        fatal_hook = nullptr;
+        hook();
+    }
     exit(1);
+}
+
+void set_fatal_hook(void (*hook)()) {
+    fatal_hook = hook;
 }
 
 int rest(int len, long long used) {
@@ -137,9 +150,10 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDOUT_FILENO)) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
+    crypto_start();
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
-    exit(0);
+    exit(decrypt_status());
 }
 #endif

@@ -23,6 +23,9 @@ void setprog(string p);
 string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
+// Called once by warn_exit after its text and before the run ends (not while
+// held); nullptr for none. Decrypted data reports its integrity check there.
+void set_fatal_hook(void (*hook)());
 // While a hold is set, warning and warn_exit hand their text to it instead of
 // printing it, and warn_exit then jumps to *jump instead of ending the run; a
 // reader that reads ahead shows the text later, when it is due.
@@ -49,6 +52,8 @@ void put_mem(const char *s, int n);           // fwrite(s, 1, n, stdout)
 void put_int(int v);                          // printf("%d", v)
 void put_int(string pre, int v, string post); // printf("<pre>%d<post>", v)
 void put_hex2(unsigned int v);                // printf("%02x", v)
+// Ends the line being written, if one is, after a fatal diagnostic cut it.
+void end_line_if_open();
 
 // buffer: the byte source chain, armor and decompression.
 // Ends the run if reading standard input has failed.
@@ -68,12 +73,20 @@ void Compressed_Data_Packet_partial(int len);
 
 // packet: framing and subpacket loops.
 void parse_packet();
+// The packets of the stream on top of the chain until it ends; nested: a
+// decrypted stream, which may be empty.
+void list_packets(bool nested = false);
 void parse_signature_subpacket(bool hashed, int tlen);
 void parse_userattr_subpacket(int tlen);
 
 // types: algorithm names and the fields that recur; they report through emit.
 void pub_algs(unsigned int type);
 void sym_algs(unsigned int type);
+// The symmetric algorithm's row, nullptr for a number without one.
+namespace emit {
+struct named;
+}
+const emit::named *sym_alg_row(unsigned int type);
 void comp_algs(unsigned int type);
 void hash_algs(unsigned int type);
 int iv_len(unsigned int type);
@@ -99,6 +112,10 @@ void Trust_Packet(int len);
 void User_ID_Packet(int len);
 void User_Attribute_Packet(int len);
 void Symmetrically_Encrypted_and_MDC_Packet(int len);
+// The lines those two print before their ciphertext, which is left unread;
+// the session key packet seen before is forgotten, as by the handlers.
+void sed_fields();
+void seipd_fields(int version);
 void Modification_Detection_Code_Packet(int len);
 void Private_Packet(int len);
 

@@ -6,6 +6,7 @@
 #include "writer.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cinttypes>
 #include <cstdio>
@@ -20,11 +21,13 @@ using emit::value_kind;
 // A packet's own fields stand one tab deep; its header line has none.
 int indent = 1;
 int pending;
+// Decrypted layers open: their packets stand that many tabs deeper.
+int nest;
 
 constexpr int kMaxTabs = 8;
 
 // Levels a group's own lines go deeper, by group.
-constexpr std::array<int, 6> GROUP_DEPTH = {1, 1, 1, 1, -1, 0};
+constexpr std::array<int, 8> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, -1};
 static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 
 // The form of a number with no row in its table, for the algorithm tables.
@@ -263,6 +266,11 @@ char *hex_upper_at(char *w, const byte *p, int n) {
     return w;
 }
 
+// A line written by a formatter of its own has ended: under --hex its bytes follow.
+inline void hex_done() {
+    if (opt.hex) [[unlikely]] hexview::line_end();
+}
+
 int depth_of(emit::group g) {
     return GROUP_DEPTH[static_cast<int>(g)];
 }
@@ -274,8 +282,10 @@ namespace render_text {
 // ---- framing ----
 
 void packet_begin(bool new_format) {
-    indent = 1;
+    indent = 1 + nest;
     pending = 0;
+    if (nest) [[unlikely]]
+        put_mem("\t\t\t\t\t\t\t\t", nest < kMaxTabs ? nest : kMaxTabs);
     put_mem(new_format ? "New: " : "Old: ", 5);
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
@@ -403,6 +413,12 @@ void value(value_kind k, int id, const emit::named *name) {
         break;
     case value_kind::key_flag:
     case value_kind::feature: l.s(name ? name->text : ""); break;
+    case value_kind::aead_alg:
+        if (name)
+            l.s(name->text);
+        else
+            l.s("unknown(aead ").i(id).c(')');
+        break;
     }
     l.end_line();
 }
@@ -520,6 +536,8 @@ void version(emit::version_form form, int v) {
     case version_form::old_word: l.s("Old version(").i(v).s(")\n"); break;
     case version_form::unknown_word: l.s("Unknown version(").i(v).s(")\n"); break;
     case version_form::plain: l.s("Ver ").i(v).c('\n'); break;
+    case version_form::dash_librepgp: l.s("Ver ").i(v).s(" - LibrePGP\n"); break;
+    case version_form::dash_rfc9580: l.s("Ver ").i(v).s(" - RFC 9580\n"); break;
     }
     l.flush();
     if (opt.hex) [[unlikely]] {
@@ -572,12 +590,95 @@ void close() {
     if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
+void key_result(emit::key_outcome o, bool skesk, int index, string why) {
+    using emit::key_outcome;
+    line l;
+    l.s("Session key - ");
+    switch (o) {
+    case key_outcome::opened_by: l.s("opened with passphrase ").i(index); break;
+    case key_outcome::unwrapped_by:
+        l.s("unwrapped with passphrase ").i(index).s(", checked at the encrypted data");
+        break;
+    case key_outcome::tried_later: l.s("the string-to-key of each passphrase, tried on the encrypted data"); break;
+    case key_outcome::none_opens: l.s(skesk ? "no passphrase given opens it" : "none of those given opens it"); break;
+    case key_outcome::not_tried: l.s("not tried: ").s(why); break;
+    }
+    l.end_line();
+}
+
+void opened_with(int sym, const emit::named *name, emit::key_source from, int index) {
+    line l;
+    l.s("Session key - ");
+    if (name)
+        l.s(name->text);
+    else
+        l.s("unknown(sym ").i(sym).c(')');
+    l.s(from == emit::key_source::passphrase ? " from passphrase " : " from session key ").i(index).end_line();
+}
+
+void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk) {
+    line l;
+    switch (i) {
+    case emit::integrity::none: l.s("Integrity - none: the packet has no MDC"); break;
+    case emit::integrity::mdc: l.s("Integrity - MDC, checked at the end of the data"); break;
+    case emit::integrity::aead:
+        l.s("Integrity - ");
+        if (name)
+            l.s(name->text);
+        else
+            l.s("unknown(aead ").i(aead).c(')');
+        l.s(" tag on each chunk of ").i(chunk).s(" bytes, checked before the chunk is listed");
+        break;
+    }
+    l.end_line();
+}
+
+// At the margin of the encrypted packet's header: the decrypted packets
+// above it stand one level deeper.
+void nested_begin() {
+    nest++;
+}
+
+void nested_end() {
+    if (nest > 0) nest--;
+    indent = 1 + nest;
+    pending = 0;
+}
+
+void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks) {
+    using emit::decrypt_result;
+    if (nest) put_mem("\t\t\t\t\t\t\t\t", nest < kMaxTabs ? nest : kMaxTabs);
+    put_int("End of decrypted data(tag ", tag, ") - ");
+    switch (r) {
+    case decrypt_result::good:
+        if (aead)
+            printf("every chunk's tag and the final tag good (%lld chunk%s)\n", chunks, chunks == 1 ? "" : "s");
+        else
+            put_str("MDC good\n");
+        break;
+    case decrypt_result::unchecked: put_str("not checked: the packet has no integrity protection\n"); break;
+    case decrypt_result::bad_mdc: put_str("MDC bad\n"); break;
+    case decrypt_result::bad_tag:
+        printf("the tag of chunk %lld bad: its plaintext and what follows are not listed\n", chunks);
+        break;
+    case decrypt_result::bad_final: put_str("the final tag bad: the last chunk is not listed\n"); break;
+    case decrypt_result::cut: put_str("the data is cut short: integrity not established\n"); break;
+    }
+    hex_done();
+}
+
 // ---- positions and computed facts ----
 
 // The indentation of a line whose text a formatter of its own writes.
-void start() {
-    line l;
+void start(int deeper = 0) {
+    line l(deeper);
     l.flush();
+}
+
+void label(emit::field f) {
+    start();
+    put_str(f.label);
+    put_str(" - ");
 }
 
 constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
@@ -624,6 +725,181 @@ void no_fingerprint(string why) {
     put_str("Fingerprint - not computed(");
     put_str(why);
     put_str(")\n");
+}
+
+// ---- what --modern adds ----
+
+void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
+    put_str(name.text);
+    put_int("(tag ", tag, ")");
+    put_str(note);
+    if (partial)
+        put_int("(", len, " bytes) partial start\n");
+    else if (tag == 8)
+        put_chr('\n');
+    else if (len == -1)
+        put_str("(until eof)\n");
+    else
+        put_int("(", len, " bytes)\n");
+    hex_done();
+}
+
+void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
+                          long long len) {
+    start();
+    put_str(new_format ? "New: " : "Old: ");
+    put_str(name.text);
+    put_int("(tag ", tag, ")");
+    put_str(note);
+    printf("(%lld bytes)\n", len);
+    hex_done();
+}
+
+void sized(emit::field f, emit::body form, long long n) {
+    start();
+    put_str(f.label);
+    printf("(%lld bytes) - ", n);
+    bool show = form != emit::body::elided;
+    if (!show) put_str("...");
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (!show) hexview::elide();
+    }
+    // Fields are bounded by their frames; pieces keep the dump's int count.
+    while (n > 0) {
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        if (show)
+            dump(k);
+        else
+            pass(k);
+        n -= k;
+    }
+    put_chr('\n');
+    hex_done();
+}
+
+void number(emit::field f, long long v) {
+    label(f);
+    if (v >= INT_MIN && v <= INT_MAX)
+        put_int(static_cast<int>(v));
+    else
+        printf("%lld", v);
+    put_chr('\n');
+    hex_done();
+}
+
+void cut(emit::field f, long long need, long long left) {
+    label(f);
+    printf("cut short: %lld bytes, %lld left\n", need, left);
+    hex_done();
+}
+
+void leftover(emit::field f, long long n) {
+    label(f);
+    printf("%lld bytes past its fields, passed over\n", n);
+    hex_done();
+}
+
+void disagree(emit::field f, long long got, string between, long long want, string after) {
+    label(f);
+    printf("%lld%s%lld%s\n", got, between, want, after);
+    hex_done();
+}
+
+void curve(const emit::named *name, string dotted) {
+    label({"curve", "Curve"});
+    put_str(name ? name->text : "unknown");
+    put_str("(oid ");
+    put_str(dotted);
+    put_str(")\n");
+    hex_done();
+}
+
+void curve_octets(const byte *oid, int len) {
+    label({"curve", "Curve"});
+    put_str("invalid(oid octets");
+    for (int i = 0; i < len; i++) {
+        put_chr(' ');
+        put_hex2(oid[i]);
+    }
+    put_str(")\n");
+    hex_done();
+}
+
+void curve_reserved(int len) {
+    label({"curve", "Curve"});
+    put_int("reserved(oid length ", len, ")\n");
+    hex_done();
+}
+
+void kdf_begin(int n) {
+    start();
+    put_int("KDF parameters(", n, " bytes):\n");
+    indent += GROUP_DEPTH[static_cast<int>(emit::group::kdf)];
+    hex_done();
+}
+
+void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
+    label({"ciphersuite", "Ciphersuite"});
+    if (sym_name)
+        put_str(sym_name->text);
+    else
+        put_int("unknown(sym ", sym, ")");
+    put_str(" + ");
+    if (aead_name)
+        put_str(aead_name->text);
+    else
+        put_int("unknown(aead ", aead, ")");
+    put_chr('\n');
+    hex_done();
+}
+
+void chunk_size(int c) {
+    label({"chunk_size", "Chunk size"});
+    if (c <= 16)
+        put_int("", 1 << (c + 6), " bytes");
+    else
+        put_int("2^", c + 6, " bytes");
+    put_int("(octet ", c, c <= 16 ? ")\n" : ", above the 16 allowed)\n");
+    hex_done();
+}
+
+void s2k_memory(int m) {
+    label({"memory", "Memory"});
+    put_int("2^", m, " KiB");
+    put_int("(encoded m ", m, ")\n");
+    hex_done();
+}
+
+void label_only(emit::field f) {
+    start();
+    put_str(f.label);
+    put_chr('\n');
+    hex_done();
+}
+
+void subpacket_empty(emit::area a) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    put_str(": a subpacket of 0 bytes, without a type\n");
+    hex_done();
+}
+
+void subpacket_overrun(emit::area a, long long n, long long left) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    if (left < 0)
+        printf(": a subpacket of %lld bytes, passed over\n", n);
+    else
+        printf(": a subpacket of %lld bytes, %lld left in the area\n", n, left);
+    hex_done();
+}
+
+void area_overrun(emit::area a, long long n, long long left) {
+    start();
+    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    printf(" - area of %lld bytes, %lld left in the packet\n", n, left);
+    hex_done();
 }
 
 // ---- armored blocks ----

@@ -1,6 +1,7 @@
 // signature: signature packets of versions 2, 3 and 4 and one-pass signature packets
 // (RFC 4880 5.2, 5.4). Nothing is verified: the hash prefix and the integers are shown.
 #include "emit.h"
+#include "modern.h"
 
 #include <array>
 #include <cstdint>
@@ -33,10 +34,16 @@ constexpr std::array<emit::named, 256> SIG_TYPE = [] {
 }();
 static_assert(SIG_TYPE.size() == 256);
 
-// The type is a byte just read, 0 to 255.
+} // namespace
+
+// The type is a byte just read, 0 to 255; --modern names 0x16 and 0xff too.
 void signature_type(int type) {
-    emit::value(emit::value_kind::sig_type, type, SIG_TYPE[type].text ? &SIG_TYPE[type] : nullptr);
+    const emit::named *r = SIG_TYPE[type].text ? &SIG_TYPE[type] : nullptr;
+    if (opt.modern && !r) r = modern_sig_type_row(static_cast<unsigned int>(type));
+    emit::value(emit::value_kind::sig_type, type, r);
 }
+
+namespace {
 
 void hash2() {
     emit::bytes({"hash_left", "Hash left 2 bytes"}, emit::body::hex, 2);

@@ -2,6 +2,7 @@
 // simple content packets (RFC 4880 5.8-5.12).
 #include "emit.h"
 #include "listing_state.h"
+#include "modern.h"
 
 #include <climits>
 
@@ -48,25 +49,33 @@ void Symmetric_Key_Encrypted_Session_Key_Packet(int len) {
     listing.session_key_mode = 2;
 }
 
-void Symmetrically_Encrypted_Data_Packet(int len) {
+void sed_fields() {
     switch (listing.session_key_mode) {
     case 1: emit::note(emit::note_id::data_idea); break;
     case 2: emit::note(emit::note_id::data_skesk); break;
     case 3: emit::note(emit::note_id::data_pkesk); break;
     default: break;
     }
-    skip(len);
     listing.session_key_mode = 1;
 }
 
-void Symmetrically_Encrypted_and_MDC_Packet(int len) {
+void seipd_fields(int version) {
     int mode = listing.session_key_mode;
-    emit::version(emit::version_form::plain, Getc());
+    emit::version(emit::version_form::plain, version);
     if (mode == 2) emit::note(emit::note_id::data_skesk);
     if (mode == 3) emit::note(emit::note_id::data_pkesk);
     emit::note(emit::note_id::mdc_block);
-    skip(rest(len, 1));
     listing.session_key_mode = 1;
+}
+
+void Symmetrically_Encrypted_Data_Packet(int len) {
+    sed_fields();
+    skip(len);
+}
+
+void Symmetrically_Encrypted_and_MDC_Packet(int len) {
+    seipd_fields(Getc());
+    skip(rest(len, 1));
 }
 
 void Modification_Detection_Code_Packet(int len) {
@@ -94,7 +103,11 @@ void Literal_Data_Packet(int len) {
     case 't': word = "text"; break;
     case 'u': word = "UTF-8 text"; break;
     case 'l': word = "local"; break;
-    default: word = "unknown"; break;
+    default: {
+        string m = opt.modern ? modern_literal_format(format) : nullptr;
+        word = m ? m : "unknown";
+        break;
+    }
     }
     emit::text({"format", "Format"}, word);
     int flen = Getc();

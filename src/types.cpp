@@ -1,6 +1,7 @@
 // types: algorithm names and the fields that recur across packets (RFC 4880 3.1-3.7, 9).
 #include "emit.h"
 #include "listing_state.h"
+#include "modern.h"
 
 #include <array>
 #include <cstdint>
@@ -109,12 +110,19 @@ time_t get_time4() {
 
 } // namespace
 
+// Under --modern the newer tables name what these leave unnamed.
 void pub_algs(unsigned int type) {
-    emit::value(emit::value_kind::pub_alg, static_cast<int>(type), row(PUB_ALGS, type));
+    const emit::named *r = opt.modern ? modern_pub_row(type) : nullptr;
+    emit::value(emit::value_kind::pub_alg, static_cast<int>(type), r ? r : row(PUB_ALGS, type));
+}
+
+const emit::named *sym_alg_row(unsigned int type) {
+    const emit::named *r = opt.modern ? modern_sym_row(type) : nullptr;
+    return r ? r : row(SYM_ALGS, type);
 }
 
 void sym_algs(unsigned int type) {
-    emit::value(emit::value_kind::sym_alg, static_cast<int>(type), row(SYM_ALGS, type));
+    emit::value(emit::value_kind::sym_alg, static_cast<int>(type), sym_alg_row(type));
 }
 
 void comp_algs(unsigned int type) {
@@ -122,7 +130,8 @@ void comp_algs(unsigned int type) {
 }
 
 void hash_algs(unsigned int type) {
-    emit::value(emit::value_kind::hash_alg, static_cast<int>(type), row(HASH_ALGS, type));
+    const emit::named *r = opt.modern ? modern_hash_row(type) : nullptr;
+    emit::value(emit::value_kind::hash_alg, static_cast<int>(type), r ? r : row(HASH_ALGS, type));
 }
 
 int iv_len(unsigned int type) {

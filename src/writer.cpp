@@ -47,6 +47,14 @@ void put_str(string s) {
     put_run(s, strlen(s));
 }
 
+// What is still in stdout's buffer tells; an empty buffer counts as a line's start.
+void end_line_if_open() {
+#ifdef __GLIBC__
+    FILE *f = stdout;
+    if (f->_IO_write_ptr > f->_IO_write_base && f->_IO_write_ptr[-1] != '\n') put_chr('\n');
+#endif
+}
+
 char *out_reserve() {
 #ifdef __GLIBC__
     FILE *f = stdout;

@@ -5,7 +5,8 @@ A case file holds cases one after another:
 
     ### name: old-format user ID
     ### args: -u {in}          (shell words; {in} is a temp file holding the
-                                input, otherwise the input goes to stdin)
+                                input, otherwise the input goes to stdin;
+                                {data} is the directory tests/data)
     ### env: TZ=EST5EDT        (optional; LC_ALL=C and TZ=UTC are the defaults)
     ### status: 0              (optional, default 0)
     --- input hex              (hex bytes, '#' starts a comment)
@@ -143,7 +144,8 @@ def parse_cases(path):
 def run_case(binary, case, tmpdir):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
     env.update(case["env"])
-    words = shlex.split(case["args"])
+    data = os.path.join(HERE, "data")
+    words = [w.replace("{data}", data) for w in shlex.split(case["args"])]
     stdin_data = case["input"]
     if any("{in}" in w for w in words):
         path = os.path.join(tmpdir, "input.pgp")

@@ -225,7 +225,8 @@ bc 01 aa
 --- stdout
 Usage: quelpix [OPTION]... [PGPfile]
 Lists the packets and fields of an OpenPGP packet stream, binary or ASCII armored,
-read from PGPfile or standard input. Never decrypts, never verifies.
+read from PGPfile or standard input. Never verifies; decrypts only with the keys
+or passphrases given below.
 
   -a         accept ASCII armored input only
   -g         alternate dump format: printable ASCII as itself, other bytes as \\xhh
@@ -247,7 +248,22 @@ read from PGPfile or standard input. Never decrypts, never verifies.
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error
+      --session-key ALGO:HEX
+             decrypt with this session key: the symmetric algorithm's number
+             and the key in hexadecimal, as gpg shows a session key
+      --session-key-file FILE
+             decrypt with the session key on the first line of FILE
+      --passphrase-file FILE
+             decrypt what the passphrase on the first line of FILE opens
       --help print this help on standard output
+      --modern
+             decode what RFC 4880 does not define: elliptic curves, v5 and v6
+             packets, AEAD, padding, the newer subpackets and algorithms
+
+Example: gpg --show-session-key prints "gpg: session key: '9:8AC3...'"; with
+9:8AC3... on the first line of a file KEYFILE,
+  quelpix --session-key-file KEYFILE message.gpg
+lists the packets inside the encrypted data.
 
 Options end at the first operand or at --. See quelpix(1).
 --- end

@@ -63,7 +63,9 @@ done
 
 # Every long option of the full help is an item under OPTIONS, and the reverse.
 "$bin" --help >"$tmp/help.txt" 2>/dev/null || bad "--help failed"
-grep -o -- '--[a-z][a-z-]*' "$tmp/help.txt" | sort -u >"$tmp/help.long"
+# Option items only: lines that start, after blanks, with an option (an example
+# line may name another program's options).
+grep -E '^ +(-[[:alnum:]], )?--[a-z]' "$tmp/help.txt" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$tmp/help.long"
 [ -s "$tmp/help.long" ] || bad "no long options in the full help of $bin"
 grep -E '^-' "$tmp/options.txt" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$tmp/page.long"
 cmp -s "$tmp/help.long" "$tmp/page.long" || {

@@ -15,10 +15,12 @@ Environment:
   QUELPIX_SWEEP_TIMEOUT seconds per run (default 5)
   QUELPIX_SWEEP_JOBS    parallel runs (default: the number of CPUs)
   QUELPIX_SWEEP_SAVE    directory that receives every failing input
+  QUELPIX_SWEEP_ARGS    options put before every run's own (e.g. --modern)
 """
 import concurrent.futures
 import hashlib
 import os
+import shlex
 import subprocess
 import sys
 
@@ -65,8 +67,9 @@ def prefix_lengths(n, cap):
 
 
 class Runner:
-    def __init__(self, binary, timeout):
+    def __init__(self, binary, timeout, extra=()):
         self.binary = binary
+        self.extra = list(extra)
         self.timeout = timeout
         self.prog = os.path.basename(binary).encode()
         with open(binary, "rb") as f:
@@ -87,7 +90,7 @@ class Runner:
     def run(self, data, args):
         """None when the run is sound, else a short description."""
         try:
-            p = subprocess.run(self.prefix + [self.binary] + args, input=data, stdout=subprocess.DEVNULL,
+            p = subprocess.run(self.prefix + [self.binary] + self.extra + args, input=data, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, env=self.env, timeout=self.timeout)
         except subprocess.TimeoutExpired:
             return "no end within %g s" % self.timeout
@@ -148,7 +151,7 @@ def main():
     cap = max(512, budget // len(files)) if budget > 0 else 0
 
     os.chdir(top)
-    runner = Runner(binary, timeout)
+    runner = Runner(binary, timeout, shlex.split(os.environ.get("QUELPIX_SWEEP_ARGS", "")))
     contents = {}
     work = []
     sampled = []

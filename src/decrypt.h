@@ -1,0 +1,12 @@
+// decrypt: the session key and encrypted data packets under the decryption options.
+#pragma once
+
+// Whether decrypt_packet takes the packet of this tag instead of its handler.
+bool decrypt_takes(int tag, int len, bool partial);
+// Lists the packet as its handler does, then what the keys open: for
+// encrypted data, the packets inside, through the same loop, one level up
+// the chain. len and partial as parse_packet read them; a packet with
+// partial lengths is read to its end.
+void decrypt_packet(int tag, int len, bool partial);
+// 2 when an integrity check failed, else 0: the run's status.
+int decrypt_status();

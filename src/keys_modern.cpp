@@ -1,0 +1,334 @@
+// keys_modern: key packets under --modern: versions 2 to 4 (RFC 9580 5.5.2), LibrePGP's
+// version 5 and RFC 9580's version 6 with their counted parts, and the secret part with
+// AEAD protection (RFC 9580 5.5.3, LibrePGP 5.5.3), all read within the declared lengths.
+#include "modern.h"
+
+#include "keyhash.h"
+#include "options.h"
+
+#include <cstdio>
+
+namespace {
+
+// The fields of one part of an algorithm, or the default's line for an unknown one;
+// false when the part could not be decoded (its extent is then unknown).
+bool alg_fields(frame &f, int alg, alg_part part, int version) {
+    if (classic_alg(alg) || (version < 4 && part != alg_part::signature)) {
+        classic_alg_fields(f, alg, part, version);
+        return true;
+    }
+    if (modern_alg_known(alg, part)) {
+        modern_alg_fields(f, alg, part);
+        return true;
+    }
+    emit::note(part == alg_part::public_key ? emit::note_id::unknown_public_key
+                                            : emit::note_id::unknown_secret_key,
+               alg);
+    return false;
+}
+
+// What the default prints for the encrypted fields of an algorithm: their names.
+void encrypted_names(int alg, int version) {
+    if ((alg >= 1 && alg <= 3) || version < 4) {
+        emit::note(emit::note_id::encrypted_rsa_d);
+        emit::note(emit::note_id::encrypted_rsa_p);
+        emit::note(emit::note_id::encrypted_rsa_q);
+        emit::note(emit::note_id::encrypted_rsa_u);
+    } else if (alg == 16 || alg == 20) {
+        emit::note(emit::note_id::encrypted_elgamal_x);
+    } else if (alg == 17) {
+        emit::note(emit::note_id::encrypted_dsa_x);
+    } else {
+        modern_encrypted_names(alg);
+    }
+}
+
+void checksum(frame &f) {
+    dump_field(f, {"checksum", "Checksum"}, 2);
+}
+
+// The encrypted secret after its parameters, to the end of f.
+void encrypted_part(frame &f, int usage, int alg, int version) {
+    if (f.cut) return;
+    if (usage == 253) {
+        uint64_t n = f.left();
+        if (n < 16) {
+            f.short_field({"aead_tag", "AEAD tag"}, 16);
+            return;
+        }
+        emit::size({"encrypted_secret", "Encrypted secret key"}, static_cast<long long>(n - 16));
+        for (uint64_t k = n - 16; k > 0;) {
+            int piece = k > (1 << 30) ? 1 << 30 : static_cast<int>(k);
+            skip(piece);
+            k -= static_cast<uint64_t>(piece);
+        }
+        hex_field(f, {"aead_tag", "AEAD tag"}, 16);
+        return;
+    }
+    encrypted_names(alg, version);
+    emit::note(usage == 254 ? emit::note_id::encrypted_sha1 : emit::note_id::encrypted_checksum);
+    f.skip_rest();
+}
+
+string usage_name(int usage);
+
+void usage_line(int usage) {
+    char text[32];
+    snprintf(text, sizeof text, "%s(%d)", usage_name(usage), usage);
+    emit::text({"s2k_usage", "S2K usage"}, text);
+}
+
+string usage_name(int usage) {
+    switch (usage) {
+    case 0: return "Unprotected";
+    case 253: return "AEAD";
+    case 254: return "CFB";
+    case 255: return "MalleableCFB";
+    default: return "LegacyCFB";
+    }
+}
+
+// Cipher, AEAD mode (usage 253), the S2K (in its own length for v6) and the IV
+// or nonce: what an S2K usage of 253 or 254 (or 255, a cipher ID in v4) brings.
+// Returns whether encrypted secret data follows.
+bool protection(frame &f, int usage, int version) {
+    int sym = usage < 253 ? usage : f.u8({"sym_alg", "Sym alg"});
+    if (sym < 0) return false;
+    sym_algs(static_cast<unsigned int>(sym));
+    int aead = -1;
+    if (usage == 253) {
+        aead = f.u8({"aead_alg", "AEAD alg"});
+        if (aead < 0) return false;
+        aead_algs(static_cast<unsigned int>(aead));
+    }
+    int iv = 1;
+    if (usage >= 253) {
+        if (version == 6) {
+            int n = f.u8({"s2k_specifier_length", "S2K specifier length"});
+            if (n < 0) return false;
+            emit::number({"s2k_specifier_length", "S2K specifier length"}, n);
+            if (!f.has(static_cast<uint64_t>(n))) {
+                f.short_field({"string_to_key", "String-to-key"}, static_cast<uint64_t>(n));
+                return false;
+            }
+            frame s = frame::of(n);
+            iv = modern_s2k(s);
+            // The length gives the specifier's end even where its type is unknown.
+            if (iv < 0) {
+                s.skip_rest();
+                iv = 1;
+            } else {
+                s.finish({"string_to_key", "String-to-key"});
+            }
+        } else {
+            iv = modern_s2k(f);
+            if (iv < 0) {
+                f.skip_rest();
+                return false;
+            }
+        }
+    } else {
+        emit::note(emit::note_id::idea_simple_s2k);
+    }
+    if (iv == 0) return false;
+    if (usage == 253)
+        hex_field(f, {"nonce", "Nonce"}, static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
+    else
+        dump_field(f, {"iv", "IV"}, static_cast<uint64_t>(iv_len(static_cast<unsigned int>(sym))));
+    return !f.cut;
+}
+
+void secret_v4(frame &f, int alg, int version) {
+    int usage = f.u8({"s2k_usage", "S2K usage"});
+    if (usage < 0) return;
+    if (usage == 0) {
+        if (alg_fields(f, alg, alg_part::secret_key, version)) {
+            checksum(f);
+            f.finish({"secret_key", "Secret key"});
+        } else {
+            f.skip_rest();
+        }
+        return;
+    }
+    if (usage == 253) emit::text({"s2k_usage", "S2K usage"}, "AEAD(253)");
+    if (!protection(f, usage, version)) {
+        f.finish({"secret_key", "Secret key"});
+    } else if (version < 4) {
+        // Only the values are encrypted; the bit counts are in the clear.
+        mpi_field(f, {"encrypted_rsa_d", "Encrypted RSA d"});
+        mpi_field(f, {"encrypted_rsa_p", "Encrypted RSA p"});
+        mpi_field(f, {"encrypted_rsa_q", "Encrypted RSA q"});
+        mpi_field(f, {"encrypted_rsa_u", "Encrypted RSA u"});
+        checksum(f);
+        f.finish({"secret_key", "Secret key"});
+    } else {
+        encrypted_part(f, usage, alg, version);
+    }
+}
+
+void secret_v6(frame &f, int alg) {
+    int usage = f.u8({"s2k_usage", "S2K usage"});
+    if (usage < 0) return;
+    usage_line(usage);
+    if (usage == 0) {
+        // No checksum in version 6.
+        if (alg_fields(f, alg, alg_part::secret_key, 6))
+            f.finish({"secret_key", "Secret key"});
+        else
+            f.skip_rest();
+        return;
+    }
+    if (usage != 253 && usage != 254) {
+        emit::note(emit::note_id::usage_forbidden_v6, usage);
+        f.skip_rest();
+        return;
+    }
+    int cnt = f.u8({"s2k_parameters_length", "S2K parameters length"});
+    if (cnt < 0) return;
+    emit::number({"s2k_parameters_length", "S2K parameters length"}, cnt);
+    if (!f.has(static_cast<uint64_t>(cnt))) {
+        f.short_field({"s2k_parameters", "S2K parameters"}, static_cast<uint64_t>(cnt));
+        return;
+    }
+    frame p = frame::of(cnt);
+    bool data = protection(p, usage, 6);
+    p.finish({"s2k_parameters", "S2K parameters"});
+    if (data) encrypted_part(f, usage, alg, 6);
+    f.finish({"secret_key", "Secret key"});
+}
+
+// LibrePGP 5.5.3: the count octet always, then after the parameters a 4-octet
+// count of the secret data; GnuPG adds a checksum after plain secrets.
+void secret_v5(frame &f, int alg) {
+    int usage = f.u8({"s2k_usage", "S2K usage"});
+    if (usage < 0) return;
+    usage_line(usage);
+    int cnt = f.u8({"s2k_parameters_length", "S2K parameters length"});
+    if (cnt < 0) return;
+    emit::number({"s2k_parameters_length", "S2K parameters length"}, cnt);
+    if (!f.has(static_cast<uint64_t>(cnt))) {
+        f.short_field({"s2k_parameters", "S2K parameters"}, static_cast<uint64_t>(cnt));
+        return;
+    }
+    frame p = frame::of(cnt);
+    bool data = usage == 0 || (usage == 255 ? false : protection(p, usage, 5));
+    if (usage == 255) emit::note(emit::note_id::usage_forbidden_v5, usage);
+    p.finish({"s2k_parameters", "S2K parameters"});
+    long long n = f.be(4, {"secret_key_length", "Secret key length"});
+    if (n < 0) return;
+    emit::number({"secret_key_length", "Secret key length"}, n);
+    if (static_cast<uint64_t>(n) > f.left()) {
+        f.short_field({"secret_key", "Secret key"}, static_cast<uint64_t>(n));
+        return;
+    }
+    frame s = frame::of64(static_cast<uint64_t>(n));
+    if (usage == 0) {
+        if (alg_fields(s, alg, alg_part::secret_key, 5)) {
+            s.finish({"secret_key", "Secret key"});
+        } else {
+            s.skip_rest();
+        }
+        checksum(f);
+    } else if (data) {
+        encrypted_part(s, usage, alg, 5);
+    } else {
+        s.skip_rest();
+    }
+    f.finish({"secret_key", "Secret key"});
+}
+
+void legacy_curve_check(int version, int alg) {
+    if (version == 6 && (alg == 18 || alg == 22) && curve_is_legacy25519(last_curve()))
+        emit::note(emit::note_id::legacy_curve_v6);
+}
+
+} // namespace
+
+namespace {
+
+// The fingerprint of the public part, hashed through the tap while it is
+// listed; whatever way the listing of the part ends, the tap is cleared.
+struct key_hash_guard {
+    int len;
+    bool on;
+    bool listed = false;
+    explicit key_hash_guard(int l) : len(l), on(opt.fingerprint != 0) {
+        if (on) key_hash_begin();
+    }
+    key_hash_guard(const key_hash_guard &) = delete;
+    key_hash_guard &operator=(const key_hash_guard &) = delete;
+    void end() {
+        if (!on) return;
+        on = false;
+        key_hash_end(len, listed);
+    }
+    ~key_hash_guard() {
+        end();
+    }
+};
+
+} // namespace
+
+void modern_key_packet(int len, bool secret) {
+    key_hash_guard hash(len);
+    frame f = frame::of(len);
+    int version = f.u8({"version", "Ver"});
+    if (version < 0) return;
+    using emit::version_form;
+    switch (version) {
+    case 2:
+    case 3: {
+        emit::version(version_form::dash_old, version);
+        if (!time_field(f, time4, {"creation_time", "Public key creation time"})) return;
+        long long days = f.be(2, {"valid_days", "Valid days"});
+        if (days < 0) return;
+        emit::valid_days(static_cast<int>(days));
+        break;
+    }
+    case 4: emit::version(version_form::dash_new, version); break;
+    case 5: emit::version(version_form::dash_librepgp, version); break;
+    case 6: emit::version(version_form::dash_rfc9580, version); break;
+    default:
+        emit::version(version_form::dash_unknown, version);
+        f.skip_rest();
+        return;
+    }
+    if (version >= 4 && !time_field(f, key_creation_time4, {"creation_time", "Public key creation time"})) return;
+    int alg = f.u8({"pub_alg", "Pub alg"});
+    if (alg < 0) return;
+    pub_algs(static_cast<unsigned int>(alg));
+    if (version >= 5) {
+        long long n = f.be(4, {"key_material_count", "Key material count"});
+        if (n < 0) return;
+        emit::number({"key_material_count", "Key material count"}, n);
+        if (static_cast<uint64_t>(n) > f.left()) {
+            f.short_field({"key_material", "Key material"}, static_cast<uint64_t>(n));
+            return;
+        }
+        frame m = frame::of64(static_cast<uint64_t>(n));
+        if (alg_fields(m, alg, alg_part::public_key, version)) {
+            legacy_curve_check(version, alg);
+            hash.listed = !m.cut && m.left() == 0;
+            m.finish({"key_material", "Key material"});
+        } else {
+            m.skip_rest();
+        }
+    } else if (!alg_fields(f, alg, alg_part::public_key, version)) {
+        // Without a count the rest has no known extent.
+        f.skip_rest();
+        return;
+    } else {
+        hash.listed = true;
+    }
+    if (f.cut) return;
+    hash.end();
+    if (!secret) {
+        f.finish({"public_key", "Public key"});
+        return;
+    }
+    switch (version) {
+    case 5: secret_v5(f, alg); break;
+    case 6: secret_v6(f, alg); break;
+    default: secret_v4(f, alg, version); break;
+    }
+}

@@ -1,0 +1,117 @@
+// modern: what --modern decodes beyond RFC 4880 (RFC 9580, LibrePGP, draft-ietf-openpgp-pqc),
+// shared by its modules. Nothing here is reached without --modern.
+#pragma once
+
+#include "emit.h"
+
+#include <cstdint>
+
+// ---- names (modern_tables.cpp) ----
+// Each returns the row, or nullptr where the default table decides.
+const emit::named *modern_pub_row(unsigned int id);
+const emit::named *modern_sym_row(unsigned int id);
+const emit::named *modern_hash_row(unsigned int id);
+const emit::named *modern_sig_type_row(unsigned int type);
+const emit::named *modern_tag_row(int tag);
+// The criticality of an unknown tag, said after its "(tag N)": 0-39 critical, 40-59 not.
+string modern_tag_note(int tag);
+const emit::named *modern_subpacket_row(int type);
+// The AEAD table (nullptr: unknown) and its value line.
+const emit::named *aead_row(unsigned int id);
+void aead_algs(unsigned int id);
+// The nonce size of an AEAD mode, 0 when unknown.
+int aead_nonce_len(unsigned int id);
+// The salt size a v6 signature must carry for a hash, 0 when none is defined.
+int hash_salt_len(unsigned int id);
+// The row of a cipher as the listing names it (types.cpp), nullptr for none.
+const emit::named *sym_alg_row(unsigned int id);
+
+// ---- a frame: the declared extent of a part (modern_frame.cpp) ----
+// Decoding never reads past a frame's end. A field that does not fit says so in
+// one line, and the part is then passed over to its end.
+struct frame {
+    uint64_t end;     // chain position of the first byte past the part
+    bool cut = false; // a field did not fit; the rest was passed over
+    static frame of(int len);        // from here, len bytes (-1: to the end of the input)
+    static frame of64(uint64_t len); // the same for a 4-octet count
+    uint64_t left() const;
+    bool has(uint64_t n) const { return !cut && left() >= n; }
+    // Octets of the frame; -1 once it is cut or when nothing is left (marks it cut).
+    int u8(emit::field f);
+    long long be(int n, emit::field f); // n (2 or 4) octets big-endian, -1 as u8
+    // Reports a field of n octets that does not fit, then passes over the rest.
+    void short_field(emit::field f, uint64_t n);
+    // At the end of a part: octets its fields left unread are said and passed over.
+    void finish(emit::field part);
+    void skip_rest();
+};
+
+// Field printers; each reads within f.
+// "<label>(N bytes) - hex" under -i, "..." without it.
+void fixed_field(frame &f, emit::field label, uint64_t n);
+// "<label>(N bytes) - hex" always (salts, nonces, tags, serial numbers).
+void hex_field(frame &f, emit::field label, uint64_t n);
+// "<label> - hex" as the default shows salts, IVs and fingerprints.
+void dump_field(frame &f, emit::field label, uint64_t n);
+// A 4-octet time through the printer of the default (which keeps creation times).
+bool time_field(frame &f, void (*print)(emit::field), emit::field label);
+// A multiprecision integer (or LibrePGP's SOS, the same on the wire).
+void mpi_field(frame &f, emit::field label);
+
+// ---- curves (curves.cpp) ----
+// The curve OID of an EC key: its line, and which curve it names (for the point
+// format and the rules of key versions). Returns the curve index or -1.
+int curve_field(frame &f);
+bool curve_is_legacy25519(int curve);
+// The curve of the last curve line, -1 for none known.
+int last_curve();
+
+// ---- algorithms (modern_algs.cpp) ----
+enum class alg_part { public_key, secret_key, signature, session_key };
+// Whether this module decodes the fields of alg in that part.
+bool modern_alg_known(int alg, alg_part part);
+// Reads the fields of alg in a part; pkesk_version for session keys (3 or 6).
+void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version = 3);
+bool classic_alg(int alg);
+// The names of the encrypted secret fields of alg, as the default names RSA's.
+void modern_encrypted_names(int alg);
+// The classic algorithms (RSA, DSA, ElGamal), framed, with the default's labels.
+void classic_alg_fields(frame &f, int alg, alg_part part, int key_version);
+
+// ---- string-to-key (s2k_modern.cpp) ----
+// Reads one specifier within f. Returns 1 when an IV or nonce follows it, 0 for
+// the GnuPG forms that hold no encrypted secret, -1 when its extent is unknown (the
+// caller passes over the rest of its part).
+int modern_s2k(frame &f);
+
+// ---- packet handlers (keys_modern.cpp, sig_modern.cpp, packets_modern.cpp) ----
+void modern_key_packet(int len, bool secret);
+void modern_signature_packet(int len);
+void modern_one_pass_signature(int len);
+void modern_pkesk(int len);
+void modern_skesk(int len);
+void modern_seipd(int len);
+void modern_aead_packet(int len);
+void modern_padding(int len);
+// The handler of tag under --modern: one of the above or the default's.
+funcptr modern_tag_handler(int tag, funcptr fallback);
+// Literal format octets the default does not name; nullptr for the rest.
+string modern_literal_format(int format);
+// A signature nested in a subpacket or a key block counts towards one bound.
+bool modern_nest_enter();
+void modern_nest_leave();
+constexpr int MAX_MODERN_NESTING = 64;
+
+// ---- subpackets (subpackets_modern.cpp) ----
+// The subpacket area of a signature of version ver, framed by its declared length.
+// hash: the signature's hash algorithm, for the digests of attested certifications.
+void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash);
+// The default's signature type line (signature.cpp), which names 0x16 and 0xff
+// under --modern.
+void signature_type(int type);
+// The default's tag names (packet.cpp), with tags 20 and 21 under --modern.
+const emit::named &tag_row(int tag);
+// The default's subpacket rows (packet.cpp), by type 0 to 32.
+const emit::named *default_subpacket_row(int type);
+// The packets of a key block (sub 38), listed one level deeper.
+void modern_nested_packets(frame &f);

@@ -1,0 +1,117 @@
+// modern_frame: declared lengths as the frame of what --modern decodes (RFC 9580 4.2,
+// 5.5.2.3, 5.2.3), and the printers of its fields.
+#include "chain.h"
+#include "modern.h"
+
+#include <climits>
+
+frame frame::of(int len) {
+    // A packet that runs to the end of its input, or a length no int holds, has no
+    // end short of the input's.
+    if (len < 0) return {UINT64_MAX};
+    return {chain_pos() + static_cast<uint64_t>(len)};
+}
+
+frame frame::of64(uint64_t len) {
+    uint64_t here = chain_pos();
+    return {len > UINT64_MAX - here ? UINT64_MAX : here + len};
+}
+
+uint64_t frame::left() const {
+    uint64_t here = chain_pos();
+    return end > here ? end - here : 0;
+}
+
+void frame::skip_rest() {
+    // Passed over in int-sized pieces; an unbounded frame ends with the input.
+    for (uint64_t n = left(); n > 0; n = left()) {
+        if (end == UINT64_MAX) {
+            while (Getc1() >= 0) {
+            }
+            return;
+        }
+        skip(n > INT_MAX ? INT_MAX : static_cast<int>(n));
+    }
+}
+
+void frame::short_field(emit::field f, uint64_t n) {
+    if (cut) return;
+    emit::cut(f, static_cast<long long>(n), static_cast<long long>(left()));
+    cut = true;
+    skip_rest();
+}
+
+int frame::u8(emit::field f) {
+    if (!has(1)) {
+        short_field(f, 1);
+        return -1;
+    }
+    return Getc();
+}
+
+long long frame::be(int n, emit::field f) {
+    if (!has(static_cast<uint64_t>(n))) {
+        short_field(f, static_cast<uint64_t>(n));
+        return -1;
+    }
+    long long v = 0;
+    for (int i = 0; i < n; i++)
+        v = v << 8 | Getc();
+    return v;
+}
+
+void frame::finish(emit::field part) {
+    if (cut) return;
+    uint64_t l = left();
+    if (l == 0 || end == UINT64_MAX) return;
+    emit::leftover(part, static_cast<long long>(l));
+    skip_rest();
+}
+
+void fixed_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    emit::sized(label, opt.i ? emit::body::hex : emit::body::elided, static_cast<long long>(n));
+}
+
+void hex_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    emit::sized(label, emit::body::hex, static_cast<long long>(n));
+}
+
+void dump_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    // The default's fields of this form are short; a longer one goes as sized.
+    if (n > INT_MAX)
+        emit::sized(label, emit::body::hex, static_cast<long long>(n));
+    else
+        emit::bytes(label, emit::body::hex, static_cast<int>(n));
+}
+
+bool time_field(frame &f, void (*print)(emit::field), emit::field label) {
+    if (!f.has(4)) {
+        f.short_field(label, 4);
+        return false;
+    }
+    print(label);
+    return true;
+}
+
+void mpi_field(frame &f, emit::field label) {
+    long long bits = f.be(2, label);
+    if (bits < 0) return;
+    uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
+    if (!f.has(bytes)) {
+        f.short_field(label, bytes);
+        return;
+    }
+    emit::mpi(label, static_cast<int>(bits));
+}

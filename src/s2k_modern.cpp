@@ -1,0 +1,110 @@
+// s2k_modern: string-to-key specifiers under --modern (RFC 9580 3.7.1, Argon2 3.7.1.4) and
+// GnuPG's type 101 forms (dummy, divert-to-card, mode 1003), each read within its frame.
+#include "modern.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<emit::named, 5> S2K = {{
+    {"simple", "Simple string-to-key"},
+    {"salted", "Salted string-to-key"},
+    {"reserved", "Reserved string-to-key"},
+    {"iterated_salted", "Iterated and salted string-to-key"},
+    {"argon2", "Argon2 string-to-key"},
+}};
+static_assert(S2K.size() == 5);
+constexpr emit::named GNU = {"gnupg", "GnuPG string-to-key"};
+constexpr emit::named PRIVATE = {"private", "Private or experimental string-to-key"};
+constexpr emit::named UNKNOWN = {nullptr, "unknown"};
+
+void hash_field(frame &f) {
+    int h = f.u8({"hash_alg", "Hash alg"});
+    if (h >= 0) hash_algs(static_cast<unsigned int>(h));
+}
+
+int byte_field(frame &f, emit::field label) {
+    int v = f.u8(label);
+    if (v >= 0) emit::number(label, v);
+    return v;
+}
+
+int gnu(frame &f) {
+    hash_field(f);
+    if (!f.has(4)) {
+        f.short_field({"gnupg_mode", "GnuPG mode"}, 4);
+        return -1;
+    }
+    int g = Getc(), n = Getc(), u = Getc();
+    int ext = Getc();
+    if (g != 'G' || n != 'N' || u != 'U') {
+        char text[64];
+        snprintf(text, sizeof text, "%02x %02x %02x, unknown(GNU expected)", g, n, u);
+        emit::text({"marker", "Marker"}, text);
+        return -1;
+    }
+    switch (ext) {
+    case 1: emit::text({"mode", "Mode"}, "1001 gnu-dummy: no secret key"); return 0;
+    case 2: {
+        emit::text({"mode", "Mode"}, "1002 gnu-divert-to-card: the secret key is on a card");
+        int len = f.u8({"serial_number", "Serial number"});
+        if (len >= 0) hex_field(f, {"serial_number", "Serial number"}, static_cast<uint64_t>(len));
+        return 0;
+    }
+    case 3: emit::text({"mode", "Mode"}, "1003: the secret key as GnuPG keeps it"); return -1;
+    default: {
+        char text[32];
+        snprintf(text, sizeof text, "unknown(%d)", 1000 + ext);
+        emit::text({"mode", "Mode"}, text);
+        return -1;
+    }
+    }
+}
+
+int fields(frame &f, int type) {
+    switch (type) {
+    case 0: hash_field(f); return 1;
+    case 1:
+        hash_field(f);
+        dump_field(f, {"salt", "Salt"}, 8);
+        return 1;
+    case 3: {
+        hash_field(f);
+        dump_field(f, {"salt", "Salt"}, 8);
+        int c = f.u8({"count", "Count"});
+        if (c < 0) return -1;
+        emit::s2k_count((16 + (c & 15)) << ((c >> 4) + 6), c);
+        return 1;
+    }
+    case 4: {
+        dump_field(f, {"salt", "Salt"}, 16);
+        if (byte_field(f, {"passes", "Passes"}) < 0) return -1;
+        if (byte_field(f, {"parallelism", "Parallelism"}) < 0) return -1;
+        int m = f.u8({"memory", "Memory"});
+        if (m < 0) return -1;
+        emit::s2k_memory(m);
+        return 1;
+    }
+    default: return gnu(f);
+    }
+}
+
+} // namespace
+
+int modern_s2k(frame &f) {
+    int type = f.u8({"s2k", "String-to-key"});
+    if (type < 0) return -1;
+    if (type == 2) {
+        emit::s2k_begin(type, S2K[2], false);
+        return -1;
+    }
+    if (type > 4 && type != 101) {
+        emit::s2k_begin(type, type >= 100 && type <= 110 ? PRIVATE : UNKNOWN, false);
+        return -1;
+    }
+    emit::s2k_begin(type, type == 101 ? GNU : S2K[static_cast<size_t>(type)], true);
+    int r = fields(f, type);
+    emit::group_end(emit::group::s2k);
+    return r;
+}

@@ -1,0 +1,277 @@
+// subpackets_modern: signature subpacket areas under --modern, each subpacket read within
+// its declared length (RFC 9580 5.2.3.7), and the bodies RFC 4880 does not define:
+// 33-41 (RFC 9580 5.2.3.15, .35, .36; LibrePGP 5.2.3.29-33, .16), the second key-flags
+// octet and the newer feature bits; key blocks (sub 38) list their packets.
+#include "modern.h"
+
+#include <array>
+#include <climits>
+#include <cstdio>
+
+namespace {
+
+// The least body each RFC 4880 handler reads whatever its length says; a shorter
+// body is reported instead of read past. -1: this module decodes the type itself.
+constexpr std::array<int, 33> MIN_BODY = {
+    0, 0, 4, 4, 1, 2, 0, 1, 0, 4, 22, 0, 22, 0, 0, 0, 8,
+    0, 0, 0, -1, 0, 0, 1, 0, 1, 0, -1, 0, 1, -1, 2, -1,
+};
+static_assert(MIN_BODY.size() == 33);
+
+constexpr std::array<funcptr, 33> DEFAULT_BODY = {
+    nullptr, nullptr, signature_creation_time, signature_expiration_time,
+    exportable_certification, trust_signature, regular_expression, revocable, nullptr,
+    key_expiration_time, additional_decryption_key, preferred_symmetric_algorithms,
+    revocation_key, nullptr, nullptr, nullptr, issuer_key_ID, nullptr, nullptr, nullptr,
+    nullptr, preferred_hash_algorithms, preferred_compression_algorithms,
+    key_server_preferences, preferred_key_server, primary_user_id, policy_URL, nullptr,
+    signer_user_id, reason_for_revocation, nullptr, signature_target, nullptr,
+};
+static_assert(DEFAULT_BODY.size() == MIN_BODY.size());
+
+struct bit_line {
+    int octet, bit;
+    emit::named line;
+};
+
+// Key flags (RFC 9580 Table 9; LibrePGP 5.2.3.23 for the second octet, whose 0x04
+// the documents read differently).
+constexpr std::array<bit_line, 9> KEY_FLAGS = {{
+    {0, 0x01, {"certify", "This key may be used to certify other keys"}},
+    {0, 0x02, {"sign", "This key may be used to sign data"}},
+    {0, 0x04, {"encrypt_communications", "This key may be used to encrypt communications"}},
+    {0, 0x08, {"encrypt_storage", "This key may be used to encrypt storage"}},
+    {0, 0x10, {"split", "The private component of this key may have been split by a secret-sharing "
+              "mechanism"}},
+    {0, 0x20, {"authentication", "This key may be used for authentication"}},
+    {0, 0x80, {"group", "The private component of this key may be in the possession of more than one "
+              "person"}},
+    {1, 0x04, {"restricted_encryption_or_adsk", "Restricted encryption key (LibrePGP); reserved for ADSK (RFC 9580)"}},
+    {1, 0x08, {"timestamping", "This key may be used for timestamping (LibrePGP; RFC 9580: reserved)"}},
+}};
+static_assert(KEY_FLAGS.size() == 9);
+
+// Features (RFC 9580 Table 11; LibrePGP 5.2.3.26 names 0x02 and 0x04, which RFC 9580 reserves).
+constexpr std::array<bit_line, 4> FEATURES = {{
+    {0, 0x01, {"modification_detection", "Modification detection (packets 18 and 19)"}},
+    {0, 0x02, {"ocb_encrypted_data", "OCB Encrypted Data (packet 20) and version 5 SKESK (LibrePGP; RFC 9580: reserved)"}},
+    {0, 0x04, {"v5_keys", "Version 5 keys and fingerprints (LibrePGP; RFC 9580: reserved)"}},
+    {0, 0x08, {"seipd_v2", "Version 2 SEIPD (packet 18)"}},
+}};
+static_assert(FEATURES.size() == 4);
+
+template <std::size_t N>
+void flag_octets(frame &s, const std::array<bit_line, N> &table, emit::value_kind kind) {
+    bool any = false;
+    for (int octet = 0; s.left() > 0; octet++) {
+        int c = Getc();
+        for (int bit = 1; bit < 256; bit <<= 1) {
+            if (!(c & bit)) continue;
+            any = true;
+            const emit::named *line = nullptr;
+            for (const bit_line &b : table)
+                if (b.octet == octet && b.bit == bit) line = &b.line;
+            if (line) {
+                emit::value(kind, octet << 8 | bit, line);
+            } else {
+                char text[40];
+                snprintf(text, sizeof text, "unknown(octet %d, 0x%02x)", octet + 1, bit);
+                emit::text({"flag", "Flag"}, text);
+            }
+        }
+    }
+    if (!any) emit::text({"flag", "Flag"}, "undefined");
+}
+
+void unknown_form(emit::field f, int form) {
+    char text[48];
+    snprintf(text, sizeof text, "unknown form(%d), passed over", form);
+    emit::text(f, text);
+}
+
+int digest_len(int hash) {
+    constexpr std::array<int, 15> LEN = {0, 16, 20, 20, 0, 0, 0, 0, 32, 48, 64, 28, 32, 0, 64};
+    return hash >= 0 && hash < static_cast<int>(LEN.size()) ? LEN[static_cast<size_t>(hash)] : 0;
+}
+
+void fingerprint_body(frame &s, int sig_version) {
+    int v = s.u8({"key_version", "Key version"});
+    if (v < 0) return;
+    if (sig_version >= 4 && v != sig_version)
+        emit::disagree({"key_version", "Key version"}, v, ", not the signature's ", sig_version, "");
+    else
+        emit::number({"key_version", "Key version"}, v);
+    if (v == 4)
+        dump_field(s, {"fingerprint", "Fingerprint"}, 20);
+    else if (v == 5 || v == 6)
+        dump_field(s, {"fingerprint", "Fingerprint"}, 32);
+    else
+        hex_field(s, {"fingerprint", "Fingerprint"}, s.left());
+}
+
+void notation(frame &s) {
+    if (!s.has(8)) {
+        s.short_field({"notation", "Notation"}, 8);
+        return;
+    }
+    emit::open({"flags", "Flag"});
+    int f1 = Getc();
+    bool text = f1 == 0x80;
+    if (f1 == 0x00)
+        emit::part("Normal");
+    else if (f1 == 0x80)
+        emit::part("Human-readable");
+    else
+        emit::part_unknown_flag(1, f1);
+    for (int i = 2; i <= 4; i++) {
+        int f = Getc();
+        if (f != 0) emit::part_unknown_flag(i, f);
+    }
+    emit::close();
+    int nlen = static_cast<int>(s.be(2, {"name", "Name"}));
+    int vlen = static_cast<int>(s.be(2, {"value", "Value"}));
+    if (!s.has(static_cast<uint64_t>(nlen) + static_cast<uint64_t>(vlen))) {
+        s.short_field({"name_and_value", "Name and value"},
+                      static_cast<uint64_t>(nlen) + static_cast<uint64_t>(vlen));
+        return;
+    }
+    emit::bytes({"name", "Name"}, emit::body::literal, nlen);
+    emit::bytes({"value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
+}
+
+void embedded(frame &s) {
+    if (!modern_nest_enter()) {
+        emit::note(emit::note_id::embedded_too_deep, MAX_MODERN_NESTING);
+        s.skip_rest();
+        return;
+    }
+    emit::group_begin(emit::group::embedded_signature);
+    modern_signature_packet(static_cast<int>(s.left()));
+    emit::group_end(emit::group::embedded_signature);
+    modern_nest_leave();
+}
+
+void key_block(frame &s) {
+    int form = s.u8({"key_block", "Key block"});
+    if (form < 0) return;
+    if (form != 0) {
+        unknown_form({"key_block_form", "Key block"}, form);
+        s.skip_rest();
+        return;
+    }
+    if (!modern_nest_enter()) {
+        emit::note(emit::note_id::key_block_too_deep, MAX_MODERN_NESTING);
+        s.skip_rest();
+        return;
+    }
+    modern_nested_packets(s);
+    modern_nest_leave();
+}
+
+// Bodies this module decodes; false for a type it leaves to the default or to none.
+bool modern_body(frame &s, int type, int sig_version, int hash) {
+    switch (type) {
+    case 20: notation(s); return true;
+    case 27: flag_octets(s, KEY_FLAGS, emit::value_kind::key_flag); return true;
+    case 30: flag_octets(s, FEATURES, emit::value_kind::feature); return true;
+    case 32: embedded(s); return true;
+    case 33:
+    case 35: fingerprint_body(s, sig_version); return true;
+    case 34:
+        while (s.left() > 0)
+            aead_algs(static_cast<unsigned int>(Getc()));
+        return true;
+    case 37: {
+        int n = digest_len(hash);
+        if (n == 0 || s.left() % static_cast<uint64_t>(n) != 0) {
+            hex_field(s, {"digests", "Digests"}, s.left());
+            return true;
+        }
+        while (s.left() > 0)
+            dump_field(s, {"digest", "Digest"}, static_cast<uint64_t>(n));
+        return true;
+    }
+    case 38: key_block(s); return true;
+    case 39:
+        while (s.left() >= 2) {
+            int sym = Getc();
+            int aead = Getc();
+            emit::ciphersuite(sym, sym_alg_row(static_cast<unsigned int>(sym)), aead,
+                              aead_row(static_cast<unsigned int>(aead)));
+        }
+        return true;
+    case 40: {
+        int form = s.u8({"meta_hash", "Meta hash"});
+        if (form < 0) return true;
+        if (form != 0) {
+            unknown_form({"meta_hash_form", "Meta hash"}, form);
+            s.skip_rest();
+            return true;
+        }
+        dump_field(s, {"meta_hash", "Meta hash"}, 32);
+        return true;
+    }
+    case 41:
+        emit::bytes({"trust_alias", "Trust alias"}, emit::body::literal, static_cast<int>(s.left()));
+        return true;
+    default: return false;
+    }
+}
+
+// A subpacket length: 1, 2 or 5 octets as packet lengths, never partial (RFC 9580 5.2.3.7).
+long long sub_len(frame &a) {
+    constexpr emit::field LEN = {"subpacket_length", "Subpacket length"};
+    int b = a.u8(LEN);
+    if (b < 0) return -1;
+    if (b < 192) return b;
+    if (b < 255) {
+        int c = a.u8(LEN);
+        return c < 0 ? -1 : ((b - 192) << 8) + c + 192;
+    }
+    return a.be(4, LEN);
+}
+
+} // namespace
+
+void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash) {
+    frame a = frame::of64(len);
+    while (!a.cut && a.left() > 0) {
+        long long n = sub_len(a);
+        if (n < 0) return;
+        uint64_t room = a.left();
+        if (n == 0) {
+            emit::subpacket_empty(which);
+            continue;
+        }
+        if (static_cast<uint64_t>(n) > room) {
+            emit::subpacket_overrun(which, n, static_cast<long long>(room));
+            a.cut = true;
+            a.skip_rest();
+            return;
+        }
+        // Past what an int holds no body is read by the handlers of the default.
+        if (n - 1 > INT_MAX) {
+            emit::subpacket_overrun(which, n, -1);
+            frame::of64(static_cast<uint64_t>(n)).skip_rest();
+            continue;
+        }
+        int c = Getc();
+        int type = c & 0x7f;
+        bool critical = (c & 0x80) != 0;
+        frame s{a.end - room + static_cast<uint64_t>(n)};
+        int body = static_cast<int>(n - 1);
+        emit::subpacket_begin(which, type,
+                              type <= 32 ? default_subpacket_row(type) : modern_subpacket_row(type),
+                              critical, body);
+        if (type <= 32 && MIN_BODY[static_cast<size_t>(type)] >= 0 && DEFAULT_BODY[static_cast<size_t>(type)]) {
+            if (n - 1 < MIN_BODY[static_cast<size_t>(type)])
+                s.short_field({"body", "Body"}, static_cast<uint64_t>(MIN_BODY[static_cast<size_t>(type)]));
+            else
+                DEFAULT_BODY[static_cast<size_t>(type)](body);
+        } else if (!modern_body(s, type, sig_version, hash)) {
+            s.skip_rest();
+        }
+        s.finish({"body", "Body"});
+        emit::group_end(emit::group::subpacket);
+    }
+}

@@ -1,0 +1,692 @@
+# Decryption under --session-key, --session-key-file and --passphrase-file.
+# The fixtures of tests/data/dec are made by gpg 2.2.40 (make.sh) and by
+# OpenPGP.js 6.3.2 and 5.11.3 (make-v6.mjs, make-v5.mjs), each encrypting a
+# literal named hello.txt of time 1600000000 ("hello, world\n" unless said)
+# under the passphrase "password" (pw.txt); rfc9580-* are RFC 9580 A.9 to
+# A.12 (passphrase "password", plaintext "Hello, world!" and, in SEIPD v2, a
+# padding packet). The session keys gpg and OpenPGP.js report are in
+# keys.txt. The session key and encrypted packets' own lines are those of
+# the listing without options; the packets inside follow the usual rules.
+
+# SEIPD v1: the plaintext is the prefix (CAST5's 8-octet block and 2), the
+# literal (2 + 28: b, 9, "hello.txt", time, 13 octets) and the MDC packet
+# (22): 1 + 10 + 30 + 22 = 63. Simple string-to-key: the session key is
+# SHA-1("password") cut to 16 octets, 5BAA61E4..., as gpg reports it.
+### name: SEIPD v1, simple string-to-key, CAST5, with -l
+### args: -u -l --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from passphrase 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - hello, world
+
+End of decrypted data(tag 18) - MDC good
+--- end
+
+### name: the same with the session key gpg shows, on the command line
+### args: -u --session-key 3:5BAA61E4C9B93F3F0682250B6CF8331B {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
+# A wrong key fails the quick check of the prefix: nothing is decrypted and
+# the status stays 0.
+### name: a wrong session key opens nothing
+### args: -u --session-key 3:00000000000000000000000000000000 {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - none of those given opens it
+--- end
+
+### name: a wrong passphrase opens nothing
+### args: -u --passphrase-file {data}/dec/wrong.txt {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - none of those given opens it
+--- end
+
+# The last octet of the ciphertext is the last of the SHA-1: flipped, the
+# literal still lists and the check at the end fails, status 2.
+### name: a flipped bit in the MDC
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+### status: 2
+--- input hex
+# tests/data/dec/s2k0-cast5.gpg, its last octet flipped
+8c 04 04 03 00 02 d2 3f 01 4f 93 eb 14 9c 58 e8 8a 76 07 84 fd 38 d8 a8 a8 0a e5 77 bd 43 eb e5
+4e fe ab c8 78 e3 77 50 62 fa 3d 75 a7 cb c0 fd 7e 39 d8 c4 79 fa 27 8a 02 5e 47 62 d9 59 a9 32
+c2 27 73 20 d5 84 79
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from passphrase 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC bad
+--- end
+
+# Cut after 40 octets of its 63: 1 + 10 + 29 of plaintext, of which the
+# last 22 are held back as the MDC packet, so the literal gets 7 (header,
+# format, name length, "hel") and runs past their end. The check follows
+# the diagnostic (the held octets are no MDC packet); the status is 1.
+### name: SEIPD v1 cut short inside its literal
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+### status: 1
+--- input hex
+# tests/data/dec/s2k0-cast5.gpg, its first 48 octets (40 of the body)
+8c 04 04 03 00 02 d2 3f 01 4f 93 eb 14 9c 58 e8 8a 76 07 84 fd 38 d8 a8 a8 0a e5 77 bd 43 eb e5
+4e fe ab c8 78 e3 77 50 62 fa 3d 75 a7 cb c0 fd
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from passphrase 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hel
+End of decrypted data(tag 18) - MDC bad
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+# Each key is tried in turn: a wrong passphrase, a wrong session key, then
+# the right one from a file. SEIPD v1: 1 + 18 (Twofish's 16 and 2) + 30 + 22.
+### name: several keys, the third opens it; salted string-to-key, Twofish
+### args: -u --passphrase-file {data}/dec/wrong.txt --session-key 10:0000000000000000000000000000000000000000000000000000000000000000 --session-key-file {data}/dec/s2k1-twofish.key {in}
+--- input file dec/s2k1-twofish.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(12 bytes)
+\tNew version(4)
+\tSym alg - Twofish with 256-bit key(sym 10)
+\tSalted string-to-key(s2k 1):
+\t\tHash alg - SHA256(hash 8)
+\t\tSalt - 1e 28 ff 43 3b 90 93 81 
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(71 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - Twofish with 256-bit key(sym 10) from session key 2
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
+# SKESK v4 with an encrypted session key (OpenPGP.js 5, make-v4-esk.mjs): 1 +
+# 1 + 11 of string-to-key + 33 (the algorithm and 32 octets of key, under
+# CFB); the wrong passphrase gives no algorithm whose key fits, the second
+# opens it. SEIPD v1: 1 + 18 + 31 (the literal, 2 + 29) + 22 = 72.
+### name: SKESK v4 with an encrypted session key, the second passphrase opens it
+### args: -u --passphrase-file {data}/dec/wrong.txt --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/v4-esk-aes256.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(46 bytes)
+\tNew version(4)
+\tSym alg - AES with 256-bit key(sym 9)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA256(hash 8)
+\t\tSalt - 64 71 a0 95 c0 62 e2 99 
+\t\tCount - 65536(coded count 96)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - unwrapped with passphrase 2, checked at the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(72 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 256-bit key(sym 9) from passphrase 2
+\tIntegrity - MDC, checked at the end of the data
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
+# SED: 10 octets of prefix and the literal's 30, with the resynchronisation
+# after the prefix; no MDC to check.
+### name: SED under an iterated string-to-key, Triple-DES
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/sed-3des.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(13 bytes)
+\tNew version(4)
+\tSym alg - Triple-DES(sym 2)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA1(hash 2)
+\t\tSalt - 8e 25 d9 fe 4f a2 4a c9 
+\t\tCount - 65011712(coded count 255)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+Old: Symmetrically Encrypted Data Packet(tag 9)(40 bytes)
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\tSession key - Triple-DES(sym 2) from passphrase 1
+\tIntegrity - none: the packet has no MDC
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 9) - not checked: the packet has no integrity protection
+--- end
+
+# From a pipe gpg writes partial lengths: the chunk lengths of the
+# encrypted packet are taken out before decryption and not listed; those
+# of the literal inside are. seq 1 3000 is 13893 octets.
+### name: partial lengths outside and inside, AES-128, and the listing goes on after the packet
+### args: -u --session-key 7:B7BFB2D24E45619BFEA2344C20BAE38D {in}
+--- input file dec/partial-aes128.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(13 bytes)
+\tNew version(4)
+\tSym alg - AES with 128-bit key(sym 7)
+\tIterated and salted string-to-key(s2k 3):
+\t\tHash alg - SHA1(hash 2)
+\t\tSalt - a6 d4 ae df 0f 37 a9 63 
+\t\tCount - 65011712(coded count 255)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(8192 bytes) partial start
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+\tNew: Literal Data Packet(tag 11)(8192 bytes) partial start
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+New: \t(4096 bytes) partial continue
+New: \t(1024 bytes) partial continue
+New: \t(512 bytes) partial continue
+New: \t(84 bytes) partial end
+End of decrypted data(tag 18) - MDC good
+--- end
+
+# SEIPD v2 behind SKESK v6 (Argon2 t=1 p=1 m=2^10 KiB, HKDF, EAX): 4 + 32
+# of header, one chunk of 31 (the literal: 2 + 29), its tag and the final
+# tag: 99.
+### name: SEIPD v2, EAX, SKESK v6 with Argon2
+### args: -u -l --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/v2-eax.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(73 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 39)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - hello, world\r
+
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- end
+
+# The session key is proven by the SKESK's tag, so a chunk that fails under
+# it is damaged: nothing of it is listed, status 2.
+### name: SEIPD v2, a flipped bit in the only chunk
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+### status: 2
+--- input hex
+# tests/data/dec/v2-eax.pgp, octet 120 (in the chunk, 113 to 143) flipped
+c3 49 06 27 07 01 14 04 20 4b fe e4 bd 36 24 17 61 05 9e c4 1e 60 25 4b 01 01 0a 94 85 32 3c cb
+15 0e 2e fe 05 22 19 77 4e 9f 08 0e 4f 24 8e 45 96 6f d4 73 36 d2 d2 92 16 6b 14 20 af bb 8f a0
+43 ca 04 4c 63 b7 7d d0 44 5c 70 d2 63 02 07 01 00 eb 96 df 3a 42 a7 2e eb 19 70 bd cc d4 12 5b
+ad f6 ea cb 88 ff 09 11 55 23 64 72 00 9f fb 5a a3 f4 a2 ae 7f c0 54 3e 10 ea 72 9d 3d 53 18 77
+c9 e6 90 42 6e da 98 1e 69 2e 0a aa c7 6b 3a 94 a1 fb 75 65 ba 07 21 95 e8 73 9a dc e7 7e c1 57
+f1 58 c1 8c db 7f 47 18 0e 1c 32 b1 b4 c9 df d6
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(73 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 39)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
+End of decrypted data(tag 18) - the tag of chunk 0 bad: its plaintext and what follows are not listed
+--- end
+
+### name: SEIPD v2, a flipped bit in the final tag withholds the last chunk
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+### status: 2
+--- input hex
+# tests/data/dec/v2-eax.pgp, its last octet (the final tag) flipped
+c3 49 06 27 07 01 14 04 20 4b fe e4 bd 36 24 17 61 05 9e c4 1e 60 25 4b 01 01 0a 94 85 32 3c cb
+15 0e 2e fe 05 22 19 77 4e 9f 08 0e 4f 24 8e 45 96 6f d4 73 36 d2 d2 92 16 6b 14 20 af bb 8f a0
+43 ca 04 4c 63 b7 7d d0 44 5c 70 d2 63 02 07 01 00 eb 96 df 3a 42 a7 2e eb 19 70 bd cc d4 12 5b
+ad f6 ea cb 88 ff 09 11 55 23 64 72 00 9f fb 5a a3 f4 a2 ae 7f c0 54 3e 11 ea 72 9d 3d 53 18 77
+c9 e6 90 42 6e da 98 1e 69 2e 0a aa c7 6b 3a 94 a1 fb 75 65 ba 07 21 95 e8 73 9a dc e7 7e c1 57
+f1 58 c1 8c db 7f 47 18 0e 1c 32 b1 b4 c9 df d7
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(73 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 39)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
+End of decrypted data(tag 18) - the final tag bad: the last chunk is not listed
+--- end
+
+# The same packet under a session key given bare (v2 names its cipher).
+### name: SEIPD v2 with a bare session key
+### args: -u --session-key 369BE97E5B5429A1A18261731D582B91 {in}
+--- input file dec/v2-eax.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(73 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 39)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- end
+
+# OpenPGP.js writes text literals with CR LF line ends: 14 octets of
+# content in the 29 of the literal above, 150 letters and CR LF in the 167
+# below. OCB with 64-octet chunks: the literal of 2 + 167 octets spans three
+# (64, 64, 41), the first holding 17 octets of header and 47 letters. A flipped bit in the second (octet 200 of the file: the body
+# starts at 77, its chunks at 113 and 193) stops the plaintext after the
+# first: the literal is cut, and the result line follows the diagnostic.
+### name: SEIPD v2, OCB, three chunks, the second damaged
+### args: -u -l --passphrase-file {data}/dec/pw.txt {in}
+### status: 1
+--- input hex
+# tests/data/dec/v2-ocb-chunks.pgp, octet 200 flipped
+c3 48 06 26 07 02 14 04 66 81 4c e6 0d ef a0 76 40 13 ae 0c 24 2c 22 d1 01 01 0a 75 60 6a 94 e2
+b0 91 09 d9 2a 4c 43 33 3f ec 3d e7 3e 25 9b 69 cb 67 1b d9 0d 82 73 38 c8 22 c9 b6 93 b3 84 45
+42 00 02 56 73 29 48 2e 10 97 d2 c0 4d 02 07 02 00 27 37 6e c3 2b 55 8c 24 48 27 f9 10 9d 74 f9
+e6 fc e6 3a 0a 50 f8 2f 9f fb 90 72 0f bd 92 73 e4 77 76 4f 65 f5 40 49 d6 47 9e 27 a5 e3 fb ef
+25 7e 78 52 01 97 1f df 33 df 5c c8 bb 2a 69 75 25 b7 c7 75 8b 3d a3 0e af a4 9d 75 80 3d 75 18
+34 f4 93 7b ab 5d 91 75 52 1c 77 47 c4 43 a0 56 13 c9 c8 66 6b 61 c2 cb e2 3c 7e c5 20 2c ba 71
+94 3d ad b3 6c 33 23 37 f7 09 f1 b1 a6 a2 b2 09 fa e1 08 1f 0e 5a 13 6d 1f 2a d4 2d 22 cf b7 00
+25 c5 20 69 0c a6 ff 06 71 d9 4d 66 54 91 02 63 88 01 6e c2 ab 19 51 90 cb 44 dd 81 54 b5 c4 28
+59 a5 59 bd 74 81 7b 94 f2 74 c7 32 42 7f 3b ce 8e 67 1f 80 2c ba a6 23 e9 a3 54 ca ad 63 1e a8
+c5 68 47 69 2b 82 46 74 84 f2 04 06 b3 be 22 2e 31 02 10 d7 3d 58 4b 17 98 06 ab a4 ed 45 78 34
+86 7c 50 f8 d9 9d 26 a7 31 ff ac 1a dc c6 df 2f 60 70 d6 f8 21 b2 a2 c9 98 6e
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(72 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 38)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(269 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(167 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+End of decrypted data(tag 18) - the tag of chunk 1 bad: its plaintext and what follows are not listed
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: SEIPD v2, OCB, three chunks, all good
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/v2-ocb-chunks.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(72 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 38)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(269 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(167 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (3 chunks)
+--- end
+
+# GCM, AES-256, chunk octet 4 (1024-octet chunks), Argon2 as in the EAX case.
+### name: SEIPD v2, GCM, AES-256
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/v2-gcm-aes256.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(85 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 35)
+\tUnknown string-to-key(s2k 9)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 256-bit key(sym 9) from passphrase 1
+\tIntegrity - GCM(aead 3) tag on each chunk of 1024 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- end
+
+# Tag 20 behind SKESK v5 (LibrePGP: the S2K key opens the session key under
+# OCB or EAX). Its header is not listed without --modern; the packet's name
+# is the table's. OCB with chunk octet 12; EAX with 64-octet chunks.
+### name: tag 20, OCB, SKESK v5
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/t20-ocb.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(77 bytes)
+\tUnknown version(5)
+\tSym alg - AES with 256-bit key(sym 9)
+\tReserved string-to-key(s2k 2)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: unknown(tag 20)(82 bytes)
+\tSession key - AES with 256-bit key(sym 9) from passphrase 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 262144 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(29 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 20) - every chunk's tag and the final tag good (1 chunk)
+--- end
+
+### name: tag 20, EAX, three chunks, from the session key
+### args: -u -l --session-key 9:1C364432FD93666E2E3920EC454ABD87ED8B82D05BDF14F3513F0515856C1B7E {in}
+--- input file dec/t20-eax-chunks.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(78 bytes)
+\tUnknown version(5)
+\tSym alg - AES with 256-bit key(sym 9)
+\tSalted string-to-key(s2k 1):
+\t\tHash alg - RIPEMD160(hash 3)
+\t\tSalt - 08 fb 76 9e 8a 4b 73 e5 
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+New: unknown(tag 20)(253 bytes)
+\tSession key - AES with 256-bit key(sym 9) from session key 1
+\tIntegrity - EAX(aead 1) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(167 bytes)
+\t\tFormat - UTF-8 text
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\r
+
+End of decrypted data(tag 20) - every chunk's tag and the final tag good (3 chunks)
+--- end
+
+# RFC 9580 A.9 to A.11: the same message under EAX, OCB and GCM; each
+# plaintext is the literal "Hello, world!" (b, no name, time 0) and a
+# padding packet (tag 21, unknown to the listing without --modern).
+### name: RFC 9580 A.10, SKESK v6 and SEIPD v2 under OCB
+### args: -u -l --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/rfc9580-A10-v6-skesk-ocb.asc
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(63 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 29)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 4096 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename - 
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - Hello, world!
+\tNew: unknown(tag 21)(14 bytes)
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- end
+
+### name: RFC 9580 A.9 (EAX) and A.11 (GCM) decrypt alike
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/rfc9580-A11-v6-skesk-gcm.asc
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(60 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 26)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - GCM(aead 3) tag on each chunk of 4096 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename - 
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - ...
+\tNew: unknown(tag 21)(14 bytes)
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- end
+
+# Hostile headers: a chunk size octet of 17 is over what readers accept; an
+# Argon2 of 2^22 KiB is over the limit. Neither is computed.
+### name: a chunk size octet above 16 is not tried
+### args: --session-key 7:00000000000000000000000000000000 {in}
+--- input hex
+d2 24 02 07 02 11                  # SEIPD v2, 36 octets: AES-128, OCB, chunk octet 17
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   # salt
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+--- stdout
+New: Symmetrically Encrypted and MDC Packet(tag 18)(36 bytes)
+\tVer 2
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - not tried: a chunk size octet above 16
+--- end
+
+### name: an Argon2 string-to-key over the memory limit is not computed
+### args: --passphrase-file {data}/dec/pw.txt {in}
+--- input hex
+c3 27 04 07 04                     # SKESK v4, AES-128, Argon2
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   # salt
+01 04 16                           # t 1, p 4, m 2^22 KiB
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 # encrypted session key
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(39 bytes)
+\tNew version(4)
+\tSym alg - AES with 128-bit key(sym 7)
+\tUnknown string-to-key(s2k 4)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - not tried: Argon2 asks for more memory or passes than a listing spends
+--- end
+
+# Secrets on the command line and in files: errors name the option, never
+# the secret; - is a file name here.
+### name: - is not standard input for a passphrase file
+### args: --passphrase-file - {in}
+### status: 1
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: can't open - (No such file or directory).
+--- end
+
+### name: a malformed session key is refused without showing it
+### args: --session-key 9:C0FFEEZ {in}
+### status: 1
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key is not 2 to 64 hexadecimal digits.
+--- end
+
+### name: a session key of the wrong length for its algorithm
+### args: --session-key 7:00112233 {in}
+### status: 1
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key has 4 octets; symmetric algorithm 7 takes 16.
+--- end
+
+### name: an algorithm the tool does not decrypt
+### args: --session-key 5:00112233 {in}
+### status: 1
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: symmetric algorithm 5 is not one this tool decrypts.
+--- end
+
+# Five layers of encrypted data, each the only packet of the one around it,
+# all under one session key (make-nested.mjs): four are opened, the fifth
+# is past the bound. The result lines follow, innermost first.
+### name: encrypted data nested five deep opens four layers
+### args: -u --session-key 7:000102030405060708090A0B0C0D0E0F {in}
+--- input file dec/nested5.pgp
+--- stdout
+New: Symmetrically Encrypted and MDC Packet(tag 18)(391 bytes)
+\tVer 2
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from session key 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(256 bytes)
+\t\tVer 1
+\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\tSession key - AES with 128-bit key(sym 7) from session key 1
+\t\tIntegrity - MDC, checked at the end of the data
+\t\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(212 bytes)
+\t\t\tVer 2
+\t\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\t\tSession key - AES with 128-bit key(sym 7) from session key 1
+\t\t\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+\t\t\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(126 bytes)
+\t\t\t\tVer 1
+\t\t\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\t\t\tSession key - AES with 128-bit key(sym 7) from session key 1
+\t\t\t\tIntegrity - MDC, checked at the end of the data
+\t\t\t\tNew: Symmetrically Encrypted and MDC Packet(tag 18)(83 bytes)
+\t\t\t\t\tVer 2
+\t\t\t\t\t\t(plain text + MDC SHA1(20 bytes))
+\t\t\t\t\tSession key - not tried: encrypted data nested too deep
+\t\t\tEnd of decrypted data(tag 18) - MDC good
+\t\tEnd of decrypted data(tag 18) - every chunk's tag and the final tag good (2 chunks)
+\tEnd of decrypted data(tag 18) - MDC good
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (5 chunks)
+--- end

@@ -1,0 +1,394 @@
+# --modern: key packets. Elliptic-curve keys of version 4 (RFC 9580 5.5.5.4-6),
+# native keys (5.5.5.7-10), versions 5 (LibrePGP 5.5.2) and 6 (RFC 9580 5.5.2.3)
+# with their key material counts, and the secret parts (5.5.3). Every expected
+# listing is derived from those layouts; the declared lengths frame each part.
+
+### name: v4 ECDSA key on NIST P-256, the point by its bit count and its value
+### args: --modern -u -i
+--- input hex
+c6 12                      # new format, tag 6, 18 bytes
+04 00 00 00 00 13          # version 4, time 0, ECDSA
+08 2a 86 48 ce 3d 03 01 07 # OID of NIST P-256
+00 03 05                   # point: 3 bits, 05
+--- stdout
+New: Public Key Packet(tag 6)(18 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
+\tECDSA public point(3 bits) - 05 
+--- end
+
+### name: the default listing of the same key is unchanged
+--- input hex
+c6 12 04 00 00 00 00 13 08 2a 86 48 ce 3d 03 01 07 00 03 05
+--- stdout
+New: Public Key Packet(tag 6)(18 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Reserved for ECDSA(pub 19)
+\tUnknown public key(pub 19)
+--- end
+
+### name: v4 ECDH subkey on Curve25519Legacy with its KDF parameters
+### args: --modern -u
+--- input hex
+ce 18                            # tag 14, 24 bytes
+04 00 00 00 00 12                # version 4, time 0, ECDH
+0a 2b 06 01 04 01 97 55 01 05 01 # OID of Curve25519Legacy
+00 01 01                         # point: 1 bit
+03 01 08 07                      # KDF: 3 bytes, reserved 1, SHA256, AES-128
+--- stdout
+New: Public Subkey Packet(tag 14)(24 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDH public key algorithm(pub 18)
+\tCurve - Curve25519Legacy(oid 1.3.6.1.4.1.3029.1.5.1)
+\tECDH public point(1 bits) - ...
+\tKDF parameters(3 bytes):
+\t\tHash alg - SHA256(hash 8)
+\t\tSym alg - AES with 128-bit key(sym 7)
+--- end
+
+### name: ECDH KDF parameters that do not fill their length, and a reserved octet that is not 1
+### args: --modern -u
+--- input hex
+ce 19 04 00 00 00 00 12 0a 2b 06 01 04 01 97 55 01 05 01 00 01 01
+04 02 0a 09 ff                   # KDF: 4 bytes, reserved 2, SHA512, AES-256, one more
+--- stdout
+New: Public Subkey Packet(tag 14)(25 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDH public key algorithm(pub 18)
+\tCurve - Curve25519Legacy(oid 1.3.6.1.4.1.3029.1.5.1)
+\tECDH public point(1 bits) - ...
+\tKDF parameters(4 bytes):
+\t\tReserved - 2, unknown(1 expected)
+\t\tHash alg - SHA512(hash 10)
+\t\tSym alg - AES with 256-bit key(sym 9)
+\t\tKDF parameters - 1 bytes past its fields, passed over
+--- end
+
+# Curve OIDs: a known one, one the table does not know, a first subidentifier
+# of two octets (arc 2), octets that are not DER, and a reserved length.
+### name: an OID the table does not know, in dotted form
+### args: --modern -u
+--- input hex
+c6 0d 04 00 00 00 00 13  03 2b 06 07  00 01 01
+--- stdout
+New: Public Key Packet(tag 6)(13 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - unknown(oid 1.3.6.7)
+\tECDSA public point(1 bits) - ...
+--- end
+
+### name: a first subidentifier of two octets is arc 2
+### args: --modern -u
+--- input hex
+c6 0c 04 00 00 00 00 13  02 88 37  00 01 01   # 0x08 << 7 | 0x37 = 1079 = 80 + 999
+--- stdout
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - unknown(oid 2.999)
+\tECDSA public point(1 bits) - ...
+--- end
+
+### name: OID octets that are not DER show in hex
+### args: --modern -u
+--- input hex
+c6 0c 04 00 00 00 00 13  02 2b 86  00 01 01   # the last octet continues
+c6 0c 04 00 00 00 00 13  02 80 01  00 01 01   # a subidentifier with a leading 0x80
+--- stdout
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - invalid(oid octets 2b 86)
+\tECDSA public point(1 bits) - ...
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - invalid(oid octets 80 01)
+\tECDSA public point(1 bits) - ...
+--- end
+
+### name: a reserved OID length leaves the rest of the key undecoded
+### args: --modern -u
+--- input hex
+c6 09 04 00 00 00 00 16  00 00 01
+cd 01 61                             # the next packet is read at the declared end
+--- stdout
+New: Public Key Packet(tag 6)(9 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - reserved(oid length 0)
+New: User ID Packet(tag 13)(1 bytes)
+\tUser ID - a
+--- end
+
+### name: an OID cut by the packet end, and a point cut by it
+### args: --modern -u
+--- input hex
+c6 09 04 00 00 00 00 13  08 2a 86       # 8 OID octets declared, 2 in the packet
+c6 12 04 00 00 00 00 13  08 2a 86 48 ce 3d 03 01 07  00 10 01   # 16 bits, 1 byte left
+--- stdout
+New: Public Key Packet(tag 6)(9 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - cut short: 8 bytes, 2 left
+New: Public Key Packet(tag 6)(18 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
+\tECDSA public point - cut short: 2 bytes, 1 left
+--- end
+
+# Native keys: fixed sizes by algorithm.
+### name: v4 Ed25519 key cut short, X448 key with a byte past its field
+### args: --modern -u
+--- input hex
+c6 10 04 00 00 00 00 1b  00 01 02 03 04 05 06 07 08 09           # 10 of 32 bytes
+c6 3f 04 00 00 00 00 1a  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+                         00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+                         00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+                         00 00 00 00 00 00 00 00   ff               # 56 bytes and one more
+--- stdout
+New: Public Key Packet(tag 6)(16 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tEd25519 public key - cut short: 32 bytes, 10 left
+New: Public Key Packet(tag 6)(63 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - X448(pub 26)
+\tX448 public key(56 bytes) - ...
+\tPublic key - 1 bytes past its fields, passed over
+--- end
+
+# Version 6 (and 5): the 4-octet key material count frames the public fields.
+### name: v6 Ed25519 key, exact, then a count larger than its fields, then one past the packet
+### args: --modern -u
+--- input hex
+c6 2a 06 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+c6 2c 06 00 00 00 00 1b  00 00 00 22                       # 34: two bytes past the key
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00  aa bb
+c6 2a 05 00 00 00 00 1b  00 00 00 40                       # v5, 64 declared, 32 there
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+--- stdout
+New: Public Key Packet(tag 6)(42 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+New: Public Key Packet(tag 6)(44 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 34
+\tEd25519 public key(32 bytes) - ...
+\tKey material - 2 bytes past its fields, passed over
+New: Public Key Packet(tag 6)(42 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 64
+\tKey material - cut short: 64 bytes, 32 left
+--- end
+
+### name: a v6 key of an unknown algorithm is passed over by its count; a legacy OID is named forbidden
+### args: --modern -u
+--- input hex
+c6 0f 06 00 00 00 00 63  00 00 00 02  aa bb  00 00 00   # alg 99, 2 bytes of material
+c6 17 06 00 00 00 00 16  00 00 00 0d
+      09 2b 06 01 04 01 da 47 0f 01  00 01 01   # Ed25519Legacy, 1-bit point
+--- stdout
+New: Public Key Packet(tag 6)(15 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - unknown(pub 99)
+\tKey material count - 2
+\tUnknown public key(pub 99)
+\tPublic key - 3 bytes past its fields, passed over
+New: Public Key Packet(tag 6)(23 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tKey material count - 13
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tCurve - a legacy curve OID, forbidden in version 6 keys
+--- end
+
+### name: an unknown key version is passed over by the packet length
+### args: --modern -u
+--- input hex
+c6 03 07 aa bb   cd 01 61
+--- stdout
+New: Public Key Packet(tag 6)(3 bytes)
+\tVer 7 - unknown
+New: User ID Packet(tag 13)(1 bytes)
+\tUser ID - a
+--- end
+
+# Secret parts.
+### name: v6 secret key, unprotected: no checksum
+### args: --modern -u
+--- input hex
+c5 4b 06 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00                                                  # S2K usage 0
+      11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11
+      11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11
+--- stdout
+New: Secret Key Packet(tag 5)(75 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - Unprotected(0)
+\tEd25519 secret key(32 bytes) - ...
+--- end
+
+### name: v6 secret subkey with usage 255 is named forbidden and passed over
+### args: --modern -u
+--- input hex
+c7 2f 06 00 00 00 00 19  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      ff 09 03 04 05                                       # usage 255 and four more
+--- stdout
+New: Secret Subkey Packet(tag 7)(47 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - X25519(pub 25)
+\tKey material count - 32
+\tX25519 public key(32 bytes) - ...
+\tS2K usage - MalleableCFB(255)
+\tS2K usage - 255 is forbidden in version 6 keys, the rest is passed over
+--- end
+
+### name: v6 AEAD-protected secret with a parameter count one too large
+### args: --modern -u
+--- input hex
+c5 55 06 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      fd 15                  # usage 253, 21 bytes of parameters (20 used)
+      09 02 02 00 08         # AES-256, OCB, S2K length 2: simple, SHA256
+      01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f   # OCB nonce, 15 bytes
+      ee                     # one byte past the parameters
+      22 22 22 22            # 4 bytes of encrypted secret
+      33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33   # tag
+--- stdout
+New: Secret Key Packet(tag 5)(85 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - AEAD(253)
+\tS2K parameters length - 21
+\tSym alg - AES with 256-bit key(sym 9)
+\tAEAD alg - OCB(aead 2)
+\tS2K specifier length - 2
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA256(hash 8)
+\tNonce(15 bytes) - 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 
+\tS2K parameters - 1 bytes past its fields, passed over
+\tEncrypted secret key(4 bytes)
+\tAEAD tag(16 bytes) - 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 
+--- end
+
+### name: v4 EdDSA secret key with a checksum, a divert-to-card stub, an unknown S2K type
+### args: --modern -u
+--- input hex
+c5 19 04 00 00 00 00 16  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      00  00 08 aa  12 34                                   # usage 0, 8-bit secret, checksum
+c5 20 04 00 00 00 00 16  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 00 65 00 47 4e 55 02  04 d2 76 00 01               # usage 255, GNU divert, serial
+c5 17 04 00 00 00 00 16  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      fe 07 09 aa                                           # usage 254, AES-128, S2K type 9
+--- stdout
+New: Secret Key Packet(tag 5)(25 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tEdDSA secret(8 bits) - ...
+\tChecksum - 12 34 
+New: Secret Key Packet(tag 5)(32 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1002 gnu-divert-to-card: the secret key is on a card
+\t\tSerial number(4 bytes) - d2 76 00 01 
+New: Secret Key Packet(tag 5)(23 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tSym alg - AES with 128-bit key(sym 7)
+\tunknown(s2k 9)
+--- end
+
+### name: v5 secret key, unprotected: count octet, secret length, GnuPG's checksum
+### args: --modern -u
+--- input hex
+c5 34 05 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00  00 00 00 02  aa bb  12 34    # usage 0, count 0, 2 secret bytes (of 32), checksum
+--- stdout
+New: Secret Key Packet(tag 5)(52 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - Unprotected(0)
+\tS2K parameters length - 0
+\tSecret key length - 2
+\tEd25519 secret key - cut short: 32 bytes, 2 left
+\tChecksum - 12 34 
+--- end
+
+### name: a LibrePGP Kyber key: curve, ECC point and the counted ML-KEM key (LibrePGP 5.6.7)
+### args: --modern -u
+--- input hex
+c6 17 05 00 00 00 00 08  00 00 00 0d
+      03 2b 65 6e            # Curve25519 by its RFC 8410 OID
+      00 08 aa               # the point as an 8-bit SOS
+      00 00 00 02 aa bb      # 2 bytes of ML-KEM public key
+--- stdout
+New: Public Key Packet(tag 6)(23 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Kyber (LibrePGP)(pub 8)
+\tKey material count - 13
+\tCurve - Curve25519 (LibrePGP)(oid 1.3.101.110)
+\tECC public point(8 bits) - ...
+\tML-KEM public key(2 bytes) - ...
+--- end
