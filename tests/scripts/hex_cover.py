@@ -60,6 +60,11 @@ CASES = [
     ("message cut inside its encrypted data", fixture("enc/rsa.gpg")[:-7]),
     ("literal cut inside its second chunk", PARTIAL_LITERAL[:-2]),
     ("user ID to the end of the input, its bytes unread", bytes.fromhex("b7") + b"abc"),
+    # --modern's own lines: key material counts, octet strings, v6 signatures.
+    ("v6 certificate, --modern", fixture("modern/rfc9580-A3-v6-cert.asc"), ["--modern"]),
+    ("v6 secret key, Argon2, --modern", fixture("modern/rfc9580-A5-v6-sec-locked-argon2.asc"),
+     ["--modern"]),
+    ("ECDSA signed message, --modern", fixture("modern/gpg-nistp256-signed.gpg"), ["--modern"]),
 ]
 
 
@@ -207,9 +212,10 @@ def check_offsets(binary, letters, data):
 def main():
     binary = sys.argv[1]
     failures = 0
-    for name, data in CASES:
+    for name, data, *extra in CASES:
         base = dearmor(data) if data[:1] == b"-" else data
         for letters in (["-u"], ["-u", "-i", "-l", "-m", "-p"]):
+            letters = (extra[0] if extra else []) + letters
             label = "%s (%s)" % (name, " ".join(letters))
             try:
                 st, out, err = run(binary, letters + ["--hex"], data)
@@ -222,7 +228,7 @@ def main():
                     plain = plain[:-1]
                 if listing != plain:
                     raise AssertionError("the lines between the rows differ from the listing")
-                full = len(letters) > 1
+                full = "-i" in letters
                 compressed = 1 in runs
                 end = check_level(label, 0, base, runs.get(0, []), not compressed, full)
                 if compressed and plain[0].endswith("partial start"):
