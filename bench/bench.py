@@ -29,6 +29,7 @@ INPUTS = [
     ("keyring.gpg", "keyring, binary", False),
     ("keyring.asc", "keyring, armored", False),
     ("keyring-blocks.asc", "keyring, a block a key, --all-blocks", False, ["--all-blocks"]),
+    ("keyring.gpg", "keyring, binary, --hex", False, ["--hex"]),
     ("literal.gpg", "stored literal, definite", False),
     ("literal-partial.gpg", "stored literal, partial", False),
     ("zlib.gpg", "zlib signed text", True),

@@ -5,6 +5,7 @@
 #include "armor.h"
 #include "chain.h"
 #include "emit.h"
+#include "hexview.h"
 #include "listing_state.h"
 #include "quelpix.h"
 
@@ -249,6 +250,8 @@ void list_blocks() {
         br.has_checksum = false;
         listing.reset();
         chain_reset();
+        // The reset clears the taps: the rows of the block's bytes need theirs.
+        if (opt.hex) hexview::start();
         armor_block(block_tail);
         set_armor();
         list_packets();

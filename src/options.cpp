@@ -58,6 +58,8 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "             clear-signed message, each block after a line naming it\n"
            "      --json write JSON Lines: one object per packet, every field named, and an\n"
            "             end line that says whether the listing is complete\n"
+           "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
+           "             their offsets; long fields and undecoded runs shortened\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -83,13 +85,14 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
 }
 
 enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
-                 opt_passphrase_file, opt_modern, opt_json };
+                 opt_passphrase_file, opt_modern, opt_json, opt_hex };
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
     {"modern", no_argument, nullptr, opt_modern},
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"json", no_argument, nullptr, opt_json},
+    {"hex", no_argument, nullptr, opt_hex},
     {"version", no_argument, nullptr, 'v'},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
@@ -136,6 +139,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = true; break;
+        case opt_hex: opt.hex = true; break;
         default: usage();
         }
     }

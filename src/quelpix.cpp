@@ -5,6 +5,7 @@
 #include "crypto.h"
 #include "decrypt.h"
 #include "emit.h"
+#include "hexview.h"
 #include "options.h"
 
 #include <cerrno>
@@ -134,10 +135,26 @@ int rest(int len, long long used) {
     return r < INT_MIN ? INT_MIN : static_cast<int>(r);
 }
 
-void skip(int len) {
+namespace {
+
+[[gnu::always_inline]] inline void pass_over(int len) {
     const byte *p;
     while (len > 0)
         len -= Getc_bulk(&p, len);
+}
+
+} // namespace
+
+void skip(int len) {
+    if (opt.hex) [[unlikely]] {
+        hexview::undecoded(len);
+        return;
+    }
+    pass_over(len);
+}
+
+void pass(int len) {
+    pass_over(len);
 }
 
 // The test and fuzz builds link this module without its entry point.
@@ -158,7 +175,9 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
     crypto_start();
+    if (opt.hex) hexview::start();
     parse_packet();
+    if (opt.hex) hexview::finish();
     if (opt.json) render_json::finish();
     exit(decrypt_status());
 }

@@ -41,7 +41,10 @@ void set_diag_hook(diag_hook hook);
 // What is left of a length after used bytes, taken in 64 bits and held at
 // INT_MIN: lengths come from the input, and a negative count reads nothing.
 int rest(int len, long long used);
+// Passes over bytes no field decodes (--hex shows them as such).
 void skip(int len);
+// Passes over the bytes of a field the listing elides.
+void pass(int len);
 void dump(int len);
 void pdump(int len);
 void gdump(int len);

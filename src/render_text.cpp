@@ -2,6 +2,7 @@
 // listing has always had: one tab a level, "Label - value", names with their numbers.
 #include "emit.h"
 
+#include "hexview.h"
 #include "writer.h"
 
 #include <array>
@@ -94,8 +95,15 @@ class line {
     // Writes what the line holds so far (before a read, or a dump of a body);
     // the line takes no more.
     void flush() { out_commit(w); }
+    // Under --hex the bytes of the line follow it. The test comes first, so
+    // that the plain path ends in its write as before.
     void end_line() {
         c('\n');
+        if (opt.hex) [[unlikely]] {
+            flush();
+            hexview::line_end();
+            return;
+        }
         flush();
     }
 
@@ -258,6 +266,11 @@ char *hex_upper_at(char *w, const byte *p, int n) {
     return w;
 }
 
+// A line written by a formatter of its own has ended: under --hex its bytes follow.
+inline void hex_done() {
+    if (opt.hex) [[unlikely]] hexview::line_end();
+}
+
 int depth_of(emit::group g) {
     return GROUP_DEPTH[static_cast<int>(g)];
 }
@@ -274,6 +287,7 @@ void packet_begin(bool new_format) {
     if (nest) [[unlikely]]
         put_mem("\t\t\t\t\t\t\t\t", nest < kMaxTabs ? nest : kMaxTabs);
     put_mem(new_format ? "New: " : "Old: ", 5);
+    if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 // Compressed data shows no length: its packets follow through the decompressor.
@@ -293,6 +307,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
 
 void chunk_begin() {
     put_mem("New: ", 5);
+    if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 void chunk(int len, bool more) {
@@ -355,6 +370,7 @@ void lead() {
     if (n > kMaxTabs) n = kMaxTabs;
     put_mem("\t\t\t\t\t\t\t\t", n);
     pending = n;
+    if (opt.hex && n > 0) [[unlikely]] hexview::line_open();
 }
 
 void value(value_kind k, int id, const emit::named *name) {
@@ -407,12 +423,17 @@ void value(value_kind k, int id, const emit::named *name) {
     l.end_line();
 }
 
-void bytes(emit::field f, emit::body form, int len) {
+} // namespace render_text
+
+namespace {
+
+// Inlined: the plain path makes no call more than it did.
+[[gnu::always_inline]] inline void bytes_line(emit::field f, emit::body form, int len) {
     line l;
     l.label(f);
     if (form == emit::body::elided) {
         l.s("...").flush();
-        skip(len);
+        pass(len);
         put_chr('\n');
         return;
     }
@@ -426,8 +447,7 @@ void bytes(emit::field f, emit::body form, int len) {
     put_chr('\n');
 }
 
-// The value is shown under -i; without, passed over.
-void mpi(emit::field f, int bits) {
+[[gnu::always_inline]] inline void mpi_line(emit::field f, int bits) {
     int n = (bits + 7) / 8;
     line l;
     l.s(f.label).c('(').i(bits).s(" bits) - ");
@@ -436,9 +456,38 @@ void mpi(emit::field f, int bits) {
         dump(n);
     } else {
         l.s("...").flush();
-        skip(n);
+        pass(n);
     }
     put_chr('\n');
+}
+
+} // namespace
+
+namespace render_text {
+
+// Under --hex the line is open while its bytes are read, and an elided
+// field keeps only its first rows.
+void bytes(emit::field f, emit::body form, int len) {
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (form == emit::body::elided) hexview::elide();
+        bytes_line(f, form, len);
+        hexview::line_end();
+        return;
+    }
+    bytes_line(f, form, len);
+}
+
+// The value is shown under -i; without, passed over.
+void mpi(emit::field f, int bits) {
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (!opt.i) hexview::elide();
+        mpi_line(f, bits);
+        hexview::line_end();
+        return;
+    }
+    mpi_line(f, bits);
 }
 
 // "<label> - <asctime without its year> <zone> <year>", as asctime fills it.
@@ -491,6 +540,12 @@ void version(emit::version_form form, int v) {
     case version_form::dash_rfc9580: l.s("Ver ").i(v).s(" - RFC 9580\n"); break;
     }
     l.flush();
+    if (opt.hex) [[unlikely]] {
+        if (form == version_form::dash_open)
+            hexview::line_open();
+        else
+            hexview::line_end();
+    }
 }
 
 void note(emit::note_id n) {
@@ -518,6 +573,7 @@ void valid_days(int days) {
 void open(emit::field f) {
     line l;
     l.label(f).flush();
+    if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
 void part(string word) {
@@ -531,6 +587,7 @@ void part_unknown_flag(int which, int v) {
 
 void close() {
     put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 void key_result(emit::key_outcome o, bool skesk, int index, string why) {
@@ -607,6 +664,7 @@ void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks)
     case decrypt_result::bad_final: put_str("the final tag bad: the last chunk is not listed\n"); break;
     case decrypt_result::cut: put_str("the data is cut short: integrity not established\n"); break;
     }
+    hex_done();
 }
 
 // ---- positions and computed facts ----
@@ -683,6 +741,7 @@ void packet_header_noted(int tag, const emit::named &name, string note, int len,
         put_str("(until eof)\n");
     else
         put_int("(", len, " bytes)\n");
+    hex_done();
 }
 
 void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
@@ -693,6 +752,7 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
     put_int("(tag ", tag, ")");
     put_str(note);
     printf("(%lld bytes)\n", len);
+    hex_done();
 }
 
 void sized(emit::field f, emit::body form, long long n) {
@@ -701,16 +761,21 @@ void sized(emit::field f, emit::body form, long long n) {
     printf("(%lld bytes) - ", n);
     bool show = form != emit::body::elided;
     if (!show) put_str("...");
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (!show) hexview::elide();
+    }
     // Fields are bounded by their frames; pieces keep the dump's int count.
     while (n > 0) {
         int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
         if (show)
             dump(k);
         else
-            skip(k);
+            pass(k);
         n -= k;
     }
     put_chr('\n');
+    hex_done();
 }
 
 void number(emit::field f, long long v) {
@@ -720,21 +785,25 @@ void number(emit::field f, long long v) {
     else
         printf("%lld", v);
     put_chr('\n');
+    hex_done();
 }
 
 void cut(emit::field f, long long need, long long left) {
     label(f);
     printf("cut short: %lld bytes, %lld left\n", need, left);
+    hex_done();
 }
 
 void leftover(emit::field f, long long n) {
     label(f);
     printf("%lld bytes past its fields, passed over\n", n);
+    hex_done();
 }
 
 void disagree(emit::field f, long long got, string between, long long want, string after) {
     label(f);
     printf("%lld%s%lld%s\n", got, between, want, after);
+    hex_done();
 }
 
 void curve(const emit::named *name, string dotted) {
@@ -743,6 +812,7 @@ void curve(const emit::named *name, string dotted) {
     put_str("(oid ");
     put_str(dotted);
     put_str(")\n");
+    hex_done();
 }
 
 void curve_octets(const byte *oid, int len) {
@@ -753,17 +823,20 @@ void curve_octets(const byte *oid, int len) {
         put_hex2(oid[i]);
     }
     put_str(")\n");
+    hex_done();
 }
 
 void curve_reserved(int len) {
     label({"curve", "Curve"});
     put_int("reserved(oid length ", len, ")\n");
+    hex_done();
 }
 
 void kdf_begin(int n) {
     start();
     put_int("KDF parameters(", n, " bytes):\n");
     indent += GROUP_DEPTH[static_cast<int>(emit::group::kdf)];
+    hex_done();
 }
 
 void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
@@ -778,6 +851,7 @@ void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::nam
     else
         put_int("unknown(aead ", aead, ")");
     put_chr('\n');
+    hex_done();
 }
 
 void chunk_size(int c) {
@@ -787,24 +861,28 @@ void chunk_size(int c) {
     else
         put_int("2^", c + 6, " bytes");
     put_int("(octet ", c, c <= 16 ? ")\n" : ", above the 16 allowed)\n");
+    hex_done();
 }
 
 void s2k_memory(int m) {
     label({"memory", "Memory"});
     put_int("2^", m, " KiB");
     put_int("(encoded m ", m, ")\n");
+    hex_done();
 }
 
 void label_only(emit::field f) {
     start();
     put_str(f.label);
     put_chr('\n');
+    hex_done();
 }
 
 void subpacket_empty(emit::area a) {
     start();
     put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
     put_str(": a subpacket of 0 bytes, without a type\n");
+    hex_done();
 }
 
 void subpacket_overrun(emit::area a, long long n, long long left) {
@@ -814,12 +892,14 @@ void subpacket_overrun(emit::area a, long long n, long long left) {
         printf(": a subpacket of %lld bytes, passed over\n", n);
     else
         printf(": a subpacket of %lld bytes, %lld left in the area\n", n, left);
+    hex_done();
 }
 
 void area_overrun(emit::area a, long long n, long long left) {
     start();
     put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
     printf(" - area of %lld bytes, %lld left in the packet\n", n, left);
+    hex_done();
 }
 
 // ---- armored blocks ----

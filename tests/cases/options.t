@@ -245,6 +245,8 @@ or passphrases given below.
              clear-signed message, each block after a line naming it
       --json write JSON Lines: one object per packet, every field named, and an
              end line that says whether the listing is complete
+      --hex  after each line, the bytes it was read from, 16 to a row, with
+             their offsets; long fields and undecoded runs shortened
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error

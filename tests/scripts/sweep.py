@@ -29,9 +29,10 @@ MUTATIONS = (("0x00", lambda b: 0x00), ("0xff", lambda b: 0xff),
              ("xor 0x80", lambda b: b ^ 0x80), ("+1", lambda b: (b + 1) & 0xff))
 # The mutated inputs run once plainly and once with every option that
 # changes how bodies are consumed or printed, the fingerprints' tap and the
-# offsets' frames included; that second run goes through the JSON renderer
-# (and every armored block) at every other byte position, at no extra cost.
-MUTATION_ARGS = ([], ["-gilmpu", "--fingerprint", "--offsets"])
+# offsets' frames included; --hex reads as the listing does and adds the rows
+# (a second tap beside the fingerprints'); that second run goes through the
+# JSON renderer (and every armored block) at every other byte position.
+MUTATION_ARGS = ([], ["-gilmpu", "--fingerprint", "--offsets", "--hex"])
 JSON_ARGS = ["--json", "--all-blocks"]
 SANITIZER_MARKS = (b"AddressSanitizer", b"UndefinedBehaviorSanitizer", b"runtime error:",
                    b"LeakSanitizer", b"SUMMARY: ")

@@ -1,0 +1,331 @@
+// hexview: the rows of bytes under each line of the listing (--hex); see hexview.h.
+#include "hexview.h"
+
+#include "armor.h"
+#include "chain.h"
+#include "emit.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr size_t ROW = 16;
+// An elided field or an undecoded run shows this many bytes, then a count.
+constexpr uint64_t ELIDED_KEEP = 4 * ROW;
+// What a line holds in memory; the rest of a line shown whole waits in a file.
+constexpr size_t HOLD = 1 << 16;
+constexpr uint64_t ALL = UINT64_MAX;
+// The offset column: '#', then the level and offset right-aligned in this width;
+// a row is then 79 columns wide, up to offsets of 10^8.
+constexpr int POS_WIDTH = 8;
+static_assert(POS_WIDTH <= 8, "position() pads from eight blanks");
+
+constexpr char HEX[] = "0123456789abcdef";
+
+// The bytes read since the previous line.
+struct line_bytes {
+    byte head[HOLD];
+    size_t held = 0;      // kept in head
+    uint64_t spilled = 0; // kept in spill, after head
+    uint64_t total = 0;   // read, kept or not
+    uint64_t keep = ALL;  // of total, how many are kept
+    FILE *spill = nullptr;
+    bool open = false;      // a line's text is out without its end
+    bool undecoded = false; // a run no field decodes
+    bool exiting = false;
+};
+
+line_bytes cur;
+
+hexview::undecoded_fn undecoded_sink;
+
+// Without --hex a renderer may still count the bytes (JSON offsets): none are kept.
+uint64_t base_keep() {
+    return opt.hex ? ALL : 0;
+}
+
+void collect(void *, const byte *p, size_t n) {
+    uint64_t room = cur.keep > cur.total ? cur.keep - cur.total : 0;
+    cur.total += n;
+    size_t k = room < n ? static_cast<size_t>(room) : n;
+    size_t h = std::min(k, HOLD - cur.held);
+    memcpy(cur.head + cur.held, p, h);
+    cur.held += h;
+    if (k == h) return;
+    if (!cur.spill) cur.spill = tmpfile();
+    if (!cur.spill || fwrite(p + h, 1, k - h, cur.spill) != k - h) {
+        // Shown as far as kept; the exit shows that much.
+        cur.keep = cur.held + cur.spilled;
+        warn_exit("can't keep the bytes of a line for --hex.");
+    }
+    cur.spilled += k - h;
+}
+
+// Takes in the bytes handed out since the tap last saw a run. A reset of the
+// chain clears every tap: it is set again here.
+void sync() {
+    chain_untap(&cur);
+    if (!chain_tap(collect, &cur)) {
+        cur.exiting = true;
+        warn_exit("no tap left for --hex.");
+    }
+}
+
+// Digits of v, backwards, ending at end, two at a time; returns the start.
+constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+char *format_u64(uint64_t v, char *end) {
+    char *w = end;
+    while (v >= 100) {
+        uint64_t q = v / 100;
+        w -= 2;
+        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
+        v = q;
+    }
+    if (v >= 10) {
+        w -= 2;
+        memcpy(w, DIGIT_PAIRS + 2 * v, 2);
+    } else {
+        *--w = static_cast<char>('0' + v);
+    }
+    return w;
+}
+
+// '#' and the position column: "offset", or "level:offset" inside compressed data.
+char *position(char *w, int level, uint64_t off) {
+    char buf[48];
+    char *end = buf + sizeof buf;
+    char *s = format_u64(off, end);
+    if (level > 0) {
+        *--s = ':';
+        s = format_u64(static_cast<uint64_t>(level), s);
+    }
+    *w++ = '#';
+    long len = end - s;
+    if (len < POS_WIDTH) {
+        memcpy(w, "        ", POS_WIDTH);
+        w += POS_WIDTH - len;
+    }
+    memcpy(w, s, static_cast<size_t>(len));
+    return w + len;
+}
+
+// The two hex digits of each octet, and the character of its text column.
+constexpr auto HEX_PAIRS = [] {
+    std::array<char, 512> t{};
+    for (int i = 0; i < 256; i++) {
+        t[2 * i] = HEX[i >> 4];
+        t[2 * i + 1] = HEX[i & 15];
+    }
+    return t;
+}();
+constexpr auto TEXT = [] {
+    std::array<char, 256> t{};
+    for (int i = 0; i < 256; i++)
+        t[i] = i >= 0x20 && i <= 0x7e ? static_cast<char>(i) : '.';
+    return t;
+}();
+// The hex column: three characters an octet and one more after the eighth.
+constexpr size_t HEX_COLUMN = 3 * ROW + 1;
+constexpr char BLANKS[] = "                                                  ";
+static_assert(sizeof BLANKS - 1 >= HEX_COLUMN);
+
+// Writes the bytes fed to it as rows of 16.
+struct rows {
+    int level;
+    uint64_t off;
+    byte row[ROW];
+    size_t n = 0;
+
+    void emit() {
+        char out[128];
+        char *w = position(out, level, off);
+        *w++ = ' ';
+        *w++ = ' ';
+        // A short row leaves blanks where its missing octets would stand.
+        memcpy(w, BLANKS, HEX_COLUMN);
+        for (size_t i = 0; i < n; i++)
+            memcpy(w + 3 * i + (i >= ROW / 2 ? 1 : 0), &HEX_PAIRS[2 * row[i]], 2);
+        w += HEX_COLUMN;
+        *w++ = ' ';
+        *w++ = '|';
+        for (size_t i = 0; i < n; i++)
+            w[i] = TEXT[row[i]];
+        w += n;
+        *w++ = '|';
+        *w++ = '\n';
+        put_mem(out, static_cast<int>(w - out));
+        off += n;
+        n = 0;
+    }
+
+    void feed(const byte *p, size_t len) {
+        while (len > 0) {
+            size_t k = std::min(ROW - n, len);
+            memcpy(row + n, p, k);
+            n += k;
+            p += k;
+            len -= k;
+            if (n == ROW) emit();
+        }
+    }
+};
+
+void put_line(string text) {
+    char out[64];
+    char *w = out;
+    *w++ = '#';
+    for (int i = 0; i < POS_WIDTH + 2; i++)
+        *w++ = ' ';
+    put_mem(out, static_cast<int>(w - out));
+    put_str(text);
+}
+
+void elided_line(int level, uint64_t off, uint64_t count) {
+    char out[96];
+    char *w = position(out, level, off);
+    memcpy(w, "  ... ", 6);
+    w += 6;
+    char buf[24];
+    char *s = format_u64(count, buf + sizeof buf);
+    memcpy(w, s, static_cast<size_t>(buf + sizeof buf - s));
+    w += buf + sizeof buf - s;
+    put_mem(out, static_cast<int>(w - out));
+    put_str(" bytes not shown\n");
+}
+
+// Hands the kept bytes to each, in runs, and empties the line.
+template <typename Each> hexview::span drain(Each each) {
+    hexview::span s;
+    s.level = chain_level();
+    uint64_t end = chain_pos();
+    s.offset = end >= cur.total ? end - cur.total : 0;
+    s.length = cur.total;
+    s.shown = cur.held + cur.spilled;
+    s.undecoded = cur.undecoded;
+    if (cur.held) each(cur.head, cur.held);
+    if (cur.spilled) {
+        fseek(cur.spill, 0, SEEK_SET);
+        static byte buf[1 << 14];
+        uint64_t left = cur.spilled;
+        while (left > 0) {
+            size_t want = left < sizeof buf ? static_cast<size_t>(left) : sizeof buf;
+            size_t got = fread(buf, 1, want, cur.spill);
+            if (got == 0) break;
+            each(buf, got);
+            left -= got;
+        }
+        fseek(cur.spill, 0, SEEK_SET);
+    }
+    cur.held = 0;
+    cur.spilled = 0;
+    cur.total = 0;
+    cur.keep = base_keep();
+    cur.undecoded = false;
+    return s;
+}
+
+void show() {
+    if (cur.total == 0) {
+        cur.keep = base_keep();
+        cur.undecoded = false;
+        return;
+    }
+    if (cur.undecoded) put_line("not decoded\n");
+    rows r;
+    r.level = chain_level();
+    uint64_t end = chain_pos();
+    r.off = end >= cur.total ? end - cur.total : 0;
+    hexview::span s = drain([&r](const byte *p, size_t n) { r.feed(p, n); });
+    if (r.n) r.emit();
+    if (s.length > s.shown) elided_line(s.level, s.offset + s.shown, s.length - s.shown);
+}
+
+// A cut input ends the run inside a line or a run: what was read of it shows.
+void at_exit() {
+    if (cur.exiting || !emit::text_mode()) return;
+    cur.exiting = true;
+    chain_untap(&cur);
+    if (cur.total == 0) return;
+    if (cur.open) put_chr('\n');
+    show();
+}
+
+} // namespace
+
+namespace hexview {
+
+void start() {
+    cur.keep = base_keep();
+    chain_untap(&cur);
+    chain_tap(collect, &cur);
+    static bool registered;
+    if (!registered) atexit(at_exit);
+    registered = true;
+}
+
+void line_open() {
+    cur.open = true;
+}
+
+void line_end() {
+    cur.open = false;
+    sync();
+    show();
+}
+
+void elide() {
+    sync();
+    // At most the first rows of the line, whatever came before the field.
+    if (opt.hex) cur.keep = std::max(cur.total, ELIDED_KEEP);
+}
+
+void undecoded(int len) {
+    if (len <= 0) return;
+    // Whatever was read since the line before is that line's.
+    sync();
+    bool text = emit::text_mode();
+    if (text) show();
+    cur.undecoded = true;
+    if (opt.hex && !opt.p) cur.keep = std::max(cur.total, ELIDED_KEEP);
+    pass(len);
+    sync();
+    if (text)
+        show();
+    else if (undecoded_sink)
+        undecoded_sink();
+}
+
+void finish() {
+    if (chain_level() != 0 || !(top_reader() == binary_reader) || !emit::text_mode()) return;
+    sync();
+    show();
+    cur.undecoded = true;
+    if (!opt.p) cur.keep = ELIDED_KEEP;
+    const byte *p;
+    for (;;) {
+        unsigned int n = top_waiting();
+        if (n > 0)
+            Getc_bulk(&p, static_cast<int>(n));
+        else if (Getc1() < 0)
+            break;
+    }
+    sync();
+    show();
+}
+
+void set_undecoded_sink(undecoded_fn f) {
+    undecoded_sink = f;
+}
+
+span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx) {
+    sync();
+    return drain([each, ctx](const byte *p, size_t n) { each(ctx, p, n); });
+}
+
+} // namespace hexview

@@ -1,0 +1,68 @@
+// hexview: the bytes behind each line of the listing (--hex).
+//
+// A tap on the chain (chain.h) collects every byte the top buffer hands out.
+// When a report ends a line, the bytes read since the previous line follow it
+// as rows of 16, each with the offset of its first byte in the stream of its
+// level (the offset --offsets gives a packet header) and the level inside
+// compressed data:
+//
+//   #     272  b4 1d 41 6c 69 63 65 20  3c 61 6c 69 63 65 40 65  |..Alice <alice@e|
+//   #   1:288  ...
+//
+// A field the listing elides (an integer without -i, a literal without -l, a
+// marker without -m, a private body without -p) shows its first rows and a line
+// counting the rest; so does a run no field decodes (skip()), under a line
+// saying so, unless -p asks for every such byte. What a line holds beyond its
+// first 64 KiB waits in a temporary file: memory stays bounded whatever the
+// field's length.
+//
+// The text renderer calls these behind one test of opt.hex per report.
+#pragma once
+
+#include "quelpix.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace hexview {
+
+// Sets the tap; called before the first byte of an input is read, and again
+// after a chain_reset (which clears every tap).
+void start();
+// The text of a line has been written without its end: a cut input ends it
+// before the rows that follow it.
+void line_open();
+// A line has ended: the bytes read since the previous line follow it.
+void line_end();
+// The bytes read from here on belong to a field the listing elides.
+void elide();
+// Passes over len bytes that no field decodes, and shows them under a line
+// that says so (skip() under --hex).
+void undecoded(int len);
+
+// The listing has ended before its binary input (a packet that runs to the end
+// of the input, its decoder done early): the rest is read and shown as not
+// decoded. Armor and compressed data are not read on: their readers would
+// give diagnostics the listing does not.
+void finish();
+
+// For a renderer that places the bytes itself (JSON), which calls start() for
+// offsets and lengths alone, and elide() before an elided field as the text
+// renderer does: take() gives the bytes read since the previous line or take,
+// by runs to each (none without --hex; the first rows of an elided field or
+// of an undecoded run), then forgets them. length counts them all, shown or
+// not; undecoded: they are a run no field decodes.
+struct span {
+    int level;
+    uint64_t offset;
+    uint64_t length;
+    uint64_t shown;
+    bool undecoded;
+};
+span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx);
+// Told, outside the text listing, when an undecoded run has been read: it
+// takes the run's bytes with take() (a run nobody takes goes to the next take).
+using undecoded_fn = void (*)();
+void set_undecoded_sink(undecoded_fn f);
+
+} // namespace hexview

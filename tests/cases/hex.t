@@ -1,0 +1,227 @@
+# --hex: the bytes under each line, by hand from the layout in the manual.
+### name: the manual's example: every line its bytes, an elided literal, an undecoded body
+### args: -u --hex
+--- input hex
+b4 0b   # User ID, 11 bytes, at 0
+41 6c 69 63 65 20 3c 61 40 62 3e   # "Alice <a@b>"
+ac 4e   # literal, 78 bytes, at 13
+62 00 00 00 00 00   # binary, no name, time 0
+30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66
+30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66
+41 42 43 44 45 46 47 48   # 72 bytes of content: 4 rows shown, 8 bytes counted
+cf 03   # tag 15 (no decoder), 3 bytes, at 93
+01 02 03
+--- stdout
+Old: User ID Packet(tag 13)(11 bytes)
+#       0  b4 0b                                             |..|
+\tUser ID - Alice <a@b>
+#       2  41 6c 69 63 65 20 3c 61  40 62 3e                 |Alice <a@b>|
+Old: Literal Data Packet(tag 11)(78 bytes)
+#      13  ac 4e                                             |.N|
+\tFormat - binary
+#      15  62                                                |b|
+\tFilename - 
+#      16  00                                                |.|
+\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+#      17  00 00 00 00                                       |....|
+\tLiteral - ...
+#      21  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      37  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      53  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      69  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      85  ... 8 bytes not shown
+New: unknown(tag 15)(3 bytes)
+#      93  cf 03                                             |..|
+#          not decoded
+#      95  01 02 03                                          |...|
+--- end
+
+### name: -l shows a literal's every byte; an undecoded run shows its first rows
+### args: -u -l --hex
+--- input hex
+b4 0b   # User ID, 11 bytes, at 0
+41 6c 69 63 65 20 3c 61 40 62 3e   # "Alice <a@b>"
+ac 4e   # literal, 78 bytes, at 13
+62 00 00 00 00 00   # binary, no name, time 0
+30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66
+30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66
+41 42 43 44 45 46 47 48   # 72 bytes of content: 4 rows shown, 8 bytes counted
+cf 46   # tag 15, 70 bytes, at 93
+00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f 20 21 22
+23 24 25 26 27 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34 35 36 37 38 39 3a 3b 3c 3d 3e 3f 40 41 42 43 44 45
+--- stdout
+Old: User ID Packet(tag 13)(11 bytes)
+#       0  b4 0b                                             |..|
+\tUser ID - Alice <a@b>
+#       2  41 6c 69 63 65 20 3c 61  40 62 3e                 |Alice <a@b>|
+Old: Literal Data Packet(tag 11)(78 bytes)
+#      13  ac 4e                                             |.N|
+\tFormat - binary
+#      15  62                                                |b|
+\tFilename - 
+#      16  00                                                |.|
+\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+#      17  00 00 00 00                                       |....|
+\tLiteral - 0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdefABCDEFGH
+#      21  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      37  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      53  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      69  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      85  41 42 43 44 45 46 47 48                           |ABCDEFGH|
+New: unknown(tag 15)(70 bytes)
+#      93  cf 46                                             |.F|
+#          not decoded
+#      95  00 01 02 03 04 05 06 07  08 09 0a 0b 0c 0d 0e 0f  |................|
+#     111  10 11 12 13 14 15 16 17  18 19 1a 1b 1c 1d 1e 1f  |................|
+#     127  20 21 22 23 24 25 26 27  28 29 2a 2b 2c 2d 2e 2f  | !"#$%&'()*+,-./|
+#     143  30 31 32 33 34 35 36 37  38 39 3a 3b 3c 3d 3e 3f  |0123456789:;<=>?|
+#     159  ... 6 bytes not shown
+--- end
+
+### name: -p shows every undecoded byte
+### args: -u -l -p --hex
+--- input hex
+b4 0b   # User ID, 11 bytes, at 0
+41 6c 69 63 65 20 3c 61 40 62 3e   # "Alice <a@b>"
+ac 4e   # literal, 78 bytes, at 13
+62 00 00 00 00 00   # binary, no name, time 0
+30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66
+30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66 30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66
+41 42 43 44 45 46 47 48   # 72 bytes of content: 4 rows shown, 8 bytes counted
+cf 46   # tag 15, 70 bytes, at 93
+00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f 20 21 22
+23 24 25 26 27 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34 35 36 37 38 39 3a 3b 3c 3d 3e 3f 40 41 42 43 44 45
+--- stdout
+Old: User ID Packet(tag 13)(11 bytes)
+#       0  b4 0b                                             |..|
+\tUser ID - Alice <a@b>
+#       2  41 6c 69 63 65 20 3c 61  40 62 3e                 |Alice <a@b>|
+Old: Literal Data Packet(tag 11)(78 bytes)
+#      13  ac 4e                                             |.N|
+\tFormat - binary
+#      15  62                                                |b|
+\tFilename - 
+#      16  00                                                |.|
+\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+#      17  00 00 00 00                                       |....|
+\tLiteral - 0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdefABCDEFGH
+#      21  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      37  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      53  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      69  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|
+#      85  41 42 43 44 45 46 47 48                           |ABCDEFGH|
+New: unknown(tag 15)(70 bytes)
+#      93  cf 46                                             |.F|
+#          not decoded
+#      95  00 01 02 03 04 05 06 07  08 09 0a 0b 0c 0d 0e 0f  |................|
+#     111  10 11 12 13 14 15 16 17  18 19 1a 1b 1c 1d 1e 1f  |................|
+#     127  20 21 22 23 24 25 26 27  28 29 2a 2b 2c 2d 2e 2f  | !"#$%&'()*+,-./|
+#     143  30 31 32 33 34 35 36 37  38 39 3a 3b 3c 3d 3e 3f  |0123456789:;<=>?|
+#     159  40 41 42 43 44 45                                 |@ABCDE|
+--- end
+
+### name: inside compressed data, the decompressed bytes and their level
+### args: --hex
+--- input hex
+c8 0e   # compressed data, 14 bytes
+02   # ZLIB
+78 9c db c2 9c 98 94 0c 00 05 df 01 de   # zlib of b4 03 61 62 63 (Python zlib.compress)
+--- stdout
+New: Compressed Data Packet(tag 8)
+#       0  c8 0e                                             |..|
+\tComp alg - ZLIB <RFC1950>(comp 2)
+#       2  02                                                |.|
+Old: User ID Packet(tag 13)(3 bytes)
+#     1:0  b4 03                                             |..|
+\tUser ID - abc
+#     1:2  61 62 63                                          |abc|
+--- end
+
+### name: a line whose label comes before its byte
+### args: --hex
+--- input hex
+90 0d   # one-pass signature, 13 bytes
+03 00 02 01   # version 3, binary, SHA1, RSA
+01 23 45 67 89 ab cd ef   # key ID
+01   # not nested
+--- stdout
+Old: One-Pass Signature Packet(tag 4)(13 bytes)
+#       0  90 0d                                             |..|
+\tNew version(3)
+#       2  03                                                |.|
+\tSig type - Signature of a binary document(0x00).
+#       3  00                                                |.|
+\tHash alg - SHA1(hash 2)
+#       4  02                                                |.|
+\tPub alg - RSA Encrypt or Sign(pub 1)
+#       5  01                                                |.|
+\tKey ID - 0x0123456789ABCDEF
+#       6  01 23 45 67 89 ab cd ef                           |.#Eg....|
+\tNext packet - other than one pass signature
+#      14  01                                                |.|
+--- end
+
+### name: a cut field ends its line, then shows what was read
+### args: --hex
+### status: 1
+--- input hex
+b4 05 61 62   # User ID of 5 bytes, cut after 2
+--- stdout
+Old: User ID Packet(tag 13)(5 bytes)
+#       0  b4 05                                             |..|
+\tUser ID - ab
+#       2  61 62                                             |ab|
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a cut undecoded run
+### args: --hex
+### status: 1
+--- input hex
+cf 46 00 01 02   # tag 15, 70 bytes, cut after 3
+--- stdout
+New: unknown(tag 15)(70 bytes)
+#       0  cf 46                                             |.F|
+#          not decoded
+#       2  00 01 02                                          |...|
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: under --all-blocks each block's rows count from 0 in its binary
+### args: --all-blocks --hex
+--- input text
+-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+tANhYmM=
+-----END PGP PUBLIC KEY BLOCK-----
+-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+tANhYmM=
+-----END PGP PUBLIC KEY BLOCK-----
+--- stdout
+Armor: PUBLIC KEY BLOCK(block 1)
+Old: User ID Packet(tag 13)(3 bytes)
+#       0  b4 03                                             |..|
+\tUser ID - abc
+#       2  61 62 63                                          |abc|
+Armor: PUBLIC KEY BLOCK(block 2)
+Old: User ID Packet(tag 13)(3 bytes)
+#       0  b4 03                                             |..|
+\tUser ID - abc
+#       2  61 62 63                                          |abc|
+--- end
+
+### name: what a listing leaves unread at the end of a binary input is shown
+### args: --hex
+--- input hex
+b7 61 62 63   # user ID to the end of the input: its field reads nothing
+--- stdout
+Old: User ID Packet(tag 13)(until eof)
+#       0  b7                                                |.|
+\tUser ID - 
+#          not decoded
+#       1  61 62 63                                          |abc|
+--- end
+
