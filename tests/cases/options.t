@@ -235,6 +235,9 @@ or passphrases given below.
   -m         dump the string of marker packets
   -p         dump the bodies of private packets
   -u         print times in UTC
+      --modern
+             decode what RFC 4880 does not define: elliptic curves, v5 and v6
+             packets, AEAD, padding, the newer subpackets and algorithms
       --fingerprint
              print the fingerprint and key ID computed from each key packet
       --offsets
@@ -247,9 +250,6 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
-  -h         print the short usage text on standard error
-  -v, --version
-             print the version line on standard error
       --session-key ALGO:HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, as gpg shows a session key
@@ -257,10 +257,10 @@ or passphrases given below.
              decrypt with the session key on the first line of FILE
       --passphrase-file FILE
              decrypt what the passphrase on the first line of FILE opens
+  -h         print the short usage text on standard error
+  -v, --version
+             print the version line on standard error
       --help print this help on standard output
-      --modern
-             decode what RFC 4880 does not define: elliptic curves, v5 and v6
-             packets, AEAD, padding, the newer subpackets and algorithms
 
 Example: gpg --show-session-key prints "gpg: session key: '9:8AC3...'"; with
 9:8AC3... on the first line of a file KEYFILE,
