@@ -3,10 +3,11 @@
 # instance (-M) and N-1 secondaries (-S), all feeding the file on stdin.
 # The secondaries take the option sets in turn: -gilmpu (the other byte
 # primitives, literal, marker and private bodies read as content), then
-# --fingerprint --offsets (the key hash's tap, the frames and the chunk
-# positions), then --json -ilmp --fingerprint --offsets (the JSON renderer and
-# writer), then -l with the session key of the seeds in tests/data/dec/fixed
-# (decryption), then none, as the main instance.
+# --all-blocks --fingerprint --offsets --hex (every armored block, the key
+# hash's tap, the frames, the chunk positions and the hex rows), then
+# --json -ilmp --fingerprint --offsets (the JSON renderer and writer), then
+# -l with the session key of the seeds in tests/data/dec/fixed (decryption),
+# then none, as the main instance.
 # Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
@@ -21,7 +22,7 @@ while getopts j:t:o: opt; do
     j) jobs=$OPTARG ;;
     t) secs=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '2,10p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -50,7 +51,7 @@ while [ "$i" -lt "$jobs" ]; do
     else role="-S s$i" name=s$i flags=
         case $((i % 5)) in
         1) flags=-gilmpu ;;
-        2) flags="--fingerprint --offsets" ;;
+        2) flags="--all-blocks --fingerprint --offsets --hex" ;;
         3) flags="--json -ilmp --fingerprint --offsets" ;;
         4) flags="-l --session-key-file $here/session.key" ;;
         esac
