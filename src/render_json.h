@@ -2,6 +2,8 @@
 // emit.h. Included through emit.h only; decoders call emit::, never these.
 #pragma once
 
+#include "emit_types.h"
+
 #include <cstddef>
 #include <cstdint>
 

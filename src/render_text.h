@@ -2,6 +2,8 @@
 // Included through emit.h only; decoders call emit::, never these.
 #pragma once
 
+#include "emit_types.h"
+
 namespace render_text {
 
 void packet_begin(bool new_format);

@@ -1,0 +1,179 @@
+// render_json_modern: the members --modern adds to the JSON objects (docs/json.md).
+#include "emit.h"
+
+#include "json_frames.h"
+#include "json_writer.h"
+
+#include <climits>
+#include <cstring>
+
+using namespace json_frames;
+
+namespace render_json {
+
+namespace {
+
+// "(critical)" and "(non-critical)", the notes modern tags carry, as words.
+void tag_note(string note) {
+    if (!note || !*note) return;
+    if (strcmp(note, "(critical)") == 0)
+        word_member("tag_class", "critical");
+    else if (strcmp(note, "(non-critical)") == 0)
+        word_member("tag_class", "non_critical");
+    else if (member("tag_class"))
+        json::text(note);
+}
+
+string area_word(emit::area a) {
+    return a == emit::area::hashed ? "hashed" : "unhashed";
+}
+
+} // namespace
+
+void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
+    render_json::packet_header(tag, name, len, partial);
+    tag_note(note);
+}
+
+// An element of the subpacket's packets, open up to the key block's end.
+void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
+                          long long len) {
+    if (!in_line()) return;
+    open_list(list::packets);
+    push(kKeyBlock, nullptr);
+    number_member("tag", tag);
+    word_member("name", name.id ? name.id : "unknown");
+    word_member("header", new_format ? "new" : "old");
+    tag_note(note);
+    if (len == -1) {
+        member("partial");
+        json::boolean(true);
+    } else {
+        number_member("length", len);
+    }
+}
+
+void sized(emit::field f, emit::body form, long long n) {
+    // Fields are bounded by their frames; an int holds every size.
+    int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
+    if (!in_line() || form == emit::body::elided) {
+        if (member(f.key, "_length")) json::number(n);
+        skip(len);
+        return;
+    }
+    member(f.key);
+    hex_body(len);
+}
+
+void number(emit::field f, long long v) {
+    number_member(f.key, v);
+}
+
+void cut(emit::field f, long long need, long long left) {
+    if (!member(f.key, "_cut")) return;
+    json::begin_object();
+    json::key_number("length", need);
+    json::key_number("left", left);
+    json::end_object();
+}
+
+void leftover(emit::field f, long long n) {
+    if (member(f.key, "_leftover")) json::number(n);
+}
+
+void disagree(emit::field f, long long got, string, long long want, string) {
+    if (!member(f.key, "_disagrees")) return;
+    json::begin_object();
+    json::key_number("value", got);
+    json::key_number("expected", want);
+    json::end_object();
+}
+
+void curve(const emit::named *name, string dotted) {
+    if (!member("curve")) return;
+    json::begin_object();
+    json::key("name");
+    symbol(name);
+    json::key("oid");
+    json::text(dotted);
+    json::end_object();
+}
+
+void curve_octets(const byte *oid, int len) {
+    if (!member("curve")) return;
+    json::begin_object();
+    json::key("invalid_oid");
+    json::hex(oid, static_cast<size_t>(len), true);
+    json::end_object();
+}
+
+void curve_reserved(int len) {
+    if (!member("curve")) return;
+    json::begin_object();
+    json::key_number("reserved_oid_length", len);
+    json::end_object();
+}
+
+void kdf_begin(int n) {
+    if (!in_line()) return;
+    push(static_cast<int>(emit::group::kdf), "kdf");
+    number_member("length", n);
+}
+
+void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
+    if (!in_line()) return;
+    open_list(list::ciphersuites);
+    json::begin_object();
+    json::key("sym_alg");
+    table_value(sym, sym_name);
+    json::key("aead_alg");
+    table_value(aead, aead_name);
+    json::end_object();
+}
+
+void chunk_size(int c) {
+    number_member("chunk_size_octet", c);
+    if (c <= 16) number_member("chunk_length", 1LL << (c + 6));
+}
+
+void s2k_memory(int m) {
+    number_member("memory_exponent", m);
+}
+
+void label_only(emit::field f) {
+    if (member(f.key)) json::boolean(true);
+}
+
+// Entries of the subpackets list that hold no subpacket.
+void subpacket_empty(emit::area a) {
+    if (!in_line()) return;
+    open_list(list::subpackets);
+    json::begin_object();
+    json::key_word("area", area_word(a));
+    json::key_number("length", 0);
+    json::key("no_type");
+    json::boolean(true);
+    json::end_object();
+}
+
+void subpacket_overrun(emit::area a, long long n, long long left) {
+    if (!in_line()) return;
+    open_list(list::subpackets);
+    json::begin_object();
+    json::key_word("area", area_word(a));
+    json::key_number("length", n);
+    if (left >= 0) json::key_number("left_in_area", left);
+    json::key("passed_over");
+    json::boolean(true);
+    json::end_object();
+}
+
+void area_overrun(emit::area a, long long n, long long left) {
+    if (!member(a == emit::area::hashed ? "hashed_area_overrun" : "unhashed_area_overrun")) return;
+    json::begin_object();
+    json::key_number("length", n);
+    json::key_number("left", left);
+    json::end_object();
+}
+
+} // namespace render_json

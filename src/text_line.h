@@ -1,0 +1,145 @@
+// text_line: what the text renderer's modules share: the margin of the line
+// being written and the builder that puts a line together in stdout's buffer.
+#ifndef QUELPIX_TEXT_LINE_H
+#define QUELPIX_TEXT_LINE_H
+
+#include "emit.h"
+#include "hexview.h"
+#include "writer.h"
+
+#include <array>
+#include <cstring>
+
+namespace text_out {
+
+// Tabs before the text of a line; of them, those lead() has written already.
+// A packet's own fields stand one tab deep; its header line has none.
+extern int indent;
+extern int pending;
+// Decrypted layers open: their packets stand that many tabs deeper.
+extern int nest;
+
+constexpr int kMaxTabs = 8;
+constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
+
+// Levels a group's own lines go deeper, by group.
+constexpr std::array<int, 8> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, -1};
+static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
+
+inline int depth_of(emit::group g) {
+    return GROUP_DEPTH[static_cast<int>(g)];
+}
+
+// A line, or the part of one due before a read, is put together in place in
+// stdout's buffer (writer.h): one room check a line, not one a word.
+class line {
+  public:
+    // Starts a line: its indentation, less what lead() has written.
+    explicit line(int deeper = 0) {
+        open();
+        int n = indent + deeper - pending;
+        pending = 0;
+        if (n > kMaxTabs) n = kMaxTabs;
+        for (int i = 0; i < n; i++)
+            *w++ = '\t';
+    }
+    line(const line &) = delete;
+    line &operator=(const line &) = delete;
+
+    // A piece longer than the room left goes out on its own.
+    line &s(string t) {
+        size_t n = strlen(t);
+        if (n > static_cast<size_t>(end - w)) {
+            out_commit(w);
+            put_mem(t, static_cast<int>(n));
+            open();
+            return *this;
+        }
+        memcpy(w, t, n);
+        w += n;
+        return *this;
+    }
+    line &c(char ch) {
+        room(1);
+        *w++ = ch;
+        return *this;
+    }
+    // %d
+    line &i(long long v) {
+        room(24);
+        char digits[24];
+        char *d = format_int(v, digits + sizeof digits);
+        size_t n = static_cast<size_t>(digits + sizeof digits - d);
+        memcpy(w, d, n);
+        w += n;
+        return *this;
+    }
+    // %02x, for the rare values that have no name
+    line &x2(unsigned int v) {
+        out_commit(w);
+        put_hex2(v);
+        open();
+        return *this;
+    }
+    line &label(emit::field f) { return s(f.label).s(" - "); }
+    line &mem(const char *p, int n) {
+        room(n);
+        memcpy(w, p, static_cast<size_t>(n));
+        w += n;
+        return *this;
+    }
+    // Writes what the line holds so far (before a read, or a dump of a body);
+    // the line takes no more.
+    void flush() { out_commit(w); }
+    // Under --hex the bytes of the line follow it. The test comes first, so
+    // that the plain path ends in its write as before.
+    void end_line() {
+        c('\n');
+        if (opt.hex) [[unlikely]] {
+            flush();
+            hexview::line_end();
+            return;
+        }
+        flush();
+    }
+
+  private:
+    void open() {
+        w = out_reserve();
+        end = w + kLineRoom;
+    }
+    void room(int n) {
+        if (end - w < n) {
+            out_commit(w);
+            open();
+        }
+    }
+    char *w;
+    char *end;
+};
+
+// A line written by a formatter of its own has ended: under --hex its bytes follow.
+inline void hex_done() {
+    if (opt.hex) [[unlikely]] hexview::line_end();
+}
+
+// The indentation of a line whose text a formatter of its own writes.
+inline void start(int deeper = 0) {
+    line l(deeper);
+    l.flush();
+}
+
+inline void label(emit::field f) {
+    start();
+    put_str(f.label);
+    put_str(" - ");
+}
+
+template <size_t N> char *append(char *w, const char (&s)[N]) {
+    memcpy(w, s, N - 1);
+    return w + N - 1;
+}
+
+} // namespace text_out
+
+#endif
