@@ -138,7 +138,7 @@ bool header_lines(bool cleartext) {
         bool at_start = !more;
         if (n == 0 || !line_not_blank(br.line) ||
             (cleartext && at_start && begins("-----BEGIN PGP"))) {
-            if (open) emit::armor_header(nullptr, 0, false, true);
+            if (open) emit::armor_header(br.line, 0, false, true);
             if (n != 0 && line_not_blank(br.line)) br.pending = true;
             return n != 0;
         }

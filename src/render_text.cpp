@@ -27,6 +27,7 @@ constexpr std::array<string, 4> UNKNOWN_ALG = {"unknown(pub ", "unknown(sym ", "
 // Text from the input that no packet holds (armor lines, clear-signed text):
 // as it stands, or escaped under -g as the dumps escape it.
 void input_text(const byte *s, size_t n) {
+    if (n == 0) return; // an empty piece may come without a pointer
     if (!opt.g) {
         put_mem(reinterpret_cast<const char *>(s), static_cast<int>(n));
         return;

@@ -825,3 +825,18 @@ Armor checksum: =abcd
 --- stderr
 quelpix: illegal radix64 character.
 --- end
+
+# A header line the input ends in: its line is ended, then the run ends as for
+# a block alone, which finds no radix-64 text. (An empty piece ended the line
+# with a null pointer, which the sanitizer caught.)
+### name: a header line cut by the end of the input
+### args: --all-blocks
+### status: 1
+--- input text
+-----BEGIN PGP MESSAGE-----
+Version: x\c
+--- stdout
+Armor: MESSAGE(block 1)
+\tHeader - Version: x
+--- stderr
+quelpix: can't find PGP armor.
