@@ -126,7 +126,8 @@ New: User ID Packet(tag 13)(1 bytes)
 c2 52 04 00 63 08  00 48
   16 21 04  01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14   # 33, v4
   22 a3 06  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
-            00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff               # 35 critical, v6
+            00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff               # 35 critical, v6: a
+                                                                          # recipient of any version
   03 22 02 01                                                             # 34: OCB, EAX
   06 27 09 02 09 03 07                                                    # 39: two pairs, one left
   02 64 ee                                                                # 100: private
