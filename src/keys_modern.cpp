@@ -151,7 +151,7 @@ secret_next protection(frame &f, int usage, int version) {
     return f.cut ? secret_next::none : secret_next::encrypted;
 }
 
-// GnuPG's mode 1003 key: an S-expression of n octets, listed by its size.
+// GnuPG's mode 1003 key: an S-expression of n octets, its value under -i.
 void gnupg_key(frame &f, uint64_t n) {
     fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
 }
@@ -165,10 +165,8 @@ void gnupg_secret(frame &f, secret_next next, bool counted) {
         if (counted) {
             gnupg_key(f, f.left());
         } else if (f.left() > 0) {
-            long long n = f.be(4, {"gnupg_s_expression_length", "GnuPG S-expression length"});
-            if (n < 0) return;
-            emit::number({"gnupg_s_expression_length", "GnuPG S-expression length"}, n);
-            gnupg_key(f, static_cast<uint64_t>(n));
+            long long n = f.be(4, {"gnupg_s_expression", "GnuPG S-expression"});
+            if (n >= 0) gnupg_key(f, static_cast<uint64_t>(n));
         }
     }
 }
