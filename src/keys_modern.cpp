@@ -262,12 +262,17 @@ void secret_v5(frame &f, int alg) {
     }
     frame s = frame::of64(static_cast<uint64_t>(n));
     if (usage == 0) {
-        if (alg_fields(s, alg, alg_part::secret_key, 5)) {
-            s.finish({"secret_key", "Secret key"});
-        } else {
+        if (!alg_fields(s, alg, alg_part::secret_key, 5)) {
             s.skip_rest();
+            checksum(f);
+        } else if (!s.cut && s.left() == 2 && s.end == f.end) {
+            // OpenPGP.js 5 (the v5 of the crypto-refresh drafts) counts the
+            // checksum in the secret length: the packet ends with the count.
+            checksum(s);
+        } else {
+            s.finish({"secret_key", "Secret key"});
+            checksum(f);
         }
-        checksum(f);
     } else if (next == secret_next::encrypted) {
         encrypted_part(s, usage, alg, 5);
     } else if (next == secret_next::none) {

@@ -601,3 +601,49 @@ New: Secret Key Packet(tag 5)(86 bytes)
 \tEncrypted secret key(2 bytes)
 \tAEAD tag(16 bytes) - 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 
 --- end
+
+# OpenPGP.js 5 wrote v5 keys by the crypto-refresh drafts, whose secret count holds
+# the checksum (corpus openpgpjs/key-shortP521Key.asc); GnuPG's does not. Where the
+# packet ends with the count, its last two octets are the checksum.
+### name: v5 unprotected secret with the checksum inside its count, and two octets too many before one
+### args: --modern -u
+--- input hex
+c5 52 05 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00  00 00 00 22                 # 34 bytes: the 32 of the secret and its checksum
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      00 20                              # 32 octets of 01
+c5 54 05 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00  00 00 00 22
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      ee ee  00 20                       # two octets past the secret, then the checksum
+--- stdout
+New: Secret Key Packet(tag 5)(82 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - Unprotected(0)
+\tS2K parameters length - 0
+\tSecret key length - 34
+\tEd25519 secret key(32 bytes) - ...
+\tChecksum - 00 20 
+New: Secret Key Packet(tag 5)(84 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - Unprotected(0)
+\tS2K parameters length - 0
+\tSecret key length - 34
+\tEd25519 secret key(32 bytes) - ...
+\tSecret key - 2 bytes past its fields, passed over
+\tChecksum - 00 20 
+--- end
