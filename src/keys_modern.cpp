@@ -88,54 +88,87 @@ string usage_name(int usage) {
     }
 }
 
+// What a secret part holds after its protection parameters.
+enum class secret_next { none, encrypted, card_serial, gnupg_key };
+
 // Cipher, AEAD mode (usage 253), the S2K (in its own length for v6) and the IV
 // or nonce: what an S2K usage of 253 or 254 (or 255, a cipher ID in v4) brings.
-// Returns whether encrypted secret data follows.
-bool protection(frame &f, int usage, int version) {
+secret_next protection(frame &f, int usage, int version) {
     int sym = usage < 253 ? usage : f.u8({"sym_alg", "Sym alg"});
-    if (sym < 0) return false;
+    if (sym < 0) return secret_next::none;
     sym_algs(static_cast<unsigned int>(sym));
     int aead = -1;
     if (usage == 253) {
         aead = f.u8({"aead_alg", "AEAD alg"});
-        if (aead < 0) return false;
+        if (aead < 0) return secret_next::none;
         aead_algs(static_cast<unsigned int>(aead));
     }
-    int iv = 1;
+    s2k_next next = s2k_next::iv;
     if (usage >= 253) {
         if (version == 6) {
             int n = f.u8({"s2k_specifier_length", "S2K specifier length"});
-            if (n < 0) return false;
+            if (n < 0) return secret_next::none;
             emit::number({"s2k_specifier_length", "S2K specifier length"}, n);
             if (!f.has(static_cast<uint64_t>(n))) {
                 f.short_field({"string_to_key", "String-to-key"}, static_cast<uint64_t>(n));
-                return false;
+                return secret_next::none;
             }
             frame s = frame::of(n);
-            iv = modern_s2k(s);
+            next = modern_key_s2k(s);
             // The length gives the specifier's end even where its type is unknown.
-            if (iv < 0) {
+            if (next == s2k_next::unknown) {
                 s.skip_rest();
-                iv = 1;
+                next = s2k_next::iv;
             } else {
                 s.finish({"string_to_key", "String-to-key"});
             }
         } else {
-            iv = modern_s2k(f);
-            if (iv < 0) {
+            next = modern_key_s2k(f);
+            if (next == s2k_next::unknown) {
                 f.skip_rest();
-                return false;
+                return secret_next::none;
             }
         }
     } else {
         emit::note(emit::note_id::idea_simple_s2k);
     }
-    if (iv == 0) return false;
-    if (usage == 253)
+    // GnuPG's forms have no IV (its DETAILS).
+    switch (next) {
+    case s2k_next::nothing:
+    case s2k_next::unknown: return secret_next::none;
+    case s2k_next::card_serial: return secret_next::card_serial;
+    case s2k_next::gnupg_key: return secret_next::gnupg_key;
+    case s2k_next::iv: break;
+    }
+    if (usage == 253 && version == 5)
+        // LibrePGP: an IV of the cipher's block size, of which OCB takes 15
+        // octets; the count gives its end.
+        hex_field(f, {"iv", "IV"}, f.left());
+    else if (usage == 253)
         hex_field(f, {"nonce", "Nonce"}, static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
     else
         dump_field(f, {"iv", "IV"}, static_cast<uint64_t>(iv_len(static_cast<unsigned int>(sym))));
-    return !f.cut;
+    return f.cut ? secret_next::none : secret_next::encrypted;
+}
+
+// GnuPG's mode 1003 key: an S-expression of n octets, its value under -i.
+void gnupg_key(frame &f, uint64_t n) {
+    fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
+}
+
+// What a GnuPG form leaves in the secret data: v4 and v6 have no count, so the
+// mode 1003 key comes with a 4-octet length there; v5 counts it as its secret.
+void gnupg_secret(frame &f, secret_next next, bool counted) {
+    if (next == secret_next::card_serial) {
+        gnupg_card_serial(f);
+    } else if (next == secret_next::gnupg_key) {
+        if (counted) {
+            gnupg_key(f, f.left());
+        } else if (f.left() > 0) {
+            long long n = f.be(4, {"gnupg_s_expression", "GnuPG S-expression"});
+            if (n >= 0) gnupg_key(f, static_cast<uint64_t>(n));
+        }
+    }
 }
 
 void secret_v4(frame &f, int alg, int version) {
@@ -151,7 +184,9 @@ void secret_v4(frame &f, int alg, int version) {
         return;
     }
     if (usage == 253) emit::text({"s2k_usage", "S2K usage"}, "AEAD(253)");
-    if (!protection(f, usage, version)) {
+    secret_next next = protection(f, usage, version);
+    if (next != secret_next::encrypted) {
+        gnupg_secret(f, next, false);
         f.finish({"secret_key", "Secret key"});
     } else if (version < 4) {
         // Only the values are encrypted; the bit counts are in the clear.
@@ -191,14 +226,18 @@ void secret_v6(frame &f, int alg) {
         return;
     }
     frame p = frame::of(cnt);
-    bool data = protection(p, usage, 6);
+    secret_next next = protection(p, usage, 6);
     p.finish({"s2k_parameters", "S2K parameters"});
-    if (data) encrypted_part(f, usage, alg, 6);
+    if (next == secret_next::encrypted)
+        encrypted_part(f, usage, alg, 6);
+    else
+        gnupg_secret(f, next, false);
     f.finish({"secret_key", "Secret key"});
 }
 
 // LibrePGP 5.5.3: the count octet always, then after the parameters a 4-octet
-// count of the secret data; GnuPG adds a checksum after plain secrets.
+// count of the secret data; GnuPG adds a checksum after plain secrets. GnuPG's
+// stubs keep usage 255, which LibrePGP forbids: said, and read as in v4.
 void secret_v5(frame &f, int alg) {
     int usage = f.u8({"s2k_usage", "S2K usage"});
     if (usage < 0) return;
@@ -210,9 +249,9 @@ void secret_v5(frame &f, int alg) {
         f.short_field({"s2k_parameters", "S2K parameters"}, static_cast<uint64_t>(cnt));
         return;
     }
-    frame p = frame::of(cnt);
-    bool data = usage == 0 || (usage == 255 ? false : protection(p, usage, 5));
     if (usage == 255) emit::note(emit::note_id::usage_forbidden_v5, usage);
+    frame p = frame::of(cnt);
+    secret_next next = usage == 0 ? secret_next::none : protection(p, usage, 5);
     p.finish({"s2k_parameters", "S2K parameters"});
     long long n = f.be(4, {"secret_key_length", "Secret key length"});
     if (n < 0) return;
@@ -223,16 +262,24 @@ void secret_v5(frame &f, int alg) {
     }
     frame s = frame::of64(static_cast<uint64_t>(n));
     if (usage == 0) {
-        if (alg_fields(s, alg, alg_part::secret_key, 5)) {
-            s.finish({"secret_key", "Secret key"});
-        } else {
+        if (!alg_fields(s, alg, alg_part::secret_key, 5)) {
             s.skip_rest();
+            checksum(f);
+        } else if (!s.cut && s.left() == 2 && s.end == f.end) {
+            // OpenPGP.js 5 (the v5 of the crypto-refresh drafts) counts the
+            // checksum in the secret length: the packet ends with the count.
+            checksum(s);
+        } else {
+            s.finish({"secret_key", "Secret key"});
+            checksum(f);
         }
-        checksum(f);
-    } else if (data) {
+    } else if (next == secret_next::encrypted) {
         encrypted_part(s, usage, alg, 5);
-    } else {
+    } else if (next == secret_next::none) {
         s.skip_rest();
+    } else {
+        gnupg_secret(s, next, true);
+        s.finish({"secret_key", "Secret key"});
     }
     f.finish({"secret_key", "Secret key"});
 }

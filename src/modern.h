@@ -79,10 +79,18 @@ void modern_encrypted_names(int alg);
 void classic_alg_fields(frame &f, int alg, alg_part part, int key_version);
 
 // ---- string-to-key (s2k_modern.cpp) ----
-// Reads one specifier within f. Returns 1 when an IV or nonce follows it, 0 for
-// the GnuPG forms that hold no encrypted secret, -1 when its extent is unknown (the
-// caller passes over the rest of its part).
+// What follows a specifier: unknown (its extent is unknown, the caller passes over
+// the rest of its part), nothing of the secret (gnu-dummy, or a card serial number
+// already read), an IV or nonce, GnuPG's card serial number (not in f), or the key
+// of GnuPG's mode 1003.
+enum class s2k_next { unknown, nothing, iv, card_serial, gnupg_key };
+// Reads one specifier within f, as a secret key holds it.
+s2k_next modern_key_s2k(frame &f);
+// The same for a session key: 1 when an IV or nonce follows, 0 when nothing does,
+// -1 when its extent is unknown.
 int modern_s2k(frame &f);
+// A divert-to-card serial number: its length octet, then that many octets.
+void gnupg_card_serial(frame &f);
 
 // ---- packet handlers (keys_modern.cpp, sig_modern.cpp, packets_modern.cpp) ----
 void modern_key_packet(int len, bool secret);

@@ -30,11 +30,11 @@ int byte_field(frame &f, emit::field label) {
     return v;
 }
 
-int gnu(frame &f) {
+s2k_next gnu(frame &f) {
     hash_field(f);
     if (!f.has(4)) {
         f.short_field({"gnupg_mode", "GnuPG mode"}, 4);
-        return -1;
+        return s2k_next::unknown;
     }
     int g = Getc(), n = Getc(), u = Getc();
     int ext = Getc();
@@ -42,49 +42,50 @@ int gnu(frame &f) {
         char text[64];
         snprintf(text, sizeof text, "%02x %02x %02x, unknown(GNU expected)", g, n, u);
         emit::text({"marker", "Marker"}, text);
-        return -1;
+        return s2k_next::unknown;
     }
     switch (ext) {
-    case 1: emit::text({"mode", "Mode"}, "1001 gnu-dummy: no secret key"); return 0;
-    case 2: {
+    case 1: emit::text({"mode", "Mode"}, "1001 gnu-dummy: no secret key"); return s2k_next::nothing;
+    case 2:
         emit::text({"mode", "Mode"}, "1002 gnu-divert-to-card: the secret key is on a card");
-        int len = f.u8({"serial_number", "Serial number"});
-        if (len >= 0) hex_field(f, {"serial_number", "Serial number"}, static_cast<uint64_t>(len));
-        return 0;
-    }
-    case 3: emit::text({"mode", "Mode"}, "1003: the secret key as GnuPG keeps it"); return -1;
+        // In v4 the serial number follows the mode; in v5 it is the counted
+        // secret data, past the end of this frame.
+        if (f.left() == 0) return s2k_next::card_serial;
+        gnupg_card_serial(f);
+        return s2k_next::nothing;
+    case 3: emit::text({"mode", "Mode"}, "1003 gnu-mode1003: the secret key as GnuPG keeps it"); return s2k_next::gnupg_key;
     default: {
         char text[32];
         snprintf(text, sizeof text, "unknown(%d)", 1000 + ext);
         emit::text({"mode", "Mode"}, text);
-        return -1;
+        return s2k_next::unknown;
     }
     }
 }
 
-int fields(frame &f, int type) {
+s2k_next fields(frame &f, int type) {
     switch (type) {
-    case 0: hash_field(f); return 1;
+    case 0: hash_field(f); return s2k_next::iv;
     case 1:
         hash_field(f);
         dump_field(f, {"salt", "Salt"}, 8);
-        return 1;
+        return s2k_next::iv;
     case 3: {
         hash_field(f);
         dump_field(f, {"salt", "Salt"}, 8);
         int c = f.u8({"count", "Count"});
-        if (c < 0) return -1;
+        if (c < 0) return s2k_next::unknown;
         emit::s2k_count((16 + (c & 15)) << ((c >> 4) + 6), c);
-        return 1;
+        return s2k_next::iv;
     }
     case 4: {
         dump_field(f, {"salt", "Salt"}, 16);
-        if (byte_field(f, {"passes", "Passes"}) < 0) return -1;
-        if (byte_field(f, {"parallelism", "Parallelism"}) < 0) return -1;
+        if (byte_field(f, {"passes", "Passes"}) < 0) return s2k_next::unknown;
+        if (byte_field(f, {"parallelism", "Parallelism"}) < 0) return s2k_next::unknown;
         int m = f.u8({"memory", "Memory"});
-        if (m < 0) return -1;
+        if (m < 0) return s2k_next::unknown;
         emit::s2k_memory(m);
-        return 1;
+        return s2k_next::iv;
     }
     default: return gnu(f);
     }
@@ -92,19 +93,37 @@ int fields(frame &f, int type) {
 
 } // namespace
 
-int modern_s2k(frame &f) {
+void gnupg_card_serial(frame &f) {
+    constexpr emit::field SERIAL = {"serial_number", "Serial number"};
+    int len = f.u8(SERIAL);
+    if (len >= 0) hex_field(f, SERIAL, static_cast<uint64_t>(len));
+}
+
+s2k_next modern_key_s2k(frame &f) {
     int type = f.u8({"s2k", "String-to-key"});
-    if (type < 0) return -1;
+    if (type < 0) return s2k_next::unknown;
     if (type == 2) {
         emit::s2k_begin(type, S2K[2], false);
-        return -1;
+        return s2k_next::unknown;
     }
     if (type > 4 && type != 101) {
         emit::s2k_begin(type, type >= 100 && type <= 110 ? PRIVATE : UNKNOWN, false);
-        return -1;
+        return s2k_next::unknown;
     }
     emit::s2k_begin(type, type == 101 ? GNU : S2K[static_cast<size_t>(type)], true);
-    int r = fields(f, type);
+    s2k_next r = fields(f, type);
     emit::group_end(emit::group::s2k);
     return r;
+}
+
+int modern_s2k(frame &f) {
+    switch (modern_key_s2k(f)) {
+    case s2k_next::iv: return 1;
+    case s2k_next::nothing: return 0;
+    case s2k_next::card_serial:
+        // Nothing left for the serial number: said as cut short.
+        gnupg_card_serial(f);
+        return 0;
+    default: return -1;
+    }
 }

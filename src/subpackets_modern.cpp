@@ -13,7 +13,7 @@ namespace {
 // The least body each RFC 4880 handler reads whatever its length says; a shorter
 // body is reported instead of read past. -1: this module decodes the type itself.
 constexpr std::array<int, 33> MIN_BODY = {
-    0, 0, 4, 4, 1, 2, 0, 1, 0, 4, 22, 0, 22, 0, 0, 0, 8,
+    0, 0, 4, 4, 1, 2, 0, 1, 0, 4, 22, 0, -1, 0, 0, 0, 8,
     0, 0, 0, -1, 0, 0, 1, 0, 1, 0, -1, 0, 1, -1, 2, -1,
 };
 static_assert(MIN_BODY.size() == 33);
@@ -94,6 +94,8 @@ int digest_len(int hash) {
     return hash >= 0 && hash < static_cast<int>(LEN.size()) ? LEN[static_cast<size_t>(hash)] : 0;
 }
 
+// sig_version: the version the key's must match (the issuer's, RFC 9580 5.2.3.35),
+// 0 where any key version may stand (an intended recipient).
 void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
@@ -107,6 +109,29 @@ void fingerprint_body(frame &s, int sig_version) {
         dump_field(s, {"fingerprint", "Fingerprint"}, 32);
     else
         hex_field(s, {"fingerprint", "Fingerprint"}, s.left());
+}
+
+// Revocation key (sub 12): class, algorithm, then a fingerprint of the length the
+// body leaves: 20 bytes of a version 4 key (RFC 9580 5.2.3.23 knows no other), or
+// 32 of a version 5 key (LibrePGP 5.2.3.17); any other length in hex.
+void revocation_key_body(frame &s) {
+    static constexpr emit::named NORMAL = {"normal", "Normal"};
+    static constexpr emit::named SENSITIVE = {"sensitive", "Sensitive"};
+    if (!s.has(2)) {
+        s.short_field({"body", "Body"}, 2);
+        return;
+    }
+    int c = Getc();
+    emit::value(emit::value_kind::revocation_key_class, c, c == 0x80 ? &NORMAL : c == 0xc0 ? &SENSITIVE : nullptr);
+    emit::lead();
+    pub_algs(static_cast<unsigned int>(Getc()));
+    uint64_t n = s.left();
+    if (n == 20 || n == 32) {
+        emit::number({"key_version", "Key version"}, n == 20 ? 4 : 5);
+        dump_field(s, {"fingerprint", "Fingerprint"}, n);
+    } else {
+        hex_field(s, {"fingerprint", "Fingerprint"}, n);
+    }
 }
 
 void notation(frame &s) {
@@ -171,12 +196,13 @@ void key_block(frame &s) {
 // Bodies this module decodes; false for a type it leaves to the default or to none.
 bool modern_body(frame &s, int type, int sig_version, int hash) {
     switch (type) {
+    case 12: revocation_key_body(s); return true;
     case 20: notation(s); return true;
     case 27: flag_octets(s, KEY_FLAGS, emit::value_kind::key_flag); return true;
     case 30: flag_octets(s, FEATURES, emit::value_kind::feature); return true;
     case 32: embedded(s); return true;
-    case 33:
-    case 35: fingerprint_body(s, sig_version); return true;
+    case 33: fingerprint_body(s, sig_version); return true;
+    case 35: fingerprint_body(s, 0); return true;
     case 34:
         while (s.left() > 0)
             aead_algs(static_cast<unsigned int>(Getc()));

@@ -392,3 +392,258 @@ New: Public Key Packet(tag 6)(23 bytes)
 \tECC public point(8 bits) - ...
 \tML-KEM public key(2 bytes) - ...
 --- end
+
+# GnuPG's string-to-key 101 (its doc/DETAILS): usage, cipher 0, 101, hash, "GNU",
+# the extension; no IV. v5 stubs as GnuPG 2.4 writes them (gpg 2.2 here makes no
+# v5 keys; hand-built): a parameter count of 7 (cipher and the 6 GNU octets), then
+# the secret count: 0 for gnu-dummy, 1 + N for the serial number of divert-to-card.
+### name: a gpg 2.2.40 gnu-dummy primary (make-gpg.sh, --export-secret-subkeys)
+### args: --modern -u
+--- input hex
+94 77 04 69 55 b9 00 13 05 2b 81 04 00 22    # header, v4, 2026-01-01, ECDSA, P-384 OID
+      03 03 04 b8 3c c2 aa c2 0f 4d 0c 64 66 3b 7f 80     # a 771-bit point
+      24 89 e4 45 6c 8e 0a 6b b2 a2 2f 1a e3 ac 94 cf
+      2e 97 22 81 f8 cc 25 a7 48 55 0e 93 8f 5f 42 42
+      42 f9 2c 38 a6 98 8a 78 f2 20 de 4c ab 82 5f e3
+      2f 10 59 10 d3 b7 5c e0 33 07 8a 2e 52 3d e4 9b
+      40 9b 0c c5 8e 89 60 26 55 54 ea 4c 04 dd 46 34
+      75 7f 9f
+      ff 00 65 00 47 4e 55 01                            # gpg: "gnu-dummy S2K, algo: 0, hash: 0"
+--- stdout
+Old: Secret Key Packet(tag 5)(119 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 2026
+\tPub alg - ECDSA public key algorithm(pub 19)
+\tCurve - NIST P-384(oid 1.3.132.0.34)
+\tECDSA public point(771 bits) - ...
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1001 gnu-dummy: no secret key
+--- end
+
+### name: v5 stubs: gnu-dummy under usage 255, divert-to-card's serial in the counted secret, mode 1003, a serial past its count
+### args: --modern -u
+--- input hex
+c5 24 05 00 00 00 00 16  00 00 00 0d  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 07  00 65 00 47 4e 55 01  00 00 00 00                 # gnu-dummy, no secret
+c5 29 05 00 00 00 00 16  00 00 00 0d  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 07  00 65 00 47 4e 55 02  00 00 00 05  04 d2 76 00 01 # divert, 4-byte serial
+c5 28 05 00 00 00 00 16  00 00 00 0d  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      fe 07  00 65 00 47 4e 55 03  00 00 00 04  28 31 3a 29    # usage 254, mode 1003: "(1:)"
+c5 27 05 00 00 00 00 16  00 00 00 0d  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 07  00 65 00 47 4e 55 02  00 00 00 03  04 d2 76       # a serial of 4 in a count of 3
+--- stdout
+New: Secret Key Packet(tag 5)(36 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tKey material count - 13
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tS2K usage - MalleableCFB(255)
+\tS2K parameters length - 7
+\tS2K usage - 255 is forbidden in version 5 keys
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1001 gnu-dummy: no secret key
+\tSecret key length - 0
+New: Secret Key Packet(tag 5)(41 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tKey material count - 13
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tS2K usage - MalleableCFB(255)
+\tS2K parameters length - 7
+\tS2K usage - 255 is forbidden in version 5 keys
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1002 gnu-divert-to-card: the secret key is on a card
+\tSecret key length - 5
+\tSerial number(4 bytes) - d2 76 00 01 
+New: Secret Key Packet(tag 5)(40 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tKey material count - 13
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tS2K usage - CFB(254)
+\tS2K parameters length - 7
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1003 gnu-mode1003: the secret key as GnuPG keeps it
+\tSecret key length - 4
+\tGnuPG S-expression(4 bytes) - ...
+New: Secret Key Packet(tag 5)(39 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tKey material count - 13
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - ...
+\tS2K usage - MalleableCFB(255)
+\tS2K parameters length - 7
+\tS2K usage - 255 is forbidden in version 5 keys
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1002 gnu-divert-to-card: the secret key is on a card
+\tSecret key length - 3
+\tSerial number - cut short: 4 bytes, 2 left
+--- end
+
+# Mode 1003 in v4 (GnuPG 2.4's DETAILS): a 4-octet length, then the S-expression;
+# gpg 2.2.40 says "unknown GNU S2K 1003" of it. rnp's corpus has one with nothing after.
+### name: v4 mode 1003: its key with -i, one longer than the packet, none at all
+### args: --modern -u -i
+--- input hex
+c5 23 04 00 00 00 00 16  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 00 65 00 47 4e 55 03  00 00 00 04  28 31 3a 29
+c5 21 04 00 00 00 00 16  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 00 65 00 47 4e 55 03  00 00 00 10  28 29          # 16 declared, 2 there
+c5 1b 04 00 00 00 00 16  09 2b 06 01 04 01 da 47 0f 01  00 01 01
+      ff 00 65 00 47 4e 55 03
+--- stdout
+New: Secret Key Packet(tag 5)(35 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - 01 
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1003 gnu-mode1003: the secret key as GnuPG keeps it
+\tGnuPG S-expression(4 bytes) - 28 31 3a 29 
+New: Secret Key Packet(tag 5)(33 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - 01 
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1003 gnu-mode1003: the secret key as GnuPG keeps it
+\tGnuPG S-expression - cut short: 16 bytes, 2 left
+New: Secret Key Packet(tag 5)(27 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\tCurve - Ed25519Legacy(oid 1.3.6.1.4.1.11591.15.1)
+\tEdDSA public point(1 bits) - 01 
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1003 gnu-mode1003: the secret key as GnuPG keeps it
+--- end
+
+# No producer writes GnuPG's forms in v6; the S2K length frames the specifier, so a
+# serial number after it is the secret data, as in v5.
+### name: v6 divert-to-card under usage 254: the serial after the parameters
+### args: --modern -u
+--- input hex
+c5 39 06 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      fe 08  00 06  65 00 47 4e 55 02     # 8 parameter bytes: cipher 0, S2K length 6
+      04 d2 76 00 01
+--- stdout
+New: Secret Key Packet(tag 5)(57 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - CFB(254)
+\tS2K parameters length - 8
+\tSym alg - Plaintext or unencrypted data(sym 0)
+\tS2K specifier length - 6
+\tGnuPG string-to-key(s2k 101):
+\t\tHash alg - unknown(hash 0)
+\t\tMode - 1002 gnu-divert-to-card: the secret key is on a card
+\tSerial number(4 bytes) - d2 76 00 01 
+--- end
+
+# LibrePGP 5.5.3: a v5 AEAD secret has an IV of the cipher's block size (OCB uses 15
+# of its octets); the parameter count gives its end.
+### name: v5 AEAD-protected secret: a 16-byte IV, the counted encrypted secret and its tag
+### args: --modern -u
+--- input hex
+c5 56 05 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      fd 14  09 02  00 08                 # 20 bytes: AES-256, OCB, simple S2K, SHA256
+      01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10   # IV
+      00 00 00 12  22 22                  # 18 bytes of secret: 2, then the tag
+      33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+--- stdout
+New: Secret Key Packet(tag 5)(86 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - AEAD(253)
+\tS2K parameters length - 20
+\tSym alg - AES with 256-bit key(sym 9)
+\tAEAD alg - OCB(aead 2)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA256(hash 8)
+\tIV(16 bytes) - 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 
+\tSecret key length - 18
+\tEncrypted secret key(2 bytes)
+\tAEAD tag(16 bytes) - 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 
+--- end
+
+# OpenPGP.js 5 wrote v5 keys by the crypto-refresh drafts, whose secret count holds
+# the checksum (corpus openpgpjs/key-shortP521Key.asc); GnuPG's does not. Where the
+# packet ends with the count, its last two octets are the checksum.
+### name: v5 unprotected secret with the checksum inside its count, and two octets too many before one
+### args: --modern -u
+--- input hex
+c5 52 05 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00  00 00 00 22                 # 34 bytes: the 32 of the secret and its checksum
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      00 20                              # 32 octets of 01
+c5 54 05 00 00 00 00 1b  00 00 00 20
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+      00 00  00 00 00 22
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01
+      ee ee  00 20                       # two octets past the secret, then the checksum
+--- stdout
+New: Secret Key Packet(tag 5)(82 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - Unprotected(0)
+\tS2K parameters length - 0
+\tSecret key length - 34
+\tEd25519 secret key(32 bytes) - ...
+\tChecksum - 00 20 
+New: Secret Key Packet(tag 5)(84 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Ed25519(pub 27)
+\tKey material count - 32
+\tEd25519 public key(32 bytes) - ...
+\tS2K usage - Unprotected(0)
+\tS2K parameters length - 0
+\tSecret key length - 34
+\tEd25519 secret key(32 bytes) - ...
+\tSecret key - 2 bytes past its fields, passed over
+\tChecksum - 00 20 
+--- end

@@ -126,7 +126,8 @@ New: User ID Packet(tag 13)(1 bytes)
 c2 52 04 00 63 08  00 48
   16 21 04  01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14   # 33, v4
   22 a3 06  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
-            00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff               # 35 critical, v6
+            00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff               # 35 critical, v6: a
+                                                                          # recipient of any version
   03 22 02 01                                                             # 34: OCB, EAX
   06 27 09 02 09 03 07                                                    # 39: two pairs, one left
   02 64 ee                                                                # 100: private
@@ -141,7 +142,7 @@ New: Signature Packet(tag 2)(82 bytes)
 \t\tKey version - 4
 \t\tFingerprint - 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 
 \tHashed Sub: intended recipient fingerprint(sub 35)(critical)(33 bytes)
-\t\tKey version - 6, not the signature's 4
+\t\tKey version - 6
 \t\tFingerprint - 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff 
 \tHashed Sub: preferred AEAD algorithms (LibrePGP: preferred encryption modes; RFC 9580: reserved)(sub 34)(2 bytes)
 \t\tAEAD alg - OCB(aead 2)
@@ -341,4 +342,48 @@ New: One-Pass Signature Packet(tag 4)(6 bytes)
 \tFingerprint - cut short: 32 bytes, 0 left
 New: User ID Packet(tag 13)(1 bytes)
 \tUser ID - a
+--- end
+
+# Revocation key (sub 12): class, algorithm, fingerprint. RFC 9580 5.2.3.23 gives
+# it the 20 bytes of a v4 key only; LibrePGP 5.2.3.17 also 32, of a v5 key. Another
+# length shows its bytes; an issuer fingerprint must be of the signature's version.
+### name: revocation keys of 20, 32 and 3 bytes, one too short; an issuer of another version
+### args: --modern -u
+--- input hex
+c2 73 04 1f 63 08  00 69
+  17 0c 80 11  01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01     # DSA, v4
+  23 0c c0 16  02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02
+               02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02                 # sensitive, v5
+  06 0c 81 01  aa bb cc                                  # class 0x81, RSA, 3 bytes
+  02 0c 80                                               # class only
+  22 21 05     03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03
+               03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03                 # 33: v5 in v4
+  00 00  aa bb
+--- stdout
+New: Signature Packet(tag 2)(115 bytes)
+\tVer 4 - new
+\tSig type - Signature directly on a key(0x1f).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: revocation key(sub 12)(22 bytes)
+\t\tClass - Normal
+\t\tPub alg - DSA Digital Signature Algorithm(pub 17)
+\t\tKey version - 4
+\t\tFingerprint - 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 
+\tHashed Sub: revocation key(sub 12)(34 bytes)
+\t\tClass - Sensitive
+\t\tPub alg - EdDSALegacy (LibrePGP: EdDSA)(pub 22)
+\t\tKey version - 5
+\t\tFingerprint - 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 
+\tHashed Sub: revocation key(sub 12)(5 bytes)
+\t\tClass - Unknown class(81)
+\t\tPub alg - RSA Encrypt or Sign(pub 1)
+\t\tFingerprint(3 bytes) - aa bb cc 
+\tHashed Sub: revocation key(sub 12)(1 bytes)
+\t\tBody - cut short: 2 bytes, 1 left
+\tHashed Sub: issuer fingerprint(sub 33)(33 bytes)
+\t\tKey version - 5, not the signature's 4
+\t\tFingerprint - 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 
+\tHash left 2 bytes - aa bb 
+\tUnknown signature(pub 99)
 --- end

@@ -6,7 +6,9 @@ keys in a temporary GNUPGHOME, a signed and an encrypted message, and
 compares, packet by packet, what `gpg --list-packets` says with the --modern
 listing: key version and algorithm, the curve OID, the bit counts of the
 points, secrets and signature integers, the ECDH KDF hash and cipher, the
-issuer fingerprint and key ID. Skipped (77) where gpg is not installed.
+issuer fingerprint and key ID; and the GnuPG string-to-key (mode, cipher and
+hash octets) of the stub primary --export-secret-subkeys makes. Skipped (77)
+where gpg is not installed.
 
 Usage: modern_gpg.py QUELPIX_BINARY
 """
@@ -46,6 +48,8 @@ def gpg_facts(home, data):
             facts.append(("fpr", m.group(1)))
         elif m := re.match(r"\t.*subpkt 16 len 8 \(issuer key ID ([0-9A-F]+)\)", line):
             facts.append(("keyid", m.group(1)))
+        elif m := re.match(r"\tgnu-(dummy|divert-to-card) S2K, algo: (\d+), .*hash: (\d+)", line):
+            facts.append(("gnu", m.group(1), int(m.group(2)), int(m.group(3))))
     return facts
 
 
@@ -57,6 +61,7 @@ def quelpix_facts(binary, data):
     facts = []
     kdf = None
     key = None
+    gnu = None
     for line in out.stdout.decode("latin-1").split("\n"):
         if m := re.match(r"\tVer (\d+) - ", line):
             key = [int(m.group(1)), False]
@@ -86,6 +91,15 @@ def quelpix_facts(binary, data):
             facts.append(("fpr", m.group(1).replace(" ", "").upper()))
         elif m := re.match(r"\t\tKey ID - 0x([0-9A-F]+)$", line):
             facts.append(("keyid", m.group(1)))
+        elif m := re.match(r"\tSym alg - .*\(sym (\d+)\)$", line):
+            gnu = [int(m.group(1))]
+        elif gnu and line == "\tGnuPG string-to-key(s2k 101):":
+            gnu.append(None)
+        elif gnu and len(gnu) == 2 and (m := re.match(r"\t\tHash alg - .*\(hash (\d+)\)$", line)):
+            gnu[1] = int(m.group(1))
+        elif gnu and len(gnu) == 2 and (m := re.match(r"\t\tMode - 100[12] gnu-(dummy|divert-to-card): ", line)):
+            facts.append(("gnu", m.group(1), gnu[0], gnu[1]))
+            gnu = None
     return facts
 
 
@@ -116,7 +130,7 @@ def main():
             fpr = re.search(rb"^fpr:+([0-9A-F]+):", gpg(home, "--with-colons", "--list-keys", uid),
                             re.M).group(1).decode()
             gpg(home, "--quick-add-key", fpr, sub, "encr", "never")
-            for what in ("--export", "--export-secret-keys"):
+            for what in ("--export", "--export-secret-keys", "--export-secret-subkeys"):
                 ok &= compare(binary, home, "%s %s" % (what, primary), gpg(home, what, uid))
                 checked += 1
             msg = gpg(home, "--compress-algo", "none", "-u", uid, "-r", uid, "--sign", "--encrypt",
