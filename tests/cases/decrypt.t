@@ -6,7 +6,8 @@
 # A.12 (passphrase "password", plaintext "Hello, world!" and, in SEIPD v2, a
 # padding packet). The session keys gpg and OpenPGP.js report are in
 # keys.txt. The session key and encrypted packets' own lines are those of
-# the listing without options; the packets inside follow the usual rules.
+# the listing without options (the last case: of --modern, as in
+# decrypt_modern.t); the packets inside follow the usual rules.
 
 # SEIPD v1: the plaintext is the prefix (CAST5's 8-octet block and 2), the
 # literal (2 + 28: b, 9, "hello.txt", time, 13 octets) and the MDC packet
