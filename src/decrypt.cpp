@@ -5,6 +5,7 @@
 #include "crypto.h"
 #include "emit.h"
 #include "inflate.h"
+#include "modern.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -392,19 +393,21 @@ void opened_lines(layer &l) {
     emit::integrity_check(i, l.mode, aead_row(l.mode), static_cast<long long>(l.cs));
 }
 
-void encrypted_data(int tag, int len, bool partial) {
-    int depth = chain_level();
-    uint64_t outer = chain_pos();
-    layer &l = layers[depth];
-    chunk_reader &c = take_body(depth, len, partial);
-    l.tag = tag;
-    l.sed = tag == 9;
-    l.aead = false;
-    l.algo = l.mode = 0;
-    l.result = pending;
-    l.ended = false;
-    l.start = l.have = 0;
-    l.index = l.total = 0;
+struct capture {
+    byte buf[4096] = {};
+    size_t n = 0;
+};
+capture cap;
+
+void capture_tap(void *ctx, const byte *p, size_t n) {
+    capture &cap = *static_cast<capture *>(ctx);
+    size_t k = std::min(n, sizeof cap.buf - cap.n);
+    memcpy(cap.buf + cap.n, p, k);
+    cap.n += k;
+}
+
+// The header as the listing without options shows it, read with the layer's fields.
+string default_header(layer &l, int tag) {
     string fault = nullptr;
     int version = 1;
     if (tag == 9) {
@@ -435,6 +438,49 @@ void encrypted_data(int tag, int len, bool partial) {
     } else if (tag == 18 && version != 1) {
         fault = "a version this tool does not decrypt";
     }
+    return fault;
+}
+
+// Under --modern the header is listed by the newer decoder, exactly as without a
+// key; the layer takes its fields from the octets the tap saw.
+string modern_header(layer &l, int tag, int len) {
+    cap.n = 0;
+    bool tapped = chain_tap(capture_tap, &cap);
+    bool whole = modern_encrypted_header(tag, len);
+    if (tapped) chain_untap(&cap);
+    if (!whole) return "its header is cut short";
+    if (!tapped) return "its header could not be read whole";
+    if (tag == 9) return nullptr;
+    const byte *b = cap.buf;
+    if (tag == 18 && b[0] == 1) return nullptr;
+    if (b[0] != (tag == 18 ? 2 : 1)) return "a version this tool does not decrypt";
+    l.aead = true;
+    l.algo = b[1];
+    l.mode = b[2];
+    l.chunk_octet = b[3];
+    if (string fault = header_fault(l)) return fault;
+    byte *to = tag == 18 ? l.salt : l.iv;
+    size_t n = tag == 18 ? sizeof l.salt : aead_noncelen(l.mode);
+    // The decoder's field sizes are the ones read here; a header they disagree on stays shut.
+    if (cap.n != 4 + n) return "its header is cut short";
+    memcpy(to, b + 4, n);
+    return nullptr;
+}
+
+void encrypted_data(int tag, int len, bool partial) {
+    int depth = chain_level();
+    uint64_t outer = chain_pos();
+    layer &l = layers[depth];
+    chunk_reader &c = take_body(depth, len, partial);
+    l.tag = tag;
+    l.sed = tag == 9;
+    l.aead = false;
+    l.algo = l.mode = 0;
+    l.result = pending;
+    l.ended = false;
+    l.start = l.have = 0;
+    l.index = l.total = 0;
+    string fault = opt.modern ? modern_header(l, tag, len) : default_header(l, tag);
     if (!fault && (n_active == MAX_DECRYPT_DEPTH || depth + 1 >= MAX_COMPRESSION_DEPTH))
         fault = "encrypted data nested too deep";
 
@@ -519,19 +565,6 @@ void encrypted_data(int tag, int len, bool partial) {
     c.stops = false;
     set_top_reader(reader_of(c));
     chain_set_pos(outer + c.taken);
-}
-
-struct capture {
-    byte buf[4096] = {};
-    size_t n = 0;
-};
-capture cap;
-
-void capture_tap(void *ctx, const byte *p, size_t n) {
-    capture &cap = *static_cast<capture *>(ctx);
-    size_t k = std::min(n, sizeof cap.buf - cap.n);
-    memcpy(cap.buf + cap.n, p, k);
-    cap.n += k;
 }
 
 } // namespace

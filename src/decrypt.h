@@ -10,6 +10,7 @@ bool decrypt_takes(int tag, int len, bool partial);
 // the chain. len and partial as parse_packet read them; a packet with
 // partial lengths is read to its end.
 // list: the handler that lists a session key packet (nullptr: the default one).
+// Under --modern an encrypted packet's header is listed by the newer decoder.
 void decrypt_packet(int tag, int len, bool partial, funcptr list);
 // 2 when an integrity check failed, else 0: the run's status.
 int decrypt_status();

@@ -101,6 +101,10 @@ void modern_skesk(int len);
 void modern_seipd(int len);
 void modern_aead_packet(int len);
 void modern_padding(int len);
+// The header of an encrypted data packet (tag 9, 18 or 20) as its handler lists it,
+// the encrypted part left unread for a key; false when the header is cut short
+// (the rest of its frame is then passed over).
+bool modern_encrypted_header(int tag, int len);
 // The handler of tag under --modern: one of the above or the default's.
 funcptr modern_tag_handler(int tag, funcptr fallback);
 // Literal format octets the default does not name; nullptr for the rest.

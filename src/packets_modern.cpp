@@ -25,13 +25,60 @@ void version_line(int v, bool known) {
     emit::version(known ? emit::version_form::new_word : emit::version_form::unknown_word, v);
 }
 
-void sed(int len) {
+// The headers of the encrypted data packets, each within f; the encrypted part is
+// left unread, for the handler to pass over or a key to open.
+void sed_header() {
     switch (listing.session_key_mode) {
     case 1: emit::note(emit::note_id::data_idea); break;
     default: data_lines(); break;
     }
-    frame::of(len).skip_rest();
     listing.session_key_mode = 1;
+}
+
+void seipd_header(frame &f) {
+    int v = f.u8({"version", "Version"});
+    if (v < 0) return;
+    emit::version(emit::version_form::plain, v);
+    if (v == 1) {
+        data_lines();
+        emit::note(emit::note_id::mdc_block);
+    } else if (v == 2) {
+        int sym = f.u8({"sym_alg", "Sym alg"});
+        if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
+        int aead = f.u8({"aead_alg", "AEAD alg"});
+        if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
+        chunk_size(f);
+        hex_field(f, {"salt", "Salt"}, 32);
+        if (!f.cut) emit::note(emit::note_id::encrypted_chunks);
+    } else {
+        emit::note(emit::note_id::unknown_version_passed);
+    }
+    listing.session_key_mode = 1;
+}
+
+// One reading fits both documents: bis09's AEAD Encrypted Data and LibrePGP's OCB
+// Encrypted Data share this layout; the mode octet names which.
+void aead_header(frame &f) {
+    int v = f.u8({"version", "Version"});
+    if (v < 0) return;
+    emit::version(emit::version_form::plain, v);
+    if (v != 1) {
+        emit::note(emit::note_id::unknown_version_passed);
+    } else {
+        int sym = f.u8({"sym_alg", "Sym alg"});
+        if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
+        int aead = f.u8({"aead_alg", "AEAD alg"});
+        if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
+        chunk_size(f);
+        hex_field(f, {"iv", "IV"}, static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
+        if (!f.cut) emit::note(emit::note_id::encrypted_chunks);
+    }
+    listing.session_key_mode = 1;
+}
+
+void sed(int len) {
+    sed_header();
+    frame::of(len).skip_rest();
 }
 
 void secret_key(int len) {
@@ -173,47 +220,25 @@ void modern_skesk(int len) {
 
 void modern_seipd(int len) {
     frame f = frame::of(len);
-    int v = f.u8({"version", "Version"});
-    if (v < 0) return;
-    emit::version(emit::version_form::plain, v);
-    if (v == 1) {
-        data_lines();
-        emit::note(emit::note_id::mdc_block);
-    } else if (v == 2) {
-        int sym = f.u8({"sym_alg", "Sym alg"});
-        if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
-        int aead = f.u8({"aead_alg", "AEAD alg"});
-        if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
-        chunk_size(f);
-        hex_field(f, {"salt", "Salt"}, 32);
-        if (!f.cut) emit::note(emit::note_id::encrypted_chunks);
-    } else {
-        emit::note(emit::note_id::unknown_version_passed);
-    }
+    seipd_header(f);
     f.skip_rest();
-    listing.session_key_mode = 1;
 }
 
-// One reading fits both documents: bis09's AEAD Encrypted Data and LibrePGP's OCB
-// Encrypted Data share this layout; the mode octet names which.
 void modern_aead_packet(int len) {
     frame f = frame::of(len);
-    int v = f.u8({"version", "Version"});
-    if (v < 0) return;
-    emit::version(emit::version_form::plain, v);
-    if (v != 1) {
-        emit::note(emit::note_id::unknown_version_passed);
-    } else {
-        int sym = f.u8({"sym_alg", "Sym alg"});
-        if (sym >= 0) sym_algs(static_cast<unsigned int>(sym));
-        int aead = f.u8({"aead_alg", "AEAD alg"});
-        if (aead >= 0) aead_algs(static_cast<unsigned int>(aead));
-        chunk_size(f);
-        hex_field(f, {"iv", "IV"}, static_cast<uint64_t>(aead_nonce_len(static_cast<unsigned int>(aead))));
-        if (!f.cut) emit::note(emit::note_id::encrypted_chunks);
-    }
+    aead_header(f);
     f.skip_rest();
-    listing.session_key_mode = 1;
+}
+
+bool modern_encrypted_header(int tag, int len) {
+    frame f = frame::of(len);
+    switch (tag) {
+    case 9: sed_header(); break;
+    case 18: seipd_header(f); break;
+    case 20: aead_header(f); break;
+    default: break;
+    }
+    return !f.cut;
 }
 
 void modern_padding(int len) {

@@ -6,7 +6,8 @@
 # A.12 (passphrase "password", plaintext "Hello, world!" and, in SEIPD v2, a
 # padding packet). The session keys gpg and OpenPGP.js report are in
 # keys.txt. The session key and encrypted packets' own lines are those of
-# the listing without options; the packets inside follow the usual rules.
+# the listing without options (the last case: of --modern, as in
+# decrypt_modern.t); the packets inside follow the usual rules.
 
 # SEIPD v1: the plaintext is the prefix (CAST5's 8-octet block and 2), the
 # literal (2 + 28: b, 9, "hello.txt", time, 13 octets) and the MDC packet
@@ -691,9 +692,13 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(391 bytes)
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (5 chunks)
 --- end
 
-# Under --modern the session key packet is listed by the newer decoder while
-# the passphrase opens it: RFC 9580 A.9 (its salt, IV and tag as the RFC gives
-# them; count 255 is (16 + 15) << 21).
+# Under --modern the session key and encrypted packets are listed by the newer
+# decoder while the keys open them: their fields as --modern shows them without
+# a key (modern_messages.t), then the lines of the key as above. RFC 9580 A.9:
+# the session key packet's salt, IV and tag as the RFC gives them (count 255 is
+# (16 + 15) << 21); its SEIPD v2 at octet 66 is d2 69 (tag 18, 105 octets), 02
+# (version 2), 07 (AES-128), 01 (EAX), 06 (chunks of 2^(6+6) = 4096 octets) and
+# the 32-octet salt 9f f9 ... 5d, as A.9 gives them; the chunk's note follows.
 ### name: --modern lists a version 6 session key packet that a passphrase opens
 ### args: -u --modern --passphrase-file {data}/dec/pw.txt {in}
 --- input file dec/rfc9580-A9-v6-skesk-eax.asc
@@ -714,8 +719,11 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(64 bytes)
 \tSession key - opened with passphrase 1
 New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \tVer 2
-\tEncrypted data [sym alg is specified in sym-key encrypted session key]
-\t\t(plain text + MDC SHA1(20 bytes))
+\tSym alg - AES with 128-bit key(sym 7)
+\tAEAD alg - EAX(aead 1)
+\tChunk size - 4096 bytes(octet 6)
+\tSalt(32 bytes) - 9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93 25 01 52 27 ef b7 ea ea a4 9f 04 c2 e6 74 17 5d 
+\tEncrypted data - chunks, each with its 16-byte tag, then the final tag
 \tSession key - AES with 128-bit key(sym 7) from passphrase 1
 \tIntegrity - EAX(aead 1) tag on each chunk of 4096 bytes, checked before the chunk is listed
 \tNew: Literal Data Packet(tag 11)(19 bytes)
