@@ -416,7 +416,7 @@ void key(const char *k) {
 void key(const char *k, const char *suffix) {
     if (!key_due()) return;
     size_t kn = strlen(k);
-    size_t sn = strlen(suffix);
+    size_t sn = *suffix ? strlen(suffix) : 0;
     w.want_value = true;
     if (kn + sn <= kPiece) {
         commit(put_key(room(kn + sn + 4), k, kn, suffix, sn));
@@ -454,6 +454,22 @@ void key_word(const char *k, const char *v) {
     p = copy_short(p, v, vn);
     *p++ = '"';
     commit(p);
+}
+
+char *members_begin() {
+    if (!key_due()) return nullptr;
+    char *p = room(kMembersRoom + 1);
+    *p = ',';
+    return p + w.has_member[w.level - 1];
+}
+
+void members_end(char *p) {
+    w.has_member[w.level - 1] = true;
+    commit(p);
+}
+
+char *put_number(char *p, long long v) {
+    return put_signed(p, v);
 }
 
 void number(long long v) {

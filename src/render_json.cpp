@@ -87,6 +87,23 @@ void on_diagnostic(string text, bool fatal) {
     s.ended = true;
 }
 
+// Writes the N - 1 bytes of a literal at p; returns their end.
+template <size_t N> char *put(char *p, const char (&s)[N]) {
+    memcpy(p, s, N - 1);
+    return p + N - 1;
+}
+
+// A word (an identifier) of up to kWord bytes, quoted, at p; null for none.
+constexpr size_t kWord = 200;
+char *put_word(char *p, string word, size_t n) {
+    if (!word) return put(p, "null");
+    *p++ = '"';
+    memcpy(p, word, n);
+    p += n;
+    *p++ = '"';
+    return p;
+}
+
 void two_digits(char *w, int v) {
     w[0] = static_cast<char>('0' + v / 10 % 10);
     w[1] = static_cast<char>('0' + v % 10);
@@ -141,6 +158,47 @@ void packet_begin(bool new_format) {
 
 void packet_header(int tag, const emit::named &name, int len, bool partial) {
     begin_line(kPacket);
+    // The members every packet starts with, written at once.
+    string id = name.id ? name.id : "unknown";
+    size_t idn = strlen(id);
+    std::array<string, 7> keys{"tag", "name", "header", "depth"};
+    int n = 4;
+    if (s.decrypted > 0) keys[n++] = "decrypted";
+    if (partial) {
+        keys[n++] = "length";
+        keys[n++] = "partial";
+    } else if (tag == 8) {
+    } else if (len == -1) {
+        keys[n++] = "until_eof";
+    } else {
+        keys[n++] = "length";
+    }
+    if (char *p = idn <= kWord ? first_members(keys.data(), n) : nullptr) {
+        p = put(p, "\"tag\":");
+        p = json::put_number(p, tag);
+        p = put(p, ",\"name\":");
+        p = put_word(p, id, idn);
+        p = s.new_format ? put(p, ",\"header\":\"new\"") : put(p, ",\"header\":\"old\"");
+        p = put(p, ",\"depth\":");
+        p = json::put_number(p, chain_level());
+        if (s.decrypted > 0) {
+            p = put(p, ",\"decrypted\":");
+            p = json::put_number(p, s.decrypted);
+        }
+        if (partial) {
+            p = put(p, ",\"length\":");
+            p = json::put_number(p, len);
+            p = put(p, ",\"partial\":true");
+        } else if (tag == 8) {
+        } else if (len == -1) {
+            p = put(p, ",\"until_eof\":true");
+        } else {
+            p = put(p, ",\"length\":");
+            p = json::put_number(p, len);
+        }
+        json::members_end(p);
+        return;
+    }
     number_member("tag", tag);
     word_member("name", name.id ? name.id : "unknown");
     word_member("header", s.new_format ? "new" : "old");
@@ -184,6 +242,23 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
     if (!in_line()) return;
     open_list(list::subpackets);
     push(static_cast<int>(emit::group::subpacket), nullptr, is_preference(type));
+    // The members every subpacket starts with, written at once: a keyring has
+    // several subpackets in every signature.
+    static constexpr std::array<string, 5> KEYS = {"type", "name", "critical", "area", "length"};
+    string id = name && name->id ? name->id : nullptr;
+    size_t idn = id ? strlen(id) : 0;
+    if (char *p = idn <= kWord ? first_members(KEYS.data(), KEYS.size()) : nullptr) {
+        p = put(p, "\"type\":");
+        p = json::put_number(p, type);
+        p = put(p, ",\"name\":");
+        p = put_word(p, id, idn);
+        p = critical ? put(p, ",\"critical\":true") : put(p, ",\"critical\":false");
+        p = a == emit::area::hashed ? put(p, ",\"area\":\"hashed\"") : put(p, ",\"area\":\"unhashed\"");
+        p = put(p, ",\"length\":");
+        p = json::put_number(p, len);
+        json::members_end(p);
+        return;
+    }
     number_member("type", type);
     member("name");
     symbol(name);
