@@ -105,10 +105,14 @@ inline void commit(char *p) {
     cur = p;
 }
 
+// A run at least this long that finds too little room goes to the listing's
+// writer at once, which writes a long run past the stream's buffer.
+constexpr size_t kLong = 1024;
+
 void out(const char *s, size_t n) {
     if (n == 0) return;
     if (n > static_cast<size_t>(lim - cur)) {
-        if (n > kStage) {
+        if (n >= kLong) {
             hand_over();
             while (n > 0) {
                 int k = n > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(n);
@@ -575,7 +579,7 @@ void hex_piece(const void *p, size_t n) {
     if (!w.in_string || !w.in_hex || w.string_dropped) return;
     const std::array<char, 512> &pairs = w.hex_upper ? HEX_UPPER : HEX_LOWER;
     const unsigned char *b = static_cast<const unsigned char *>(p);
-    char buf[1024];
+    char buf[kStage];
     while (n > 0) {
         size_t k = n < sizeof buf / 2 ? n : sizeof buf / 2;
         for (size_t i = 0; i < k; i++)
