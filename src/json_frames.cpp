@@ -66,10 +66,6 @@ void close_list(frame &f) {
     f.open = list::none;
 }
 
-// How many names the innermost object has taken that are this one (the key and
-// its suffix); -1 between lines, where a report has no object to go to. Keys are
-// the decoders' literals, one pointer a key; the JSON tests reject any line that
-// holds a key twice, which a key spelled in two places would make.
 // The bit of a name in frame::seen.
 inline uint64_t name_bit(string key, string suffix) {
     uint64_t h = (reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) * 0x9E3779B97F4A7C15ull;
@@ -81,6 +77,10 @@ inline void remember(frame &f, string key, string suffix) {
     if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
 }
 
+// How many names the innermost object has taken that are this one (the key and
+// its suffix); -1 between lines, where a report has no object to go to. Keys are
+// the decoders' literals, one pointer a key; the JSON tests reject any line that
+// holds a key twice, which a key spelled in two places would make.
 int claim(string key, string suffix) {
     end_parts();
     if (f_.top < 0) return -1;

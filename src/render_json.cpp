@@ -112,7 +112,7 @@ void two_digits(char *w, int v) {
 // of four-digit years (the times of the input end in 2242). The proleptic
 // Gregorian calendar, as gmtime has it, from the days since 1970 (the
 // civil-from-days conversion of H. Hinnant's "chrono-compatible low-level date
-// algorithms"): plain arithmetic, a tenth of gmtime's cost.
+// algorithms"): plain arithmetic, where gmtime_r takes a lock and walks tables.
 bool iso8601(long long seconds, char *out) {
     // 0000-01-01T00:00:00Z and 9999-12-31T23:59:59Z
     if (seconds < -62167219200ll || seconds > 253402300799ll) return false;
@@ -183,6 +183,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
         keys[n++] = "length";
         keys[n++] = "partial";
     } else if (tag == 8) {
+        // as the text listing: compressed data shows no length
     } else if (len == -1) {
         keys[n++] = "until_eof";
     } else {
@@ -205,6 +206,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
             p = json::put_number(p, len);
             p = put(p, ",\"partial\":true");
         } else if (tag == 8) {
+            // no length
         } else if (len == -1) {
             p = put(p, ",\"until_eof\":true");
         } else {
