@@ -66,39 +66,39 @@ void close_list(frame &f) {
     f.open = list::none;
 }
 
-// The name of a new member of the innermost object: the key and its suffix,
-// or for a name the object has already, the name with _2, _3... after it, made
-// in buf. Keys are the decoders' literals, one pointer a key; the JSON tests
-// reject any line that holds a key twice, which a key spelled in two places
-// would make.
-struct member_out {
-    string key;
-    string suffix;
-    char buf[128];
-};
+// The bit of a name in frame::seen.
+inline uint64_t name_bit(string key, string suffix) {
+    uint64_t h = (reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) * 0x9E3779B97F4A7C15ull;
+    return uint64_t{1} << (h >> 58);
+}
 
-// False between lines: a report there has no object to go to.
-bool claim(string key, string suffix, member_out &m) {
+inline void remember(frame &f, string key, string suffix) {
+    f.seen |= name_bit(key, suffix);
+    if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
+}
+
+// How many names the innermost object has taken that are this one (the key and
+// its suffix); -1 between lines, where a report has no object to go to. Keys are
+// the decoders' literals, one pointer a key; the JSON tests reject any line that
+// holds a key twice, which a key spelled in two places would make.
+int claim(string key, string suffix) {
     end_parts();
-    if (f_.top < 0) return false;
+    if (f_.top < 0) return -1;
     frame &f = f_.frames[f_.top];
     close_list(f);
-    uint64_t bit = uint64_t{1} << ((reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) % 61);
     int seen = 0;
-    if (f.seen & bit) {
+    if (f.seen & name_bit(key, suffix)) {
         for (int i = 0; i < f.nkeys; i++)
             if (f.keys[i].key == key && f.keys[i].suffix == suffix) seen++;
     }
-    f.seen |= bit;
-    if (f.nkeys < kKeys) f.keys[f.nkeys++] = {key, suffix};
-    m.key = key;
-    m.suffix = suffix;
-    if (seen > 0) {
-        snprintf(m.buf, sizeof m.buf, "%s%s_%d", key, suffix, seen + 1);
-        m.key = m.buf;
-        m.suffix = "";
-    }
-    return true;
+    remember(f, key, suffix);
+    return seen;
+}
+
+// A name taken before: the name with _2, _3... after it, made in buf.
+[[gnu::noinline]] string repeat_name(char (&buf)[128], string key, string suffix, int seen) {
+    snprintf(buf, sizeof buf, "%s%s_%d", key, suffix, seen + 1);
+    return buf;
 }
 
 } // namespace
@@ -140,11 +140,27 @@ bool algorithm_list() {
     return f_.top >= 0 && f_.frames[f_.top].algorithm_list;
 }
 
+char *first_members(const string *keys, int n) {
+    if (f_.top < 0 || f_.overflow > 0 || f_.in_parts) return nullptr;
+    frame &f = f_.frames[f_.top];
+    if (f.nkeys != 0 || f.open != list::none || n > kKeys) return nullptr;
+    char *p = json::members_begin();
+    if (!p) return nullptr;
+    for (int i = 0; i < n; i++)
+        remember(f, keys[i], "");
+    return p;
+}
+
 // Writes the key of a member; false, and nothing written, between lines.
 bool member(string key, string suffix) {
-    member_out m;
-    if (!claim(key, suffix, m)) return false;
-    json::key(m.key, m.suffix);
+    int seen = claim(key, suffix);
+    if (seen < 0) return false;
+    if (seen == 0) {
+        json::key(key, suffix);
+    } else {
+        char buf[128];
+        json::key(repeat_name(buf, key, suffix, seen));
+    }
     return true;
 }
 
@@ -189,14 +205,24 @@ void pop(int kind) {
 
 // The common members, key and value in one write.
 void number_member(string key, long long v) {
-    member_out m;
-    if (claim(key, "", m)) json::key_number(m.key, v);
+    int seen = claim(key, "");
+    if (seen == 0) {
+        json::key_number(key, v);
+    } else if (seen > 0) {
+        char buf[128];
+        json::key_number(repeat_name(buf, key, "", seen), v);
+    }
 }
 
 // A value of the program's own: a symbol or a fixed word.
 void word_member(string key, string v) {
-    member_out m;
-    if (claim(key, "", m)) json::key_word(m.key, v);
+    int seen = claim(key, "");
+    if (seen == 0) {
+        json::key_word(key, v);
+    } else if (seen > 0) {
+        char buf[128];
+        json::key_word(repeat_name(buf, key, "", seen), v);
+    }
 }
 
 // The identifier of a table row, null for a number the table does not assign.

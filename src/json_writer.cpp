@@ -3,6 +3,7 @@
 #include "json_writer.h"
 
 #include "quelpix.h"
+#include "writer.h"
 
 #include <array>
 #include <climits>
@@ -58,22 +59,61 @@ constexpr std::array<bool, 256> SAFE = [] {
 }();
 static_assert(SAFE.size() == 256);
 
-// The JSON goes out through the listing's writer a few kilobytes at a time: a
-// line is dozens of short pieces, each one copy here, and every line is
-// handed over whole when it ends (or in full stages while it is long).
+// A line is written straight into stdout's buffer (writer.h), taken as a window
+// of room for as long as the line lasts and handed back when it ends: a line is
+// dozens of short pieces, each one copy. Where the stream lends no room (not
+// fully buffered) the window is a stage of the writer's own, written out a line
+// at a time, or in full stages while a line is long.
 constexpr size_t kStage = 8192;
 char stage[kStage];
-size_t staged;
+char *cur = nullptr; // the next byte of the window
+char *lim = nullptr; // its end
+bool direct = false; // the window is in stdout's buffer
 
-void flush_stage() {
-    if (staged > 0) put_mem(stage, static_cast<int>(staged));
-    staged = 0;
+// Whatever the window holds goes out; the window is given up.
+void hand_over() {
+    if (direct)
+        out_advance(cur);
+    else if (cur > stage)
+        put_mem(stage, static_cast<int>(cur - stage));
+    cur = lim = nullptr;
+    direct = false;
 }
 
+[[gnu::noinline]] void take_room(size_t n) {
+    hand_over();
+    char *end;
+    char *p = out_window(n, &end);
+    if (p) {
+        cur = p;
+        lim = end;
+        direct = true;
+    } else {
+        cur = stage;
+        lim = stage + kStage;
+    }
+}
+
+// Room for n bytes (at most kStage) at the window's end, to put a piece together
+// in place; commit(p) takes what was written up to p.
+inline char *room(size_t n) {
+    if (static_cast<size_t>(lim - cur) < n) take_room(n);
+    return cur;
+}
+
+inline void commit(char *p) {
+    cur = p;
+}
+
+// A run at least this long that finds too little room goes to the listing's
+// writer at once, which writes a long run past the stream's buffer.
+constexpr size_t kLong = 1024;
+
 void out(const char *s, size_t n) {
-    if (n > kStage - staged) {
-        flush_stage();
-        if (n >= kStage) {
+    if (n == 0) return;
+    if (n > static_cast<size_t>(lim - cur)) {
+        if (n >= kLong) {
+            hand_over();
             while (n > 0) {
                 int k = n > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(n);
                 put_mem(s, k);
@@ -82,29 +122,68 @@ void out(const char *s, size_t n) {
             }
             return;
         }
+        take_room(n);
     }
-    memcpy(stage + staged, s, n);
-    staged += n;
+    memcpy(cur, s, n);
+    cur += n;
 }
 
 void out(const char *s) {
     out(s, strlen(s));
 }
 
-// Room for n bytes at the end of the stage, to put a piece together in place;
-// commit(p) takes what was written up to p.
-char *room(size_t n) {
-    if (n > kStage - staged) flush_stage();
-    return stage + staged;
+inline void put_c(char c) {
+    room(1);
+    *cur++ = c;
 }
 
-void commit(char *p) {
-    staged = static_cast<size_t>(p - stage);
+// Copies the n bytes of a short string (a key, a word) in a few moves.
+inline char *copy_short(char *d, const char *s, size_t n) {
+    if (n >= 8) {
+        if (n <= 16) {
+            memcpy(d, s, 8);
+            memcpy(d + n - 8, s + n - 8, 8);
+        } else {
+            memcpy(d, s, n);
+        }
+    } else if (n >= 4) {
+        memcpy(d, s, 4);
+        memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n > 0) {
+        d[0] = s[0];
+        d[n / 2] = s[n / 2];
+        d[n - 1] = s[n - 1];
+    }
+    return d + n;
 }
 
-void put_c(char c) {
-    if (staged == kStage) flush_stage();
-    stage[staged++] = c;
+constexpr std::array<unsigned long long, 20> POW10 = [] {
+    std::array<unsigned long long, 20> t{};
+    unsigned long long p = 1;
+    for (unsigned long long &e : t) {
+        e = p;
+        p *= 10;
+    }
+    return t;
+}();
+
+// The digits of v at p, as many as it has (20 at most); returns their end.
+inline char *put_digits(char *p, unsigned long long v) {
+    size_t n = 1;
+    while (n < POW10.size() && v >= POW10[n])
+        n++;
+    char *e = p + n;
+    char *q = e;
+    do {
+        *--q = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return e;
+}
+
+inline char *put_signed(char *p, long long v) {
+    if (v < 0) *p++ = '-';
+    return put_digits(p, v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v));
 }
 
 // Where a value may start; writes the comma it needs. False: it is dropped.
@@ -126,7 +205,7 @@ bool value_start() {
 void value_done() {
     if (w.level != 0) return;
     put_c('\n');
-    flush_stage();
+    hand_over();
 }
 
 void begin(cont k, char open) {
@@ -297,43 +376,22 @@ bool key_due() {
     return w.kind[top] == cont::object && !w.want_value;
 }
 
-// Copies s to p, up to stop; returns the end, or nullptr when s did not fit.
-char *copy_upto(char *p, char *stop, const char *s) {
-    while (*s) {
-        if (p == stop) return nullptr;
-        *p++ = *s++;
-    }
-    return p;
-}
+// Keys and words are short: a piece with one of at most kPiece bytes is put
+// together in place in the window, a longer one is written in parts.
+constexpr size_t kPiece = 160;
 
-// Assembles the comma, the quoted name and the colon at p; nullptr when they
-// do not fit before stop. The key is due.
-char *assemble_key(char *p, char *stop, const char *k, const char *suffix) {
-    int top = w.level - 1;
-    if (w.has_member[top]) *p++ = ',';
+// The comma, the quoted name (k and suffix, kn and sn bytes) and the colon at p;
+// returns their end. The key is due, and room made for kn + sn + 4 bytes.
+inline char *put_key(char *p, const char *k, size_t kn, const char *suffix, size_t sn) {
+    bool &has = w.has_member[w.level - 1];
+    *p = ',';
+    p += has;
+    has = true;
     *p++ = '"';
-    p = copy_upto(p, stop, k);
-    if (p) p = copy_upto(p, stop, suffix);
-    if (!p || stop - p < 2) return nullptr;
+    p = copy_short(p, k, kn);
+    p = copy_short(p, suffix, sn);
     *p++ = '"';
     *p++ = ':';
-    return p;
-}
-
-// Digits of v written backwards ending at end; returns the start.
-char *format_unsigned(unsigned long long v, char *end) {
-    char *p = end;
-    do {
-        *--p = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    return p;
-}
-
-char *format_signed(long long v, char *end) {
-    unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    char *p = format_unsigned(u, end);
-    if (v < 0) *--p = '-';
     return p;
 }
 
@@ -359,93 +417,80 @@ void key(const char *k) {
     key(k, "");
 }
 
-// Keys are short: the comma, the quoted name and the colon are put together in
-// place at the end of the stage.
-constexpr size_t kPiece = 160;
-
 void key(const char *k, const char *suffix) {
     if (!key_due()) return;
-    int top = w.level - 1;
-    bool comma = w.has_member[top];
-    char *buf = room(kPiece);
-    char *p = assemble_key(buf, buf + kPiece, k, suffix);
-    w.has_member[top] = true;
+    size_t kn = strlen(k);
+    size_t sn = *suffix ? strlen(suffix) : 0;
     w.want_value = true;
-    if (p) {
-        commit(p);
+    if (kn + sn <= kPiece) {
+        commit(put_key(room(kn + sn + 4), k, kn, suffix, sn));
         return;
     }
-    // Longer than the room: in parts.
-    out(comma ? ",\"" : "\"");
-    out(k);
-    out(suffix);
-    out("\":");
+    out(w.has_member[w.level - 1] ? ",\"" : "\"");
+    w.has_member[w.level - 1] = true;
+    out(k, kn);
+    out(suffix, sn);
+    out("\":", 2);
 }
 
 // The member and its value in one piece, as the most common members are.
 void key_number(const char *k, long long v) {
-    char *buf = key_due() ? room(kPiece + 24) : nullptr;
-    char *p = buf ? assemble_key(buf, buf + kPiece, k, "") : nullptr;
-    if (!p) {
+    size_t kn = key_due() ? strlen(k) : kPiece + 1;
+    if (kn > kPiece) {
         key(k);
         number(v);
         return;
     }
-    char digits[24];
-    char *end = digits + sizeof digits;
-    char *d = format_signed(v, end);
-    while (d < end)
-        *p++ = *d++;
-    w.has_member[w.level - 1] = true;
-    commit(p);
+    char *p = put_key(room(kn + 4 + 20), k, kn, "", 0);
+    commit(put_signed(p, v));
 }
 
 void key_word(const char *k, const char *v) {
-    char *buf = key_due() ? room(2 * kPiece) : nullptr;
-    char *const stop = buf + 2 * kPiece - 1;
-    char *p = buf ? assemble_key(buf, stop, k, "") : nullptr;
-    if (p) {
-        *p++ = '"';
-        p = copy_upto(p, stop, v);
-    }
-    if (!p) {
+    size_t kn = key_due() ? strlen(k) : kPiece + 1;
+    size_t vn = kn <= kPiece ? strlen(v) : 0;
+    if (kn > kPiece || vn > kPiece) {
         key(k);
         word(v);
         return;
     }
+    char *p = put_key(room(kn + vn + 6), k, kn, "", 0);
     *p++ = '"';
+    p = copy_short(p, v, vn);
+    *p++ = '"';
+    commit(p);
+}
+
+char *members_begin() {
+    if (!key_due()) return nullptr;
+    char *p = room(kMembersRoom + 1);
+    *p = ',';
+    return p + w.has_member[w.level - 1];
+}
+
+void members_end(char *p) {
     w.has_member[w.level - 1] = true;
     commit(p);
 }
 
+char *put_number(char *p, long long v) {
+    return put_signed(p, v);
+}
+
 void number(long long v) {
     if (!value_start()) return;
-    char buf[24];
-    char *end = buf + sizeof buf;
-    char *p = format_signed(v, end);
-    out(p, static_cast<size_t>(end - p));
+    commit(put_signed(room(20), v));
     value_done();
 }
 
 void unsigned_number(unsigned long long v) {
     if (!value_start()) return;
-    char buf[24];
-    char *end = buf + sizeof buf;
-    char *p = format_unsigned(v, end);
-    out(p, static_cast<size_t>(end - p));
+    commit(put_digits(room(20), v));
     value_done();
 }
 
 void raw(const char *s, size_t n) {
     if (!value_start()) return;
-    if (n <= kPiece) {
-        char *p = room(n);
-        for (size_t i = 0; i < n; i++)
-            *p++ = s[i];
-        commit(p);
-    } else {
-        out(s, n);
-    }
+    out(s, n);
     value_done();
 }
 
@@ -463,16 +508,17 @@ void null() {
 
 void word(const char *s) {
     if (!value_start()) return;
-    char *buf = room(kPiece);
-    char *p = copy_upto(buf + 1, buf + kPiece - 1, s);
-    if (p) {
-        buf[0] = '"';
+    size_t n = strlen(s);
+    if (n <= kPiece) {
+        char *p = room(n + 2);
+        *p++ = '"';
+        p = copy_short(p, s, n);
         *p++ = '"';
         commit(p);
-    } else { // longer than the room: in parts
-        out("\"");
-        out(s);
-        out("\"");
+    } else {
+        out("\"", 1);
+        out(s, n);
+        out("\"", 1);
     }
     value_done();
 }
@@ -533,7 +579,7 @@ void hex_piece(const void *p, size_t n) {
     if (!w.in_string || !w.in_hex || w.string_dropped) return;
     const std::array<char, 512> &pairs = w.hex_upper ? HEX_UPPER : HEX_LOWER;
     const unsigned char *b = static_cast<const unsigned char *>(p);
-    char buf[1024];
+    char buf[kStage];
     while (n > 0) {
         size_t k = n < sizeof buf / 2 ? n : sizeof buf / 2;
         for (size_t i = 0; i < k; i++)
@@ -612,7 +658,7 @@ void end_line(const char *error) {
 }
 
 void reset() {
-    flush_stage();
+    hand_over();
     w = writer_state{};
 }
 

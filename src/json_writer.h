@@ -33,6 +33,16 @@ void key(const char *k, const char *suffix);
 void key_number(const char *k, long long v);
 void key_word(const char *k, const char *v);
 
+// Members the caller puts together in place, as a table of them: members_begin
+// gives room for kMembersRoom bytes after the comma that is due, members_end(p)
+// takes what was written up to p, `"key":value` pairs joined by commas, nothing
+// to escape. Nothing else is written in between. nullptr where no key is due.
+constexpr size_t kMembersRoom = 512;
+char *members_begin();
+void members_end(char *p);
+// The digits of v at p, as number() writes them (20 bytes at most); their end.
+char *put_number(char *p, long long v);
+
 void number(long long v);
 void unsigned_number(unsigned long long v);
 void boolean(bool b);

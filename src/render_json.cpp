@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -87,31 +86,64 @@ void on_diagnostic(string text, bool fatal) {
     s.ended = true;
 }
 
+// Writes the N - 1 bytes of a literal at p; returns their end.
+template <size_t N> char *put(char *p, const char (&s)[N]) {
+    memcpy(p, s, N - 1);
+    return p + N - 1;
+}
+
+// A word (an identifier) of up to kWord bytes, quoted, at p; null for none.
+constexpr size_t kWord = 200;
+char *put_word(char *p, string word, size_t n) {
+    if (!word) return put(p, "null");
+    *p++ = '"';
+    memcpy(p, word, n);
+    p += n;
+    *p++ = '"';
+    return p;
+}
+
 void two_digits(char *w, int v) {
     w[0] = static_cast<char>('0' + v / 10 % 10);
     w[1] = static_cast<char>('0' + v % 10);
 }
 
 // "YYYY-MM-DDThh:mm:ssZ" into out[20]; false where the time has no calendar form
-// of four-digit years (the times of the input end in 2242).
+// of four-digit years (the times of the input end in 2242). The proleptic
+// Gregorian calendar, as gmtime has it, from the days since 1970 (the
+// civil-from-days conversion of H. Hinnant's "chrono-compatible low-level date
+// algorithms"): plain arithmetic, where gmtime_r takes a lock and walks tables.
 bool iso8601(long long seconds, char *out) {
-    time_t t = static_cast<time_t>(seconds);
-    struct tm tm;
-    if (gmtime_r(&t, &tm) == nullptr) return false;
-    int year = tm.tm_year + 1900;
-    if (year < 0 || year > 9999) return false;
+    // 0000-01-01T00:00:00Z and 9999-12-31T23:59:59Z
+    if (seconds < -62167219200ll || seconds > 253402300799ll) return false;
+    long long days = seconds / 86400;
+    long long rem = seconds % 86400;
+    if (rem < 0) {
+        rem += 86400;
+        days--;
+    }
+    long long z = days + 719468; // days since 0000-03-01
+    long long era = (z >= 0 ? z : z - 146096) / 146097;
+    long long doe = z - era * 146097;                                 // [0, 146096]
+    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
+    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);         // [0, 365]
+    long long mp = (5 * doy + 2) / 153;                               // [0, 11], from March
+    int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    int year = static_cast<int>(yoe + era * 400 + (month <= 2));
+    int secs = static_cast<int>(rem);
     two_digits(out, year / 100);
     two_digits(out + 2, year % 100);
     out[4] = '-';
-    two_digits(out + 5, tm.tm_mon + 1);
+    two_digits(out + 5, month);
     out[7] = '-';
-    two_digits(out + 8, tm.tm_mday);
+    two_digits(out + 8, day);
     out[10] = 'T';
-    two_digits(out + 11, tm.tm_hour);
+    two_digits(out + 11, secs / 3600);
     out[13] = ':';
-    two_digits(out + 14, tm.tm_min);
+    two_digits(out + 14, secs / 60 % 60);
     out[16] = ':';
-    two_digits(out + 17, tm.tm_sec);
+    two_digits(out + 17, secs % 60);
     out[19] = 'Z';
     return true;
 }
@@ -141,6 +173,49 @@ void packet_begin(bool new_format) {
 
 void packet_header(int tag, const emit::named &name, int len, bool partial) {
     begin_line(kPacket);
+    // The members every packet starts with, written at once.
+    string id = name.id ? name.id : "unknown";
+    size_t idn = strlen(id);
+    std::array<string, 7> keys{"tag", "name", "header", "depth"};
+    int n = 4;
+    if (s.decrypted > 0) keys[n++] = "decrypted";
+    if (partial) {
+        keys[n++] = "length";
+        keys[n++] = "partial";
+    } else if (tag == 8) {
+        // as the text listing: compressed data shows no length
+    } else if (len == -1) {
+        keys[n++] = "until_eof";
+    } else {
+        keys[n++] = "length";
+    }
+    if (char *p = idn <= kWord ? first_members(keys.data(), n) : nullptr) {
+        p = put(p, "\"tag\":");
+        p = json::put_number(p, tag);
+        p = put(p, ",\"name\":");
+        p = put_word(p, id, idn);
+        p = s.new_format ? put(p, ",\"header\":\"new\"") : put(p, ",\"header\":\"old\"");
+        p = put(p, ",\"depth\":");
+        p = json::put_number(p, chain_level());
+        if (s.decrypted > 0) {
+            p = put(p, ",\"decrypted\":");
+            p = json::put_number(p, s.decrypted);
+        }
+        if (partial) {
+            p = put(p, ",\"length\":");
+            p = json::put_number(p, len);
+            p = put(p, ",\"partial\":true");
+        } else if (tag == 8) {
+            // no length
+        } else if (len == -1) {
+            p = put(p, ",\"until_eof\":true");
+        } else {
+            p = put(p, ",\"length\":");
+            p = json::put_number(p, len);
+        }
+        json::members_end(p);
+        return;
+    }
     number_member("tag", tag);
     word_member("name", name.id ? name.id : "unknown");
     word_member("header", s.new_format ? "new" : "old");
@@ -184,6 +259,23 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
     if (!in_line()) return;
     open_list(list::subpackets);
     push(static_cast<int>(emit::group::subpacket), nullptr, is_preference(type));
+    // The members every subpacket starts with, written at once: a keyring has
+    // several subpackets in every signature.
+    static constexpr std::array<string, 5> KEYS = {"type", "name", "critical", "area", "length"};
+    string id = name && name->id ? name->id : nullptr;
+    size_t idn = id ? strlen(id) : 0;
+    if (char *p = idn <= kWord ? first_members(KEYS.data(), KEYS.size()) : nullptr) {
+        p = put(p, "\"type\":");
+        p = json::put_number(p, type);
+        p = put(p, ",\"name\":");
+        p = put_word(p, id, idn);
+        p = critical ? put(p, ",\"critical\":true") : put(p, ",\"critical\":false");
+        p = a == emit::area::hashed ? put(p, ",\"area\":\"hashed\"") : put(p, ",\"area\":\"unhashed\"");
+        p = put(p, ",\"length\":");
+        p = json::put_number(p, len);
+        json::members_end(p);
+        return;
+    }
     number_member("type", type);
     member("name");
     symbol(name);
@@ -299,8 +391,8 @@ void mpi(emit::field f, int bits) {
 void time(emit::field f, long long seconds) {
     if (!member(f.key)) return;
     json::number(seconds);
-    char iso[20];
-    if (iso8601(seconds, iso) && member(f.key, "_utc")) json::text(iso, sizeof iso);
+    char iso[21] = {};
+    if (iso8601(seconds, iso) && member(f.key, "_utc")) json::word(iso);
 }
 
 void text(emit::field f, string word) {

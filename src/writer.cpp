@@ -77,6 +77,31 @@ void out_commit(char *w) {
     put_run(scratch, static_cast<size_t>(w - scratch));
 }
 
+char *out_window(size_t need, char **end) {
+#ifdef __GLIBC__
+    FILE *f = stdout;
+    // A line-buffered or unbuffered stream keeps its write end at its base.
+    if (f->_IO_write_end - f->_IO_write_base < static_cast<ptrdiff_t>(need)) return nullptr;
+    if (f->_IO_write_end - f->_IO_write_ptr < static_cast<ptrdiff_t>(need)) fflush_unlocked(f);
+    if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(need)) {
+        *end = f->_IO_write_end;
+        return f->_IO_write_ptr;
+    }
+#else
+    (void)need;
+    (void)end;
+#endif
+    return nullptr;
+}
+
+void out_advance(char *w) {
+#ifdef __GLIBC__
+    stdout->_IO_write_ptr = w;
+#else
+    (void)w;
+#endif
+}
+
 void put_chr(int c) {
     putc_unlocked(c, stdout);
 }

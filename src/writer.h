@@ -11,6 +11,14 @@ constexpr std::size_t kLineRoom = 256;
 char *out_reserve();
 void out_commit(char *w);
 
+// For a writer that puts its own pieces together (the JSON writer): room for at
+// least need bytes straight in stdout's buffer, the buffer written out first when
+// it holds less; the room ends at *end. nullptr where the stream lends none (not
+// fully buffered, or a buffer smaller than need). out_advance(w) takes what was
+// written up to w; nothing else may write to stdout in between.
+char *out_window(std::size_t need, char **end);
+void out_advance(char *w);
+
 // Digits of v as %lld prints them, written backwards ending at end (20 bytes
 // at most before it); returns the start.
 inline char *format_int(long long v, char *end) {
