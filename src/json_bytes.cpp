@@ -65,7 +65,7 @@ void place(string key) {
         return;
     }
     if (!json_frames::in_line()) {
-        own_line(key);
+        own_line(s.undecoded ? "undecoded" : "unreported");
         return;
     }
     json_frames::member(key, "_bytes");
