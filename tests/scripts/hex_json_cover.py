@@ -11,9 +11,14 @@ with --fingerprint --offsets:
   * a packet's header_bytes start with a header octet of its tag and hold
     exactly its header (its offset and header_length under --offsets); a
     subpacket's hold its length octets and type, as its length says;
+  * the spans, in document order, are the runs the text form shows under its
+    lines, in order (level, offset, length with its elided count): both
+    renderers place the bytes the same way;
   * every line validates against docs/json.schema.json (python3-jsonschema);
   * without the spans and the bytes lines the JSON is the JSON without --hex,
     and status and standard error are the same.
+The decryption fixtures, whose encrypted data shows nowhere, are held to the
+last three alone.
 Usage: hex_json_cover.py QUELPIX_BINARY
 """
 import json
@@ -27,6 +32,17 @@ import hex_cover  # noqa: E402  the fixtures and the stream helpers
 SCHEMA = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
                       "docs", "json.schema.json")
 SPAN = re.compile(r"_bytes(_[0-9]+)?$")
+DEC = os.path.join(hex_cover.DATA, "dec")
+FUZZ = os.path.join(os.path.dirname(os.path.dirname(hex_cover.DATA)), "fuzz")
+# Decrypted layers: their packets' spans stand at the levels of the decrypted data.
+DECRYPT = [
+    ("SEIPD v1 with ZIP inside, session key", "dec/fixed/v1-zip.pgp",
+     ["-l", "--session-key-file", os.path.join(FUZZ, "session.key")]),
+    ("SEIPD v2 GCM with ZLIB inside, session key", "dec/fixed/v2-gcm-zlib.pgp",
+     ["--modern", "--session-key-file", os.path.join(FUZZ, "session.key")]),
+    ("OCB in chunks, passphrase", "dec/v2-ocb-chunks.pgp", ["-l", "--passphrase-file", os.path.join(DEC, "pw.txt")]),
+    ("five layers, passphrase", "dec/nested5.pgp", ["--passphrase-file", os.path.join(DEC, "pw.txt")]),
+]
 
 
 def validator():
@@ -88,7 +104,28 @@ def check_headers(found, offsets):
                 raise AssertionError("subpacket header_bytes %s for %r" % (s["hex"], holder))
 
 
-def check(binary, name, data, args, check_schema):
+def text_runs(out):
+    """(level, offset, length) of the rows under each line of the text form."""
+    runs, cur = [], None
+    for line in out.decode("latin-1").split("\n"):
+        m = hex_cover.ROW.match(line)
+        e = None if m else hex_cover.ELIDED.match(line)
+        if m or e:
+            g = m or e
+            n = len(bytes.fromhex(m.group(3).replace(" ", ""))) if m else int(e.group(3))
+            if cur is None:
+                cur = [int(g.group(1) or 0), int(g.group(2)), 0]
+            cur[2] += n
+            continue
+        if cur:
+            runs.append(tuple(cur))
+        cur = None
+    if cur:
+        runs.append(tuple(cur))
+    return runs
+
+
+def check(binary, name, data, args, check_schema, cover=True):
     base = hex_cover.dearmor(data) if data[:1] == b"-" else data
     st, out, err = hex_cover.run(binary, args + ["--json", "--hex"], data)
     pst, pout, perr = hex_cover.run(binary, args + ["--json"], data)
@@ -110,6 +147,11 @@ def check(binary, name, data, args, check_schema):
     if stripped != plain:
         raise AssertionError("without its spans the JSON differs from --json's")
     check_headers(found, "--offsets" in args)
+    _, tout, _ = hex_cover.run(binary, args + ["--hex"], data)
+    if [(s["depth"], s["offset"], s["length"]) for _, s, _ in found] != text_runs(tout):
+        raise AssertionError("the spans are not the runs of the text form")
+    if not cover:
+        return
     runs = {}
     for key, s, _ in found:
         if s["length"] == 0 or len(s["hex"]) // 2 + s["elided"] != s["length"]:
@@ -152,6 +194,15 @@ def main():
                 except (AssertionError, ValueError, KeyError) as e:
                     print("FAIL: %s: %s" % (label, e))
                     failures += 1
+    for name, path, args in DECRYPT:
+        for more in ([], ["--offsets"]):
+            label = "%s (%s)" % (name, " ".join(["-u"] + args + more))
+            total += 1
+            try:
+                check(binary, label, hex_cover.fixture(path), ["-u"] + args + more, v, cover=False)
+            except (AssertionError, ValueError, KeyError) as e:
+                print("FAIL: %s: %s" % (label, e))
+                failures += 1
     print("%d of %d runs passed" % (total - failures, total))
     return 1 if failures else 0
 
