@@ -83,7 +83,9 @@ bool claim(string key, string suffix, member_out &m) {
     if (f_.top < 0) return false;
     frame &f = f_.frames[f_.top];
     close_list(f);
-    uint64_t bit = uint64_t{1} << ((reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) % 61);
+    // A multiplicative hash: where the linker puts the literals matters less than to a modulus.
+    uint64_t h = (reinterpret_cast<uintptr_t>(key) ^ reinterpret_cast<uintptr_t>(suffix)) * 0x9E3779B97F4A7C15ull;
+    uint64_t bit = uint64_t{1} << (h >> 58);
     int seen = 0;
     if (f.seen & bit) {
         for (int i = 0; i < f.nkeys; i++)

@@ -370,7 +370,8 @@ void size(emit::field f, long long n) {
 // A version that opens its line (dash_open) is one line with what follows it.
 void version(emit::version_form form, int v) {
     number_member("version", v);
-    if (form != emit::version_form::dash_open) at("version");
+    if (opt.hex && form != emit::version_form::dash_open) [[unlikely]]
+        json_bytes::place("version");
 }
 
 void note(emit::note_id n) {
