@@ -82,3 +82,13 @@ b4 0b   # user ID, 11 bytes
 --- stderr
 quelpix: unexpected end of file.
 --- end
+
+### name: a decrypted layer: its packets' spans count in the plaintext, at level 1; the encrypted bytes show nowhere
+### args: -u -l --json --hex --session-key 7:000102030405060708090A0B0C0D0E0F {in}
+--- input file dec/fixed/v1.pgp
+--- stdout
+{"tag":18,"name":"seipd","header":"new","depth":0,"length":60,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"D23C","elided":0},"version":1,"version_bytes":{"depth":0,"offset":2,"length":1,"hex":"01","elided":0},"mdc_block":true,"opened_with":{"sym_alg":{"id":7,"name":"aes128"},"source":"session_key","index":1},"integrity":{"check":"mdc"}}
+{"tag":11,"name":"literal_data","header":"new","depth":1,"decrypted":1,"length":17,"header_bytes":{"depth":1,"offset":0,"length":2,"hex":"CB11","elided":0},"format":"UTF-8 text","format_bytes":{"depth":1,"offset":2,"length":1,"hex":"75","elided":0},"filename":"f","filename_bytes":{"depth":1,"offset":3,"length":2,"hex":"0166","elided":0},"modified_time":1600000000,"modified_time_utc":"2020-09-13T12:26:40Z","modified_time_bytes":{"depth":1,"offset":5,"length":4,"hex":"5F5E1000","elided":0},"literal":"one\\r\\ntwo\\r\\n","literal_bytes":{"depth":1,"offset":9,"length":10,"hex":"6F6E650D0A74776F0D0A","elided":0}}
+{"decrypted_end":18,"result":"good"}
+{"end":"complete"}
+--- end
