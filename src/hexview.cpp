@@ -256,6 +256,14 @@ void at_exit() {
     show();
 }
 
+// Outside the text listing the sink takes each run, and the bytes before it.
+void hand_over(bool text) {
+    if (text)
+        show();
+    else if (undecoded_sink && cur.total > 0)
+        undecoded_sink();
+}
+
 } // namespace
 
 namespace hexview {
@@ -290,21 +298,19 @@ void undecoded(int len) {
     // Whatever was read since the line before is that line's.
     sync();
     bool text = emit::text_mode();
-    if (text) show();
+    hand_over(text);
     cur.undecoded = true;
     if (opt.hex && !opt.p) cur.keep = std::max(cur.total, ELIDED_KEEP);
     pass(len);
     sync();
-    if (text)
-        show();
-    else if (undecoded_sink)
-        undecoded_sink();
+    hand_over(text);
 }
 
 void finish() {
-    if (chain_level() != 0 || !(top_reader() == binary_reader) || !emit::text_mode()) return;
+    if (chain_level() != 0 || !(top_reader() == binary_reader)) return;
+    bool text = emit::text_mode();
     sync();
-    show();
+    hand_over(text);
     cur.undecoded = true;
     if (!opt.p) cur.keep = ELIDED_KEEP;
     const byte *p;
@@ -316,11 +322,23 @@ void finish() {
             break;
     }
     sync();
-    show();
+    hand_over(text);
 }
 
 void set_undecoded_sink(undecoded_fn f) {
     undecoded_sink = f;
+}
+
+span pending() {
+    sync();
+    span s;
+    s.level = chain_level();
+    uint64_t end = chain_pos();
+    s.offset = end >= cur.total ? end - cur.total : 0;
+    s.length = cur.total;
+    s.shown = cur.held + cur.spilled;
+    s.undecoded = cur.undecoded;
+    return s;
 }
 
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx) {

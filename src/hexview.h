@@ -16,7 +16,8 @@
 // first 64 KiB waits in a temporary file: memory stays bounded whatever the
 // field's length.
 //
-// The text renderer calls these behind one test of opt.hex per report.
+// The text renderer calls these behind one test of opt.hex per report; the
+// JSON renderer (json_bytes.cpp) the same way, placing the bytes in members.
 #pragma once
 
 #include "quelpix.h"
@@ -41,8 +42,8 @@ void elide();
 void undecoded(int len);
 
 // The listing has ended before its binary input (a packet that runs to the end
-// of the input, its decoder done early): the rest is read and shown as not
-// decoded. Armor and compressed data are not read on: their readers would
+// of the input, its decoder done early): the rest is read and shown (or given
+// to the sink) as not decoded. Armor and compressed data are not read on: their readers would
 // give diagnostics the listing does not.
 void finish();
 
@@ -60,8 +61,12 @@ struct span {
     bool undecoded;
 };
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx);
-// Told, outside the text listing, when an undecoded run has been read: it
-// takes the run's bytes with take() (a run nobody takes goes to the next take).
+// What take() would give now, its bytes left in place.
+span pending();
+// Told, outside the text listing, when an undecoded run has been read, and
+// before it when bytes no report took came first (span.undecoded false): it
+// takes them with take() (a run nobody takes goes to the next take). finish()
+// tells it too, of the bytes left after the listing.
 using undecoded_fn = void (*)();
 void set_undecoded_sink(undecoded_fn f);
 

@@ -23,6 +23,8 @@ constexpr int kChunk = -4;
 constexpr int kChainChunk = -5;
 // The line that ends a decrypted layer (--session-key and the like).
 constexpr int kDecryptedEnd = -6;
+// A line of bytes that no other line holds (--hex).
+constexpr int kBytes = -7;
 // A key block subpacket's packets (--modern) stand in objects of its group's kind.
 constexpr int kKeyBlock = static_cast<int>(emit::group::key_block);
 

@@ -3,6 +3,8 @@
 #include "emit.h"
 
 #include "chain.h"
+#include "hexview.h"
+#include "json_bytes.h"
 #include "json_frames.h"
 #include "json_writer.h"
 
@@ -39,6 +41,22 @@ struct state {
 };
 
 state s;
+
+// Under --hex the bytes a report read follow its member, as KEY_bytes.
+inline void at(string key) {
+    if (opt.hex) [[unlikely]]
+        json_bytes::place(key);
+}
+
+// An elided part is read for its bytes alone: not an undecoded run.
+inline void elided(int len) {
+    if (opt.hex) [[unlikely]]
+        hexview::elide();
+    pass(len);
+}
+
+// The parts of a field given in parts, up to its close.
+string parts_key;
 
 void write_warnings() {
     for (int i = 0; i < s.npending; i++) {
@@ -81,6 +99,7 @@ void on_diagnostic(string text, bool fatal) {
     parts_end();
     json::cut_line();
     forget();
+    if (opt.hex) json_bytes::cut();
     write_warnings();
     json::end_line(text);
     s.ended = true;
@@ -155,6 +174,7 @@ namespace render_json {
 void start() {
     emit::render = emit::render_mode::json;
     set_diag_hook(on_diagnostic);
+    if (opt.hex) json_bytes::start();
 }
 
 void finish() {
@@ -214,6 +234,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
             p = json::put_number(p, len);
         }
         json::members_end(p);
+        at("header");
         return;
     }
     number_member("tag", tag);
@@ -233,6 +254,7 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
     } else {
         number_member("length", len);
     }
+    at("header");
 }
 
 // A chunk's object stays open for its offset (--offsets), up to the next chunk.
@@ -245,6 +267,7 @@ void chunk(int len, bool) {
     open_list(list::chunks);
     push(kChunk, nullptr);
     number_member("length", len);
+    at("header");
 }
 
 void packet_end() {
@@ -274,6 +297,7 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
         p = put(p, ",\"length\":");
         p = json::put_number(p, len);
         json::members_end(p);
+        at("header");
         return;
     }
     number_member("type", type);
@@ -283,6 +307,7 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
     json::boolean(critical);
     word_member("area", a == emit::area::hashed ? "hashed" : "unhashed");
     number_member("length", len);
+    at("header");
 }
 
 void attribute_begin(int type, const emit::named *name, int len) {
@@ -293,6 +318,7 @@ void attribute_begin(int type, const emit::named *name, int len) {
     member("name");
     symbol(name);
     number_member("length", len);
+    at("header");
 }
 
 void s2k_begin(int type, const emit::named &name, bool fields) {
@@ -301,6 +327,7 @@ void s2k_begin(int type, const emit::named &name, bool fields) {
     number_member("type", type);
     member("name");
     symbol(&name);
+    at("type");
     if (!fields) pop(static_cast<int>(emit::group::s2k));
 }
 
@@ -308,6 +335,7 @@ void hash_material_begin(int n) {
     if (!in_line()) return;
     push(static_cast<int>(emit::group::hash_material), "hash_material");
     number_member("length", n);
+    at("length");
 }
 
 void group_begin(emit::group g) {
@@ -327,6 +355,16 @@ void group_end(emit::group g) {
 
 // ---- fields ----
 
+namespace {
+
+void at_value(int id, const emit::named *name, string key) {
+    if (!in_line()) return;
+    table_value(id, name);
+    at(key);
+}
+
+} // namespace
+
 void value(value_kind k, int id, const emit::named *name) {
     switch (k) {
     case value_kind::key_flag:
@@ -342,10 +380,25 @@ void value(value_kind k, int id, const emit::named *name) {
             break;
         }
         member(emit::VALUE_FIELDS[static_cast<int>(k)].key);
-        break;
-    default: member(emit::VALUE_FIELDS[static_cast<int>(k)].key); break;
+        at_value(id, name, emit::VALUE_FIELDS[static_cast<int>(k)].key);
+        return;
+    default:
+        member(emit::VALUE_FIELDS[static_cast<int>(k)].key);
+        at_value(id, name, emit::VALUE_FIELDS[static_cast<int>(k)].key);
+        return;
     }
     if (!in_line()) return;
+    // A list element holds its bytes itself: the first flag of an octet has them.
+    if (opt.hex && json_bytes::waiting()) [[unlikely]] {
+        json::begin_object();
+        json::key_number("id", id);
+        json::key("name");
+        symbol(name);
+        json::key("id_bytes");
+        json_bytes::value();
+        json::end_object();
+        return;
+    }
     table_value(id, name);
 }
 
@@ -364,9 +417,10 @@ void bytes(emit::field f, emit::body form, int len) {
     case emit::body::elided:
         member(f.key, "_length");
         json::number(len);
-        skip(len);
+        elided(len);
         break;
     }
+    at(f.key);
 }
 
 void mpi(emit::field f, int bits) {
@@ -383,9 +437,10 @@ void mpi(emit::field f, int bits) {
         json::key("hex");
         hex_body(n);
     } else {
-        skip(n);
+        elided(n);
     }
     json::end_object();
+    at(f.key);
 }
 
 void time(emit::field f, long long seconds) {
@@ -393,39 +448,50 @@ void time(emit::field f, long long seconds) {
     json::number(seconds);
     char iso[21] = {};
     if (iso8601(seconds, iso) && member(f.key, "_utc")) json::word(iso);
+    at(f.key);
 }
 
 void text(emit::field f, string word) {
     word_member(f.key, word);
+    at(f.key);
 }
 
 void size(emit::field f, long long n) {
     if (member(f.key, "_length")) json::number(n);
+    at(f.key);
 }
 
-void version(emit::version_form, int v) {
+// A version that opens its line (dash_open) is one line with what follows it.
+void version(emit::version_form form, int v) {
     number_member("version", v);
+    if (opt.hex && form != emit::version_form::dash_open) [[unlikely]]
+        json_bytes::place("version");
 }
 
 void note(emit::note_id n) {
     if (member(emit::NOTES[static_cast<int>(n)].key)) json::boolean(true);
+    at(emit::NOTES[static_cast<int>(n)].key);
 }
 
 void note(emit::note_id n, int v) {
     number_member(emit::NOTES[static_cast<int>(n)].key, v);
+    at(emit::NOTES[static_cast<int>(n)].key);
 }
 
 void s2k_count(int count, int coded) {
     number_member("count", count);
     number_member("coded_count", coded);
+    at("count");
 }
 
 void valid_days(int days) {
     number_member("valid_days", days);
+    at("valid_days");
 }
 
 void open(emit::field f) {
     parts_begin(f.key);
+    parts_key = f.key;
 }
 
 void part(string word) {
@@ -440,6 +506,8 @@ void part_unknown_flag(int which, int v) {
 
 void close() {
     parts_end();
+    if (parts_key) at(parts_key);
+    parts_key = nullptr;
 }
 
 // ---- positions and computed facts ----
@@ -449,6 +517,7 @@ void offset(const emit::position &p) {
     if (!member("offset")) return;
     json::unsigned_number(p.start);
     number_member("header_length", p.header);
+    at("offset");
 }
 
 // A line of its own: the packet it was part of has been written long before.
@@ -475,10 +544,12 @@ void chain_chunks_dropped(uint64_t n) {
 void fingerprint(const byte *fpr, int len, const byte *key_id) {
     if (member("fingerprint")) json::hex(fpr, static_cast<size_t>(len), true);
     if (member("key_id")) json::hex(key_id, 8, true);
+    at("fingerprint");
 }
 
 void no_fingerprint(string why) {
     if (member("fingerprint_not_computed")) json::text(why);
+    at("fingerprint");
 }
 
 // ---- decryption ----
@@ -490,6 +561,7 @@ void key_result(emit::key_outcome o, bool, int index, string why) {
     word_member("key_result", WORDS[static_cast<int>(o)]);
     if (o == key_outcome::opened_by || o == key_outcome::unwrapped_by) number_member("key_passphrase", index);
     if (o == key_outcome::not_tried && why && member("key_not_tried")) json::text(why);
+    at("key_result");
 }
 
 void opened_with(int sym, const emit::named *name, emit::key_source from, int index) {
@@ -500,6 +572,7 @@ void opened_with(int sym, const emit::named *name, emit::key_source from, int in
     json::key_word("source", from == emit::key_source::passphrase ? "passphrase" : "session_key");
     json::key_number("index", index);
     json::end_object();
+    at("opened_with");
 }
 
 void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk) {
@@ -513,6 +586,7 @@ void integrity_check(emit::integrity i, int aead, const emit::named *name, long 
         json::key_number("chunk_length", chunk);
     }
     json::end_object();
+    at("integrity");
 }
 
 // The encrypted packet's line ends; the decrypted packets are lines of their own.
@@ -537,6 +611,7 @@ void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks)
     word_member("result", WORDS[static_cast<int>(r)]);
     if (r == decrypt_result::good && aead) number_member("chunks", chunks);
     if (r == decrypt_result::bad_tag) number_member("bad_chunk", chunks);
+    at("decrypted_end");
     packet_end();
 }
 

@@ -1,6 +1,8 @@
 // render_json_modern: the members --modern adds to the JSON objects (docs/json.md).
 #include "emit.h"
 
+#include "hexview.h"
+#include "json_bytes.h"
 #include "json_frames.h"
 #include "json_writer.h"
 
@@ -28,6 +30,20 @@ string area_word(emit::area a) {
     return a == emit::area::hashed ? "hashed" : "unhashed";
 }
 
+// Under --hex the bytes a report read follow its member, as KEY_bytes.
+inline void at(string key) {
+    if (opt.hex) [[unlikely]]
+        json_bytes::place(key);
+}
+
+// The same inside an object written here, an element of a list.
+inline void at_element(string key) {
+    if (opt.hex && json_bytes::waiting()) [[unlikely]] {
+        json::key(key);
+        json_bytes::value();
+    }
+}
+
 } // namespace
 
 void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
@@ -51,6 +67,7 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
     } else {
         number_member("length", len);
     }
+    at("header");
 }
 
 void sized(emit::field f, emit::body form, long long n) {
@@ -58,15 +75,24 @@ void sized(emit::field f, emit::body form, long long n) {
     int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
     if (!in_line() || form == emit::body::elided) {
         if (member(f.key, "_length")) json::number(n);
+        // An elided part is read for its bytes alone: not an undecoded run.
+        if (opt.hex && in_line()) [[unlikely]] {
+            hexview::elide();
+            pass(len);
+            at(f.key);
+            return;
+        }
         skip(len);
         return;
     }
     member(f.key);
     hex_body(len);
+    at(f.key);
 }
 
 void number(emit::field f, long long v) {
     number_member(f.key, v);
+    at(f.key);
 }
 
 void cut(emit::field f, long long need, long long left) {
@@ -75,10 +101,12 @@ void cut(emit::field f, long long need, long long left) {
     json::key_number("length", need);
     json::key_number("left", left);
     json::end_object();
+    at(f.key);
 }
 
 void leftover(emit::field f, long long n) {
     if (member(f.key, "_leftover")) json::number(n);
+    at(f.key);
 }
 
 void disagree(emit::field f, long long got, string, long long want, string) {
@@ -87,6 +115,7 @@ void disagree(emit::field f, long long got, string, long long want, string) {
     json::key_number("value", got);
     json::key_number("expected", want);
     json::end_object();
+    at(f.key);
 }
 
 void curve(const emit::named *name, string dotted) {
@@ -97,6 +126,7 @@ void curve(const emit::named *name, string dotted) {
     json::key("oid");
     json::text(dotted);
     json::end_object();
+    at("curve");
 }
 
 void curve_octets(const byte *oid, int len) {
@@ -105,6 +135,7 @@ void curve_octets(const byte *oid, int len) {
     json::key("invalid_oid");
     json::hex(oid, static_cast<size_t>(len), true);
     json::end_object();
+    at("curve");
 }
 
 void curve_reserved(int len) {
@@ -112,12 +143,14 @@ void curve_reserved(int len) {
     json::begin_object();
     json::key_number("reserved_oid_length", len);
     json::end_object();
+    at("curve");
 }
 
 void kdf_begin(int n) {
     if (!in_line()) return;
     push(static_cast<int>(emit::group::kdf), "kdf");
     number_member("length", n);
+    at("length");
 }
 
 void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
@@ -128,20 +161,24 @@ void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::nam
     table_value(sym, sym_name);
     json::key("aead_alg");
     table_value(aead, aead_name);
+    at_element("suite_bytes");
     json::end_object();
 }
 
 void chunk_size(int c) {
     number_member("chunk_size_octet", c);
     if (c <= 16) number_member("chunk_length", 1LL << (c + 6));
+    at("chunk_size_octet");
 }
 
 void s2k_memory(int m) {
     number_member("memory_exponent", m);
+    at("memory_exponent");
 }
 
 void label_only(emit::field f) {
     if (member(f.key)) json::boolean(true);
+    at(f.key);
 }
 
 // Entries of the subpackets list that hold no subpacket.
@@ -153,6 +190,7 @@ void subpacket_empty(emit::area a) {
     json::key_number("length", 0);
     json::key("no_type");
     json::boolean(true);
+    at_element("header_bytes");
     json::end_object();
 }
 
@@ -165,6 +203,7 @@ void subpacket_overrun(emit::area a, long long n, long long left) {
     if (left >= 0) json::key_number("left_in_area", left);
     json::key("passed_over");
     json::boolean(true);
+    at_element("header_bytes");
     json::end_object();
 }
 
@@ -174,6 +213,7 @@ void area_overrun(emit::area a, long long n, long long left) {
     json::key_number("length", n);
     json::key_number("left", left);
     json::end_object();
+    at(a == emit::area::hashed ? "hashed_area_overrun" : "unhashed_area_overrun");
 }
 
 } // namespace render_json
