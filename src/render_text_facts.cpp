@@ -18,7 +18,7 @@ namespace {
 // The text of an offset line after its tabs, with its line end; at most
 // kOffsetLine bytes. There is one for every packet.
 constexpr int kOffsetLine = 96;
-char *offset_text(char *w, const emit::position &p) {
+[[gnu::always_inline]] inline char *offset_text(char *w, const emit::position &p) {
     w = append(w, "Offset - ");
     w = append_u64(w, p.start);
     w = append(w, " level ");
@@ -79,18 +79,21 @@ void chain_chunks_dropped(uint64_t n) {
 //   \tFingerprint - HEX
 //   \tKey ID - 0xHEX
 void fingerprint(const byte *fpr, int len, const byte *key_id) {
-    start();
     static constexpr char head[] = "Fingerprint - ", mid[] = "\n", kid[] = "Key ID - 0x";
-    char line[sizeof head + 64 + 1 + 8 + sizeof kid + 16 + 1];
-    char *w = append(line, head);
-    w = hex_upper_at(w, fpr, len);
-    w = append(w, mid);
-    int n = indent < 8 ? indent : 8;
-    memcpy(w, TABS, static_cast<size_t>(n));
-    w = append(w + n, kid);
-    w = hex_upper_at(w, key_id, 8);
-    *w++ = '\n';
-    put_mem(line, static_cast<int>(w - line));
+    constexpr int room = sizeof head + 64 + 1 + 8 + sizeof kid + 16 + 1;
+    line l;
+    l.put(room, [&](char *w) {
+        w = append(w, head);
+        w = hex_upper_at(w, fpr, len);
+        w = append(w, mid);
+        int n = indent < 8 ? indent : 8;
+        memcpy(w, TABS, static_cast<size_t>(n));
+        w = append(w + n, kid);
+        w = hex_upper_at(w, key_id, 8);
+        *w++ = '\n';
+        return w;
+    });
+    l.flush();
 }
 
 void no_fingerprint(string why) {
