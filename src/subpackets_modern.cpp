@@ -221,10 +221,10 @@ void key_block(frame &s) {
 }
 
 // A subpacket length: 1, 2 or 5 octets as packet lengths, never partial (RFC 9580 5.2.3.7).
+// The area's loop has found its first octet within the area.
 long long sub_len(frame &a) {
     constexpr emit::field LEN = {"subpacket_length", "Subpacket length"};
-    int b = a.u8(LEN);
-    if (b < 0) return -1;
+    int b = Getc();
     if (b < 192) return b;
     if (b < 255) {
         int c = a.u8(LEN);
