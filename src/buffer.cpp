@@ -37,9 +37,6 @@ int read_nothing(void *, byte *, unsigned int) {
 // The rest of the top buffer's state; its bytes and cursor are in chain.h.
 struct top_buffer {
     reader src{read_nothing, nullptr};
-    // Bytes handed out, on every level, before buf[0]; with next - buf, the
-    // count of every byte handed out so far. Kept per refill, not per byte.
-    uint64_t handed = 0;
     uint64_t mark = 0; // Getc_resetlen's count
     uint64_t level_start[MAX_LEVELS + 1] = {}; // each level's first count
     uint64_t level_base[MAX_LEVELS + 1] = {};  // where it began in the level below
@@ -55,13 +52,26 @@ struct top_buffer {
 top_buffer top;
 constexpr chain_detail::top_cursor &cur = chain_detail::cursor;
 
-uint64_t count() {
-    return top.handed + static_cast<uint64_t>(cur.next - cur.buf);
+// Bytes handed out, on every level, before buf[0]. The cursor keeps them as a
+// position of the current level (its origin), so that a refill moves one count.
+uint64_t handed() {
+    return cur.origin + top.level_start[cur.level];
 }
 
-// The cursor's origin follows the count before buf[0] and the level's start.
-void sync_origin() {
-    cur.origin = top.handed - top.level_start[cur.level];
+// With next - buf, the count of every byte handed out so far.
+uint64_t count() {
+    return handed() + static_cast<uint64_t>(cur.next - cur.buf);
+}
+
+// The level or its start has changed: the origin follows, the count stays.
+void set_origin(uint64_t handed_before) {
+    cur.origin = handed_before - top.level_start[cur.level];
+}
+
+// The bytes before next are handed out; buf starts after them.
+void restart_buffer() {
+    cur.origin += static_cast<uint64_t>(cur.next - cur.buf);
+    cur.next = cur.buf;
 }
 
 // The taps get the bytes handed out from this buffer before it changes; each
@@ -75,16 +85,19 @@ void tap_flush() {
 }
 
 // Refills the empty top buffer from the top reader; false at the end of the input.
-// Out of line, so that the byte primitives' common path saves no registers.
-[[gnu::noinline]] bool refill() {
+inline bool refill() {
     if (top.ntaps) [[unlikely]] tap_flush();
-    top.handed = count();
-    cur.next = cur.buf;
-    sync_origin();
+    restart_buffer();
     int n = top.src.read(cur.buf, BUFSIZE);
     if (n <= 0) return false;
     cur.avail = static_cast<unsigned int>(n);
     return true;
+}
+
+// Out of line for the one-byte primitives, so that their common path saves no
+// registers; Getc_bulk, called once a run, keeps it inline.
+[[gnu::noinline]] bool refill_byte() {
+    return refill();
 }
 
 } // namespace
@@ -92,7 +105,7 @@ void tap_flush() {
 chain_detail::top_cursor chain_detail::cursor;
 
 int Getc1() {
-    if (cur.avail == 0 && !refill()) [[unlikely]]
+    if (cur.avail == 0 && !refill_byte()) [[unlikely]]
         return -1;
     cur.avail--;
     return *cur.next++;
@@ -136,10 +149,8 @@ unsigned int hand_over(byte *to) {
     tap_flush();
     unsigned int n = cur.avail;
     if (n) memmove(to, cur.next, n);
-    top.handed = count();
-    cur.next = cur.buf;
+    restart_buffer();
     cur.avail = 0;
-    sync_origin();
     return n;
 }
 
@@ -149,27 +160,30 @@ uint64_t chain_level_start(int l) {
 
 bool chain_push_level(int max) {
     if (cur.level >= max || cur.level >= MAX_LEVELS) return false;
-    uint64_t here = chain_pos();
+    uint64_t here = chain_pos(), h = handed(), c = count();
     cur.level++;
-    top.level_start[cur.level] = count();
+    top.level_start[cur.level] = c;
     top.level_base[cur.level] = here;
-    sync_origin();
+    set_origin(h);
     return true;
 }
 
 void chain_restart_level() {
+    uint64_t h = handed();
     top.level_start[cur.level] = count();
-    sync_origin();
+    set_origin(h);
 }
 
 void chain_pop_level(int l) {
+    uint64_t h = handed();
     if (l >= 0 && l < cur.level) cur.level = l;
-    sync_origin();
+    set_origin(h);
 }
 
 void chain_set_pos(uint64_t pos) {
+    uint64_t h = handed();
     top.level_start[cur.level] = count() - pos;
-    sync_origin();
+    set_origin(h);
 }
 
 bool chain_tap(tap_fn fn, void *ctx) {
