@@ -34,16 +34,10 @@ int read_nothing(void *, byte *, unsigned int) {
     return 0;
 }
 
+// The rest of the top buffer's state; its bytes and cursor are in chain.h.
 struct top_buffer {
-    byte buf[BUFSIZE];
-    unsigned int avail = 0;
-    byte *next = buf;
     reader src{read_nothing, nullptr};
-    // Bytes handed out, on every level, before buf[0]; with next - buf, the
-    // count of every byte handed out so far. Kept per refill, not per byte.
-    uint64_t handed = 0;
     uint64_t mark = 0; // Getc_resetlen's count
-    int level = 0;
     uint64_t level_start[MAX_LEVELS + 1] = {}; // each level's first count
     uint64_t level_base[MAX_LEVELS + 1] = {};  // where it began in the level below
     // The taps set, each with the start of the run it has not seen yet.
@@ -56,9 +50,28 @@ struct top_buffer {
 };
 
 top_buffer top;
+constexpr chain_detail::top_cursor &cur = chain_detail::cursor;
 
+// Bytes handed out, on every level, before buf[0]. The cursor keeps them as a
+// position of the current level (its origin), so that a refill moves one count.
+uint64_t handed() {
+    return cur.origin + top.level_start[cur.level];
+}
+
+// With next - buf, the count of every byte handed out so far.
 uint64_t count() {
-    return top.handed + static_cast<uint64_t>(top.next - top.buf);
+    return handed() + static_cast<uint64_t>(cur.next - cur.buf);
+}
+
+// The level or its start has changed: the origin follows, the count stays.
+void set_origin(uint64_t handed_before) {
+    cur.origin = handed_before - top.level_start[cur.level];
+}
+
+// The bytes before next are handed out; buf starts after them.
+void restart_buffer() {
+    cur.origin += static_cast<uint64_t>(cur.next - cur.buf);
+    cur.next = cur.buf;
 }
 
 // The taps get the bytes handed out from this buffer before it changes; each
@@ -66,28 +79,36 @@ uint64_t count() {
 void tap_flush() {
     for (int i = 0; i < top.ntaps; i++) {
         auto &t = top.taps[i];
-        if (top.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(top.next - t.from));
-        t.from = top.buf;
+        if (cur.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(cur.next - t.from));
+        t.from = cur.buf;
     }
 }
 
 // Refills the empty top buffer from the top reader; false at the end of the input.
 inline bool refill() {
     if (top.ntaps) [[unlikely]] tap_flush();
-    top.handed = count();
-    top.next = top.buf;
-    int n = top.src.read(top.buf, BUFSIZE);
+    restart_buffer();
+    int n = top.src.read(cur.buf, BUFSIZE);
     if (n <= 0) return false;
-    top.avail = static_cast<unsigned int>(n);
+    cur.avail = static_cast<unsigned int>(n);
     return true;
+}
+
+// Out of line for the one-byte primitives, so that their common path saves no
+// registers; Getc_bulk, called once a run, keeps it inline.
+[[gnu::noinline]] bool refill_byte() {
+    return refill();
 }
 
 } // namespace
 
+chain_detail::top_cursor chain_detail::cursor;
+
 int Getc1() {
-    if (top.avail == 0 && !refill()) return -1;
-    top.avail--;
-    return *top.next++;
+    if (cur.avail == 0 && !refill_byte()) [[unlikely]]
+        return -1;
+    cur.avail--;
+    return *cur.next++;
 }
 
 int Getc() {
@@ -97,12 +118,13 @@ int Getc() {
 }
 
 int Getc_bulk(const byte **p, int max) {
-    if (top.avail == 0 && !refill()) warn_exit("unexpected end of file.");
+    if (cur.avail == 0 && !refill()) [[unlikely]]
+        warn_exit("unexpected end of file.");
     unsigned int want = static_cast<unsigned int>(max);
-    unsigned int k = top.avail < want ? top.avail : want;
-    *p = top.next;
-    top.next += k;
-    top.avail -= k;
+    unsigned int k = cur.avail < want ? cur.avail : want;
+    *p = cur.next;
+    cur.next += k;
+    cur.avail -= k;
     return static_cast<int>(k);
 }
 
@@ -123,56 +145,50 @@ void set_top_reader(reader r) {
     top.src = r;
 }
 
-unsigned int top_waiting() {
-    return top.avail;
-}
-
 unsigned int hand_over(byte *to) {
     tap_flush();
-    unsigned int n = top.avail;
-    if (n) memmove(to, top.next, n);
-    top.handed = count();
-    top.next = top.buf;
-    top.avail = 0;
+    unsigned int n = cur.avail;
+    if (n) memmove(to, cur.next, n);
+    restart_buffer();
+    cur.avail = 0;
     return n;
 }
 
-int chain_level() {
-    return top.level;
-}
-
-uint64_t chain_pos() {
-    return count() - top.level_start[top.level];
-}
-
 uint64_t chain_level_start(int l) {
-    return l > 0 && l <= top.level ? top.level_base[l] : 0;
+    return l > 0 && l <= cur.level ? top.level_base[l] : 0;
 }
 
 bool chain_push_level(int max) {
-    if (top.level >= max || top.level >= MAX_LEVELS) return false;
-    uint64_t here = chain_pos();
-    top.level++;
-    top.level_start[top.level] = count();
-    top.level_base[top.level] = here;
+    if (cur.level >= max || cur.level >= MAX_LEVELS) return false;
+    uint64_t here = chain_pos(), h = handed(), c = count();
+    cur.level++;
+    top.level_start[cur.level] = c;
+    top.level_base[cur.level] = here;
+    set_origin(h);
     return true;
 }
 
 void chain_restart_level() {
-    top.level_start[top.level] = count();
+    uint64_t h = handed();
+    top.level_start[cur.level] = count();
+    set_origin(h);
 }
 
 void chain_pop_level(int l) {
-    if (l >= 0 && l < top.level) top.level = l;
+    uint64_t h = handed();
+    if (l >= 0 && l < cur.level) cur.level = l;
+    set_origin(h);
 }
 
 void chain_set_pos(uint64_t pos) {
-    top.level_start[top.level] = count() - pos;
+    uint64_t h = handed();
+    top.level_start[cur.level] = count() - pos;
+    set_origin(h);
 }
 
 bool chain_tap(tap_fn fn, void *ctx) {
     if (top.ntaps == MAX_TAPS) return false;
-    top.taps[top.ntaps++] = {fn, ctx, top.next};
+    top.taps[top.ntaps++] = {fn, ctx, cur.next};
     return true;
 }
 
@@ -180,7 +196,7 @@ void chain_untap(void *ctx) {
     for (int i = 0; i < top.ntaps; i++) {
         auto &t = top.taps[i];
         if (t.ctx != ctx) continue;
-        if (top.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(top.next - t.from));
+        if (cur.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(cur.next - t.from));
         top.taps[i] = top.taps[--top.ntaps];
         return;
     }
@@ -190,8 +206,10 @@ void chain_reset() {
     inflate_reset();
     armor_reset();
     top = top_buffer{};
-    top.next = top.buf; // not the copied object's
-
+    cur.next = cur.buf;
+    cur.avail = 0;
+    cur.origin = 0;
+    cur.level = 0;
 }
 
 void set_binary() {

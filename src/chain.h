@@ -34,8 +34,38 @@ template <class T> reader reader_of(T &obj) {
 // of its waiting bytes when a new reader goes on top.
 reader top_reader();
 void set_top_reader(reader r);
+
+// The top buffer's cursor, which buffer.cpp keeps with the rest of its state.
+// It is seen here for the inline reads below: the decoders of --modern read
+// the position before every field, and a call each time cost more than the read.
+namespace chain_detail {
+struct top_cursor {
+    byte buf[BUFSIZE];
+    byte *next = buf;
+    unsigned int avail = 0; // bytes waiting at next
+    // The position of buf[0] on the current level (modulo 2^64: buf[0] may
+    // stand before the level's start).
+    uint64_t origin = 0;
+    int level = 0; // see chain_level
+};
+extern top_cursor cursor;
+} // namespace chain_detail
+
 // The bytes still waiting in the top buffer.
-unsigned int top_waiting();
+inline unsigned int top_waiting() {
+    return chain_detail::cursor.avail;
+}
+// Takes n bytes at once when that many wait in the top buffer, as n Getc calls
+// would, and returns where they stand; nullptr, taking nothing, when fewer wait
+// (the caller then reads as before: no refill is made here).
+inline const byte *take_waiting(unsigned int n) {
+    auto &c = chain_detail::cursor;
+    if (c.avail < n) return nullptr;
+    const byte *p = c.next;
+    c.next += n;
+    c.avail -= n;
+    return p;
+}
 // Moves the bytes still waiting in the top buffer to the start of to and
 // returns their count; the next Getc1 refills from the top reader.
 unsigned int hand_over(byte *to);
@@ -44,8 +74,13 @@ unsigned int hand_over(byte *to);
 // armor); each compressed packet opens the next level, whose positions count
 // its decompressed bytes from 0. A position is that of the next byte the top
 // buffer hands out.
-int chain_level();
-uint64_t chain_pos();
+inline int chain_level() {
+    return chain_detail::cursor.level;
+}
+inline uint64_t chain_pos() {
+    const auto &c = chain_detail::cursor;
+    return c.origin + static_cast<uint64_t>(c.next - c.buf);
+}
 // Where level l began, as a position of level l-1 (0 for level 0).
 uint64_t chain_level_start(int l);
 // Opens the next level at the current position; false past max levels.

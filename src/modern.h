@@ -26,37 +26,8 @@ int hash_salt_len(unsigned int id);
 // The row of a cipher as the listing names it (types.cpp), nullptr for none.
 const emit::named *sym_alg_row(unsigned int id);
 
-// ---- a frame: the declared extent of a part (modern_frame.cpp) ----
-// Decoding never reads past a frame's end. A field that does not fit says so in
-// one line, and the part is then passed over to its end.
-struct frame {
-    uint64_t end;     // chain position of the first byte past the part
-    bool cut = false; // a field did not fit; the rest was passed over
-    static frame of(int len);        // from here, len bytes (-1: to the end of the input)
-    static frame of64(uint64_t len); // the same for a 4-octet count
-    uint64_t left() const;
-    bool has(uint64_t n) const { return !cut && left() >= n; }
-    // Octets of the frame; -1 once it is cut or when nothing is left (marks it cut).
-    int u8(emit::field f);
-    long long be(int n, emit::field f); // n (2 or 4) octets big-endian, -1 as u8
-    // Reports a field of n octets that does not fit, then passes over the rest.
-    void short_field(emit::field f, uint64_t n);
-    // At the end of a part: octets its fields left unread are said and passed over.
-    void finish(emit::field part);
-    void skip_rest();
-};
-
-// Field printers; each reads within f.
-// "<label>(N bytes) - hex" under -i, "..." without it.
-void fixed_field(frame &f, emit::field label, uint64_t n);
-// "<label>(N bytes) - hex" always (salts, nonces, tags, serial numbers).
-void hex_field(frame &f, emit::field label, uint64_t n);
-// "<label> - hex" as the default shows salts, IVs and fingerprints.
-void dump_field(frame &f, emit::field label, uint64_t n);
-// A 4-octet time through the printer of the default (which keeps creation times).
-bool time_field(frame &f, void (*print)(emit::field), emit::field label);
-// A multiprecision integer (or LibrePGP's SOS, the same on the wire).
-void mpi_field(frame &f, emit::field label);
+// ---- a frame: the declared extent of a part (modern_frame.h) ----
+#include "modern_frame.h"
 
 // ---- curves (curves.cpp) ----
 // The curve OID of an EC key: its line, and which curve it names (for the point

@@ -5,23 +5,6 @@
 
 #include <climits>
 
-frame frame::of(int len) {
-    // A packet that runs to the end of its input, or a length no int holds, has no
-    // end short of the input's.
-    if (len < 0) return {UINT64_MAX};
-    return {chain_pos() + static_cast<uint64_t>(len)};
-}
-
-frame frame::of64(uint64_t len) {
-    uint64_t here = chain_pos();
-    return {len > UINT64_MAX - here ? UINT64_MAX : here + len};
-}
-
-uint64_t frame::left() const {
-    uint64_t here = chain_pos();
-    return end > here ? end - here : 0;
-}
-
 void frame::skip_rest() {
     // Passed over in int-sized pieces; an unbounded frame ends with the input.
     for (uint64_t n = left(); n > 0; n = left()) {
@@ -41,30 +24,14 @@ void frame::short_field(emit::field f, uint64_t n) {
     skip_rest();
 }
 
-int frame::u8(emit::field f) {
-    if (!has(1)) {
-        short_field(f, 1);
-        return -1;
-    }
-    return Getc();
+int frame::short_u8(emit::field f) {
+    short_field(f, 1);
+    return -1;
 }
 
-long long frame::be(int n, emit::field f) {
-    if (!has(static_cast<uint64_t>(n))) {
-        short_field(f, static_cast<uint64_t>(n));
-        return -1;
-    }
-    long long v = 0;
-    for (int i = 0; i < n; i++)
-        v = v << 8 | Getc();
-    return v;
-}
-
-void frame::finish(emit::field part) {
-    if (cut) return;
-    uint64_t l = left();
-    if (l == 0 || end == UINT64_MAX) return;
-    emit::leftover(part, static_cast<long long>(l));
+void frame::leftover(emit::field part) {
+    if (end == UINT64_MAX) return;
+    emit::leftover(part, static_cast<long long>(left()));
     skip_rest();
 }
 

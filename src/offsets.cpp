@@ -42,10 +42,6 @@ uint64_t chunks_dropped = 0;
 
 bool chunks_pending = false;
 
-namespace {
-
-} // namespace
-
 const packet_frame &current_frame() {
     return frame;
 }
@@ -58,7 +54,7 @@ void frame_header(uint64_t start, int tag, int len, bool partial) {
     frame.header = static_cast<int>(chain_pos() - start);
     frame.level = chain_level();
     frame.start = start;
-    shown_position(frame.level, frame.start);
+    if (frame.level > 0) shown_position(frame.level, frame.start);
     // Only an old-format header without a length is one octet long.
     emit::offset({frame.start, frame.level, frame.header, partial, static_cast<uint32_t>(len),
                   frame.header == 1});
@@ -68,7 +64,7 @@ void frame_chunk(uint64_t start, int len, bool) {
     if (!opt.offsets) return;
     int octets = static_cast<int>(chain_pos() - start);
     int level = chain_level();
-    shown_position(level, start);
+    if (level > 0) shown_position(level, start);
     emit::offset({start, level, octets, true, static_cast<uint32_t>(len), false});
 }
 

@@ -227,10 +227,21 @@ void value(value_kind k, int id, const emit::named *name) {
 
 namespace {
 
+// Octets a hex field may have to be formatted in its line.
+constexpr unsigned int kShortHex = 64;
+static_assert(3 * kShortHex + 1 <= kLineRoom);
+
 // Inlined: the plain path makes no call more than it did.
 [[gnu::always_inline]] inline void bytes_line(emit::field f, emit::body form, int len) {
     line l;
     l.label(f);
+    // A short hex field whose bytes wait in the top buffer (a fingerprint, a
+    // hash's left bytes) is formatted in the line, which is written once.
+    if (form == emit::body::hex && static_cast<unsigned int>(len) <= kShortHex && !opt.g)
+        if (const byte *p = take_waiting(static_cast<unsigned int>(len))) {
+            l.hex(p, len).c('\n').flush();
+            return;
+        }
     if (form == emit::body::elided) {
         l.s("...").flush();
         pass(len);

@@ -15,72 +15,20 @@ namespace {
 
 // ---- positions and computed facts: offsets and fingerprints ----
 
-// The decimal digits of v at w, two at a time; returns their end. One line per
-// packet is formatted here, and the division per digit of a plain loop cost
-// more than the rest of the line.
-constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-
-char *append_u32(char *w, uint32_t v) {
-    if (v < 10) {
-        *w = static_cast<char>('0' + v);
-        return w + 1;
-    }
-    int n = v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
-          : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
-    char *end = w + n;
-    w = end;
-    while (v >= 100) {
-        uint32_t q = v / 100;
-        w -= 2;
-        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
-        v = q;
-    }
-    if (v >= 10)
-        memcpy(w - 2, DIGIT_PAIRS + 2 * v, 2);
-    else
-        w[-1] = static_cast<char>('0' + v);
-    return end;
-}
-
-// Past 4 GiB: the high digits, then nine more.
-char *append_u64(char *w, uint64_t v) {
-    if (v <= UINT32_MAX) return append_u32(w, static_cast<uint32_t>(v));
-    constexpr uint64_t NINE = 1000000000;
-    w = append_u64(w, v / NINE);
-    uint32_t low = static_cast<uint32_t>(v % NINE);
-    for (int i = 8; i >= 0; i--) {
-        w[i] = static_cast<char>('0' + low % 10);
-        low /= 10;
-    }
-    return w + 9;
-}
-
-// One line, formatted whole and written at once: there is one for every packet.
-void put_offset(bool tab, const emit::position &p) {
-    uint64_t start = p.start;
-    int level = p.level, header = p.header;
-    char line[128];
-    char *w = line;
-    if (tab) *w++ = '\t';
+// The text of an offset line after its tabs, with its line end; at most
+// kOffsetLine bytes. There is one for every packet.
+constexpr int kOffsetLine = 96;
+[[gnu::always_inline]] inline char *offset_text(char *w, const emit::position &p) {
     w = append(w, "Offset - ");
-    w = append_u64(w, start);
+    w = append_u64(w, p.start);
     w = append(w, " level ");
-    // The level and the header length are one digit but in odd cases.
-    if (level < 10)
-        *w++ = static_cast<char>('0' + level);
-    else
-        w = append_u32(w, static_cast<uint32_t>(level));
+    w = append_u32(w, static_cast<uint32_t>(p.level));
     w = append(w, " header ");
-    if (header < 10)
-        *w++ = static_cast<char>('0' + header);
-    else
-        w = append_u32(w, static_cast<uint32_t>(header));
+    w = append_u32(w, static_cast<uint32_t>(p.header));
     w = p.chunk ? append(w, " chunk ") : append(w, " body ");
     w = p.to_eof ? append(w, "eof") : append_u32(w, p.len);
     *w++ = '\n';
-    put_mem(line, static_cast<int>(w - line));
+    return w;
 }
 
 constexpr char HEX_UPPER[] = "0123456789ABCDEF";
@@ -110,13 +58,14 @@ namespace render_text {
 //   \tOffset - START level L header H body N      (body eof: no length)
 //   \tOffset - START level L header H chunk N     (a partial chunk)
 void offset(const emit::position &p) {
-    start();
-    put_offset(false, p);
+    line l;
+    l.put(kOffsetLine, [&p](char *w) { return offset_text(w, p); }).flush();
 }
 
 // At the left margin: not a field of the packet the line stands in.
 void chain_chunk(const emit::position &p) {
-    put_offset(false, p);
+    char text[kOffsetLine];
+    put_mem(text, static_cast<int>(offset_text(text, p) - text));
 }
 
 void chain_chunks_dropped(uint64_t n) {
@@ -130,18 +79,21 @@ void chain_chunks_dropped(uint64_t n) {
 //   \tFingerprint - HEX
 //   \tKey ID - 0xHEX
 void fingerprint(const byte *fpr, int len, const byte *key_id) {
-    start();
     static constexpr char head[] = "Fingerprint - ", mid[] = "\n", kid[] = "Key ID - 0x";
-    char line[sizeof head + 64 + 1 + 8 + sizeof kid + 16 + 1];
-    char *w = append(line, head);
-    w = hex_upper_at(w, fpr, len);
-    w = append(w, mid);
-    int n = indent < 8 ? indent : 8;
-    memcpy(w, TABS, static_cast<size_t>(n));
-    w = append(w + n, kid);
-    w = hex_upper_at(w, key_id, 8);
-    *w++ = '\n';
-    put_mem(line, static_cast<int>(w - line));
+    constexpr int room = sizeof head + 64 + 1 + 8 + sizeof kid + 16 + 1;
+    line l;
+    l.put(room, [&](char *w) {
+        w = append(w, head);
+        w = hex_upper_at(w, fpr, len);
+        w = append(w, mid);
+        int n = indent < 8 ? indent : 8;
+        memcpy(w, TABS, static_cast<size_t>(n));
+        w = append(w + n, kid);
+        w = hex_upper_at(w, key_id, 8);
+        *w++ = '\n';
+        return w;
+    });
+    l.flush();
 }
 
 void no_fingerprint(string why) {

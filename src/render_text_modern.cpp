@@ -14,19 +14,20 @@ namespace render_text {
 
 // ---- what --modern adds ----
 
+// The default's header line with the note after the tag, put together as it is.
 void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
-    put_str(name.text);
-    put_int("(tag ", tag, ")");
-    put_str(note);
+    line l(-indent);
+    l.s(name.text).s("(tag ").i(tag).c(')');
+    if (*note) l.s(note);
     if (partial)
-        put_int("(", len, " bytes) partial start\n");
+        l.c('(').i(len).s(" bytes) partial start");
     else if (tag == 8)
-        put_chr('\n');
+        ;
     else if (len == -1)
-        put_str("(until eof)\n");
+        l.s("(until eof)");
     else
-        put_int("(", len, " bytes)\n");
-    hex_done();
+        l.c('(').i(len).s(" bytes)");
+    l.end_line();
 }
 
 void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
@@ -64,13 +65,8 @@ void sized(emit::field f, emit::body form, long long n) {
 }
 
 void number(emit::field f, long long v) {
-    label(f);
-    if (v >= INT_MIN && v <= INT_MAX)
-        put_int(static_cast<int>(v));
-    else
-        printf("%lld", v);
-    put_chr('\n');
-    hex_done();
+    line l;
+    l.label(f).i(v).end_line();
 }
 
 void cut(emit::field f, long long need, long long left) {

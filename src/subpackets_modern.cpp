@@ -65,8 +65,9 @@ void flag_octets(frame &s, const std::array<bit_line, N> &table, emit::value_kin
     bool any = false;
     for (int octet = 0; s.left() > 0; octet++) {
         int c = Getc();
-        for (int bit = 1; bit < 256; bit <<= 1) {
-            if (!(c & bit)) continue;
+        // The set bits only, lowest first.
+        for (int bits = c; bits != 0; bits &= bits - 1) {
+            int bit = bits & -bits;
             any = true;
             const emit::named *line = nullptr;
             for (const bit_line &b : table)
@@ -194,7 +195,8 @@ void key_block(frame &s) {
 }
 
 // Bodies this module decodes; false for a type it leaves to the default or to none.
-bool modern_body(frame &s, int type, int sig_version, int hash) {
+// Out of line: inlined, its labels were set up on every call of the area's loop.
+[[gnu::noinline]] bool modern_body(frame &s, int type, int sig_version, int hash) {
     switch (type) {
     case 12: revocation_key_body(s); return true;
     case 20: notation(s); return true;
@@ -245,10 +247,10 @@ bool modern_body(frame &s, int type, int sig_version, int hash) {
 }
 
 // A subpacket length: 1, 2 or 5 octets as packet lengths, never partial (RFC 9580 5.2.3.7).
+// The area's loop has found its first octet within the area.
 long long sub_len(frame &a) {
     constexpr emit::field LEN = {"subpacket_length", "Subpacket length"};
-    int b = a.u8(LEN);
-    if (b < 0) return -1;
+    int b = Getc();
     if (b < 192) return b;
     if (b < 255) {
         int c = a.u8(LEN);

@@ -3,6 +3,7 @@
 #ifndef QUELPIX_TEXT_LINE_H
 #define QUELPIX_TEXT_LINE_H
 
+#include "chain.h"
 #include "emit.h"
 #include "hexview.h"
 #include "writer.h"
@@ -29,6 +30,18 @@ static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 inline int depth_of(emit::group g) {
     return GROUP_DEPTH[static_cast<int>(g)];
 }
+
+// "xx " for each octet, padded to four for a copy of four.
+inline constexpr auto HEX_SPACED = [] {
+    constexpr char digits[] = "0123456789abcdef";
+    std::array<char, 1024> t{};
+    for (int i = 0; i < 256; i++) {
+        t[4 * i] = digits[i >> 4];
+        t[4 * i + 1] = digits[i & 15];
+        t[4 * i + 2] = ' ';
+    }
+    return t;
+}();
 
 // A line, or the part of one due before a read, is put together in place in
 // stdout's buffer (writer.h): one room check a line, not one a word.
@@ -66,12 +79,8 @@ class line {
     }
     // %d
     line &i(long long v) {
-        room(24);
-        char digits[24];
-        char *d = format_int(v, digits + sizeof digits);
-        size_t n = static_cast<size_t>(digits + sizeof digits - d);
-        memcpy(w, d, n);
-        w += n;
+        room(20);
+        w = append_int(w, v);
         return *this;
     }
     // %02x, for the rare values that have no name
@@ -81,7 +90,20 @@ class line {
         open();
         return *this;
     }
+    // n octets as dump() writes them, "xx " each; 3n + 1 must fit kLineRoom.
+    line &hex(const byte *p, int n) {
+        room(3 * n + 1);
+        for (int k = 0; k < n; k++, w += 3)
+            memcpy(w, &HEX_SPACED[4 * p[k]], 4);
+        return *this;
+    }
     line &label(emit::field f) { return s(f.label).s(" - "); }
+    // Room for n bytes for a formatter of its own, which returns its end.
+    template <class Format> line &put(int n, Format format) {
+        room(n);
+        w = format(w);
+        return *this;
+    }
     line &mem(const char *p, int n) {
         room(n);
         memcpy(w, p, static_cast<size_t>(n));

@@ -112,8 +112,8 @@ void put_mem(const char *s, int n) {
 
 void put_int(int v) {
     char buf[16];
-    char *w = format_int(v, buf + sizeof buf);
-    put_run(w, static_cast<size_t>(buf + sizeof buf - w));
+    char *w = append_int(buf, v);
+    put_run(buf, static_cast<size_t>(w - buf));
 }
 
 void put_int(string pre, int v, string post) {

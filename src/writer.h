@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 // Room for up to kLineRoom bytes, straight in stdout's buffer when it has that
 // room, else in a scratch buffer; out_commit(w) ends the piece at w and writes it.
@@ -19,16 +21,52 @@ void out_commit(char *w);
 char *out_window(std::size_t need, char **end);
 void out_advance(char *w);
 
-// Digits of v as %lld prints them, written backwards ending at end (20 bytes
-// at most before it); returns the start.
-inline char *format_int(long long v, char *end) {
-    unsigned long long u =
-        v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    char *w = end;
-    do {
-        *--w = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (v < 0) *--w = '-';
-    return w;
+// The decimal digits of v at w, as %u prints them; returns their end. Written
+// forwards, two digits a step from a table: most numbers of a line are one to
+// three digits long, and the count of digits is a few compares.
+inline constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline char *append_u32(char *w, uint32_t v) {
+    if (v < 10) {
+        *w = static_cast<char>('0' + v);
+        return w + 1;
+    }
+    int n = v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
+          : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
+    char *end = w + n;
+    w = end;
+    while (v >= 100) {
+        uint32_t q = v / 100;
+        w -= 2;
+        std::memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
+        v = q;
+    }
+    if (v >= 10)
+        std::memcpy(w - 2, DIGIT_PAIRS + 2 * v, 2);
+    else
+        w[-1] = static_cast<char>('0' + v);
+    return end;
+}
+
+// %llu: past 4 GiB the high digits, then nine more.
+inline char *append_u64(char *w, uint64_t v) {
+    if (v <= UINT32_MAX) return append_u32(w, static_cast<uint32_t>(v));
+    constexpr uint64_t NINE = 1000000000;
+    w = append_u64(w, v / NINE);
+    uint32_t low = static_cast<uint32_t>(v % NINE);
+    for (int i = 8; i >= 0; i--) {
+        w[i] = static_cast<char>('0' + low % 10);
+        low /= 10;
+    }
+    return w + 9;
+}
+
+// %lld (20 characters at most).
+inline char *append_int(char *w, long long v) {
+    if (v >= 0) return append_u64(w, static_cast<uint64_t>(v));
+    *w++ = '-';
+    return append_u64(w, 0ull - static_cast<unsigned long long>(v));
 }

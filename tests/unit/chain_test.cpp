@@ -248,6 +248,53 @@ TEST_F(ChainPositions, LevelsOpenUpToTheirBound) {
     EXPECT_EQ(chain_level_start(33), 0u);
 }
 
+// The position is read inline from the top buffer's cursor, whose origin each
+// change of level or of the count before the buffer moves: leaving a level (a
+// decrypted packet's end), setting its position, restarting it, handing the
+// waiting bytes over, and taking waiting bytes at once.
+TEST_F(ChainPositions, FollowEveryChangeOfLevelAndBuffer) {
+    script s;
+    s.data = pattern(5000);
+    s.counts = {100, kAll, kAll, kAll};
+    set_top_reader(reader_of(s));
+    skip(30);
+    EXPECT_EQ(chain_pos(), 30u);
+    ASSERT_TRUE(chain_push_level(4));
+    skip(20);
+    ASSERT_TRUE(chain_push_level(4));
+    EXPECT_EQ(chain_level(), 2);
+    skip(5);
+    EXPECT_EQ(chain_pos(), 5u);
+    chain_pop_level(0);
+    EXPECT_EQ(chain_level(), 0);
+    EXPECT_EQ(chain_pos(), 55u);
+    chain_set_pos(1000);
+    EXPECT_EQ(chain_pos(), 1000u);
+    skip(3);
+    EXPECT_EQ(chain_pos(), 1003u);
+    ASSERT_TRUE(chain_push_level(4));
+    skip(7);
+    chain_restart_level();
+    EXPECT_EQ(chain_pos(), 0u);
+    // 100 - 65 bytes wait; handed over, they are not counted: the reader
+    // that takes them hands them out again.
+    byte to[BUFSIZE];
+    EXPECT_EQ(top_waiting(), 35u);
+    EXPECT_EQ(hand_over(to), 35u);
+    EXPECT_EQ(chain_pos(), 0u);
+    EXPECT_EQ(top_waiting(), 0u);
+    EXPECT_EQ(take_waiting(1), nullptr) << "no refill is made";
+    EXPECT_EQ(Getc1(), s.data[100]);
+    EXPECT_EQ(chain_pos(), 1u);
+    EXPECT_EQ(take_waiting(BUFSIZE), nullptr);
+    const byte *p = take_waiting(10);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p[0], s.data[101]);
+    EXPECT_EQ(chain_pos(), 11u);
+    EXPECT_EQ(top_waiting(), BUFSIZE - 11);
+    EXPECT_EQ(Getc1(), s.data[111]);
+}
+
 void collect(void *ctx, const byte *p, size_t n) {
     static_cast<bytes *>(ctx)->insert(static_cast<bytes *>(ctx)->end(), p, p + n);
 }
