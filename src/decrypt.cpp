@@ -4,6 +4,7 @@
 
 #include "crypto.h"
 #include "emit.h"
+#include "hexview.h"
 #include "inflate.h"
 #include "modern.h"
 
@@ -528,8 +529,24 @@ void encrypted_data(int tag, int len, bool partial) {
 
     if (!opened) {
         emit::key_result(fault ? emit::key_outcome::not_tried : emit::key_outcome::none_opens, false, 0, fault);
+        // Under --hex what no key opens shows as it does without a key: the
+        // octets the keys were tried on, then the rest (both read past the taps).
+        if (opt.hex) {
+            hexview::undecoded_begin();
+            if (l.aead && l.act)
+                hexview::undecoded_bytes(l.act, l.ct_have);
+            else if (!l.aead)
+                hexview::undecoded_bytes(first, first_len);
+        }
         byte sink[BUFSIZE];
-        while (l.src_read(sink, sizeof sink) > 0) {
+        for (;;) {
+            int n = l.src_read(sink, sizeof sink);
+            if (n <= 0) break;
+            if (opt.hex) hexview::undecoded_bytes(sink, static_cast<size_t>(n));
+        }
+        if (opt.hex) {
+            chain_set_pos(outer + c.taken);
+            hexview::undecoded_end();
         }
     } else {
         key_origin(*opened, l.algo);

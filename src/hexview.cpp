@@ -293,17 +293,28 @@ void elide() {
     if (opt.hex) cur.keep = std::max(cur.total, ELIDED_KEEP);
 }
 
-void undecoded(int len) {
-    if (len <= 0) return;
+void undecoded_begin() {
     // Whatever was read since the line before is that line's.
     sync();
-    bool text = emit::text_mode();
-    hand_over(text);
+    hand_over(emit::text_mode());
     cur.undecoded = true;
     if (opt.hex && !opt.p) cur.keep = std::max(cur.total, ELIDED_KEEP);
-    pass(len);
+}
+
+void undecoded_bytes(const byte *p, size_t n) {
+    if (n) collect(&cur, p, n);
+}
+
+void undecoded_end() {
     sync();
-    hand_over(text);
+    hand_over(emit::text_mode());
+}
+
+void undecoded(int len) {
+    if (len <= 0) return;
+    undecoded_begin();
+    pass(len);
+    undecoded_end();
 }
 
 void finish() {

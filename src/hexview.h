@@ -40,6 +40,12 @@ void elide();
 // Passes over len bytes that no field decodes, and shows them under a line
 // that says so (skip() under --hex).
 void undecoded(int len);
+// The same for a run read past the chain's taps (the ciphertext no key opens):
+// its bytes are given between the two calls, in order, and the chain's position
+// stands at the run's end before the second.
+void undecoded_begin();
+void undecoded_bytes(const byte *p, size_t n);
+void undecoded_end();
 
 // The listing has ended before its binary input (a packet that runs to the end
 // of the input, its decoder done early): the rest is read and shown (or given

@@ -735,3 +735,21 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \t\tPadding(14 bytes) - ...
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
+
+# Under --hex the ciphertext no key opens shows as it does without a key: a
+# version 1 SEIPD of four octets (too short for any key's CFB prefix), rows
+# as hex.t lays them out: the header d2 05 at 0, the version at 2, then the
+# four octets at 3 under the line that says they are not decoded.
+### name: --hex: the ciphertext no key opens, under "not decoded"
+### args: --hex --session-key 9:000102030405060708090a0b0c0d0e0f000102030405060708090a0b0c0d0e0f
+--- input hex
+d2 05 01 aa bb cc dd
+--- stdout
+New: Symmetrically Encrypted and MDC Packet(tag 18)(5 bytes)
+#       0  d2 05                                             |..|
+\tVer 1
+#       2  01                                                |.|
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - none of those given opens it
+#          not decoded
+#       3  aa bb cc dd                                       |....|
