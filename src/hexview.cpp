@@ -4,6 +4,7 @@
 #include "armor.h"
 #include "chain.h"
 #include "emit.h"
+#include "writer.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,6 @@ constexpr uint64_t ALL = UINT64_MAX;
 constexpr int POS_WIDTH = 8;
 static_assert(POS_WIDTH <= 8, "position() pads from eight blanks");
 
-constexpr char HEX[] = "0123456789abcdef";
 
 // The bytes read since the previous line.
 struct line_bytes {
@@ -75,10 +75,6 @@ void sync() {
 }
 
 // Digits of v, backwards, ending at end, two at a time; returns the start.
-constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-
 char *format_u64(uint64_t v, char *end) {
     char *w = end;
     while (v >= 100) {
@@ -97,7 +93,7 @@ char *format_u64(uint64_t v, char *end) {
 }
 
 // '#' and the position column: "offset", or "level:offset" inside compressed data.
-char *position(char *w, int level, uint64_t off) {
+[[gnu::always_inline]] inline char *position(char *w, int level, uint64_t off) {
     char buf[48];
     char *end = buf + sizeof buf;
     char *s = format_u64(off, end);
@@ -115,15 +111,7 @@ char *position(char *w, int level, uint64_t off) {
     return w + len;
 }
 
-// The two hex digits of each octet, and the character of its text column.
-constexpr auto HEX_PAIRS = [] {
-    std::array<char, 512> t{};
-    for (int i = 0; i < 256; i++) {
-        t[2 * i] = HEX[i >> 4];
-        t[2 * i + 1] = HEX[i & 15];
-    }
-    return t;
-}();
+// The character of each octet in the text column.
 constexpr auto TEXT = [] {
     std::array<char, 256> t{};
     for (int i = 0; i < 256; i++)
@@ -150,7 +138,7 @@ struct rows {
         // A short row leaves blanks where its missing octets would stand.
         memcpy(w, BLANKS, HEX_COLUMN);
         for (size_t i = 0; i < n; i++)
-            memcpy(w + 3 * i + (i >= ROW / 2 ? 1 : 0), &HEX_PAIRS[2 * row[i]], 2);
+            memcpy(w + 3 * i + (i >= ROW / 2 ? 1 : 0), &HEX_PAIRS_LOWER[2 * row[i]], 2);
         w += HEX_COLUMN;
         *w++ = ' ';
         *w++ = '|';
@@ -191,16 +179,13 @@ void elided_line(int level, uint64_t off, uint64_t count) {
     char *w = position(out, level, off);
     memcpy(w, "  ... ", 6);
     w += 6;
-    char buf[24];
-    char *s = format_u64(count, buf + sizeof buf);
-    memcpy(w, s, static_cast<size_t>(buf + sizeof buf - s));
-    w += buf + sizeof buf - s;
+    w = append_u64(w, count);
     put_mem(out, static_cast<int>(w - out));
     put_str(" bytes not shown\n");
 }
 
-// Hands the kept bytes to each, in runs, and empties the line.
-template <typename Each> hexview::span drain(Each each) {
+// The run the line holds: it ends where the chain stands now.
+hexview::span current() {
     hexview::span s;
     s.level = chain_level();
     uint64_t end = chain_pos();
@@ -208,6 +193,12 @@ template <typename Each> hexview::span drain(Each each) {
     s.length = cur.total;
     s.shown = cur.held + cur.spilled;
     s.undecoded = cur.undecoded;
+    return s;
+}
+
+// Hands the kept bytes to each, in runs, and empties the line.
+template <typename Each> hexview::span drain(Each each) {
+    hexview::span s = current();
     if (cur.held) each(cur.head, cur.held);
     if (cur.spilled) {
         fseek(cur.spill, 0, SEEK_SET);
@@ -342,14 +333,7 @@ void set_undecoded_sink(undecoded_fn f) {
 
 span pending() {
     sync();
-    span s;
-    s.level = chain_level();
-    uint64_t end = chain_pos();
-    s.offset = end >= cur.total ? end - cur.total : 0;
-    s.length = cur.total;
-    s.shown = cur.held + cur.spilled;
-    s.undecoded = cur.undecoded;
-    return s;
+    return current();
 }
 
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx) {

@@ -37,17 +37,8 @@ constexpr char hex_lower[] = "0123456789abcdef";
 constexpr char hex_upper[] = "0123456789ABCDEF";
 constexpr char replacement[] = "\xEF\xBF\xBD"; // U+FFFD
 
-// The two digits of every byte, one copy a byte in a dump.
-template <const char *Digits> constexpr std::array<char, 512> hex_pairs() {
-    std::array<char, 512> t{};
-    for (int c = 0; c < 256; c++) {
-        t[2 * c] = Digits[c >> 4];
-        t[2 * c + 1] = Digits[c & 15];
-    }
-    return t;
-}
-constexpr std::array<char, 512> HEX_LOWER = hex_pairs<hex_lower>();
-constexpr std::array<char, 512> HEX_UPPER = hex_pairs<hex_upper>();
+constexpr const std::array<char, 512> &HEX_LOWER = HEX_PAIRS_LOWER;
+constexpr const std::array<char, 512> &HEX_UPPER = HEX_PAIRS_UPPER;
 
 // Bytes copied as they are inside a string: printable ASCII but the quote and
 // the backslash (RFC 8259 section 7); DEL needs no escape.

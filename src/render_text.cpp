@@ -90,19 +90,8 @@ void packet_begin(bool new_format) {
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
-// Compressed data shows no length: its packets follow through the decompressor.
 void packet_header(int tag, const emit::named &name, int len, bool partial) {
-    line l(-indent);
-    l.s(name.text).s("(tag ").i(tag).c(')');
-    if (partial)
-        l.c('(').i(len).s(" bytes) partial start");
-    else if (tag == 8)
-        ;
-    else if (len == -1)
-        l.s("(until eof)");
-    else
-        l.c('(').i(len).s(" bytes)");
-    l.end_line();
+    header_line(tag, name, nullptr, len, partial);
 }
 
 void chunk_begin() {

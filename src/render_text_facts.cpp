@@ -31,21 +31,10 @@ constexpr int kOffsetLine = 96;
     return w;
 }
 
-constexpr char HEX_UPPER[] = "0123456789ABCDEF";
-
 // Two digits an octet from one table: a keyring has a fingerprint every few lines.
-constexpr auto HEX_PAIRS = [] {
-    std::array<char, 512> t{};
-    for (int i = 0; i < 256; i++) {
-        t[2 * i] = HEX_UPPER[i >> 4];
-        t[2 * i + 1] = HEX_UPPER[i & 15];
-    }
-    return t;
-}();
-
 char *hex_upper_at(char *w, const byte *p, int n) {
     for (int i = 0; i < n; i++, w += 2)
-        memcpy(w, &HEX_PAIRS[2 * p[i]], 2);
+        memcpy(w, &HEX_PAIRS_UPPER[2 * p[i]], 2);
     return w;
 }
 

@@ -16,18 +16,7 @@ namespace render_text {
 
 // The default's header line with the note after the tag, put together as it is.
 void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
-    line l(-indent);
-    l.s(name.text).s("(tag ").i(tag).c(')');
-    if (*note) l.s(note);
-    if (partial)
-        l.c('(').i(len).s(" bytes) partial start");
-    else if (tag == 8)
-        ;
-    else if (len == -1)
-        l.s("(until eof)");
-    else
-        l.c('(').i(len).s(" bytes)");
-    l.end_line();
+    header_line(tag, name, note, len, partial);
 }
 
 void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,

@@ -140,6 +140,24 @@ class line {
     char *end;
 };
 
+// A packet's header line; the note (--modern's) after the tag, where there is one.
+// Compressed data shows no length: its packets follow through the decompressor.
+[[gnu::always_inline]] inline void header_line(int tag, const emit::named &name, string note, int len,
+                                               bool partial) {
+    line l(-indent);
+    l.s(name.text).s("(tag ").i(tag).c(')');
+    if (note && *note) l.s(note);
+    if (partial)
+        l.c('(').i(len).s(" bytes) partial start");
+    else if (tag == 8)
+        ;
+    else if (len == -1)
+        l.s("(until eof)");
+    else
+        l.c('(').i(len).s(" bytes)");
+    l.end_line();
+}
+
 // A line written by a formatter of its own has ended: under --hex its bytes follow.
 inline void hex_done() {
     if (opt.hex) [[unlikely]] hexview::line_end();

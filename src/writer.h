@@ -2,6 +2,7 @@
 // writer (put_*, the dump loops) is declared in quelpix.h.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -70,3 +71,18 @@ inline char *append_int(char *w, long long v) {
     *w++ = '-';
     return append_u64(w, 0ull - static_cast<unsigned long long>(v));
 }
+
+// The two hexadecimal digits of every octet, one copy an octet in a dump.
+template <bool Upper> constexpr std::array<char, 512> hex_pairs() {
+    constexpr char digits[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
+                               Upper ? 'A' : 'a', Upper ? 'B' : 'b', Upper ? 'C' : 'c',
+                               Upper ? 'D' : 'd', Upper ? 'E' : 'e', Upper ? 'F' : 'f'};
+    std::array<char, 512> t{};
+    for (int c = 0; c < 256; c++) {
+        t[2 * c] = digits[c >> 4];
+        t[2 * c + 1] = digits[c & 15];
+    }
+    return t;
+}
+inline constexpr std::array<char, 512> HEX_PAIRS_LOWER = hex_pairs<false>();
+inline constexpr std::array<char, 512> HEX_PAIRS_UPPER = hex_pairs<true>();
