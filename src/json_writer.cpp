@@ -34,7 +34,6 @@ struct writer_state {
 writer_state w;
 
 constexpr char hex_lower[] = "0123456789abcdef";
-constexpr char hex_upper[] = "0123456789ABCDEF";
 constexpr char replacement[] = "\xEF\xBF\xBD"; // U+FFFD
 
 constexpr const std::array<char, 512> &HEX_LOWER = HEX_PAIRS_LOWER;
