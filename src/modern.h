@@ -78,6 +78,15 @@ void modern_padding(int len);
 bool modern_encrypted_header(int tag, int len);
 // The handler of tag under --modern: one of the above or the default's.
 funcptr modern_tag_handler(int tag, funcptr fallback);
+// What --modern says of a packet tag (0-63), found once per packet: whether the name
+// is modern_tag_row's, the note after the tag (nullptr: none) and the handler
+// (nullptr: the default's).
+struct modern_tag_entry {
+    bool own_row;
+    string note;
+    funcptr handler;
+};
+const modern_tag_entry &modern_tag(int tag);
 // Literal format octets the default does not name; nullptr for the rest.
 string modern_literal_format(int format);
 // A signature nested in a subpacket or a key block counts towards one bound.
