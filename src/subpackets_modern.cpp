@@ -276,14 +276,18 @@ void key_block(frame &s) {
 
 // A subpacket length: 1, 2 or 5 octets as packet lengths, never partial (RFC 9580 5.2.3.7).
 // The area's loop has found its first octet within the area.
-long long sub_len(frame &a) {
+// k: the octets the length took.
+long long sub_len(frame &a, uint64_t &k) {
     constexpr emit::field LEN = {"subpacket_length", "Subpacket length"};
     int b = next_octet();
+    k = 1;
     if (b < 192) return b;
     if (b < 255) {
+        k = 2;
         int c = a.u8(LEN);
         return c < 0 ? -1 : ((b - 192) << 8) + c + 192;
     }
+    k = 5;
     return a.be(4, LEN);
 }
 
@@ -291,10 +295,12 @@ long long sub_len(frame &a) {
 
 void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash) {
     frame a = frame::of64(len);
-    while (!a.cut && a.left() > 0) {
-        long long n = sub_len(a);
+    for (uint64_t left; !a.cut && (left = a.left()) > 0;) {
+        uint64_t k;
+        long long n = sub_len(a, k);
         if (n < 0) return;
-        uint64_t room = a.left();
+        // A length read whole stands within the area.
+        uint64_t room = left - k;
         if (n == 0) {
             emit::subpacket_empty(which);
             continue;
