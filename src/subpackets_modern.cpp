@@ -125,7 +125,7 @@ int digest_len(int hash) {
 
 // sig_version: the version the key's must match (the issuer's, RFC 9580 5.2.3.35),
 // 0 where any key version may stand (an intended recipient).
-void fingerprint_body(frame &s, int sig_version) {
+[[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
     if (sig_version >= 4 && v != sig_version)
@@ -336,7 +336,11 @@ void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int 
             }
         } else {
             frame s{end};
-            if (!modern_body(s, type, sig_version, hash)) s.skip_rest();
+            // The issuer fingerprint, in nearly every signature, without the switch.
+            if (type == 33)
+                fingerprint_body(s, sig_version);
+            else if (!modern_body(s, type, sig_version, hash))
+                s.skip_rest();
             s.finish({"body", "Body"});
         }
         emit::group_end(emit::group::subpacket);
