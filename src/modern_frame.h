@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // Getc with its common case inline: a byte waiting in the top buffer. The decoders
-// read a field's octets after testing its frame, a call each time cost more than the read.
+// read a field's octets after testing its frame; a call each time cost more than the read.
 inline int next_octet() {
     if (const byte *p = take_waiting(1)) [[likely]]
         return *p;

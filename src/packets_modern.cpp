@@ -284,6 +284,7 @@ constexpr std::array<modern_tag_entry, 64> MODERN_TAG = [] {
     for (int tag = 0; tag < 64; tag++) {
         auto &e = t[static_cast<size_t>(tag)];
         e.own_row = tag == 20 || tag == 21;
+        // Unassigned tags: RFC 9580 4.3's critical and non-critical ranges.
         if (tag == 15 || tag == 16 || (tag >= 22 && tag <= 39))
             e.note = "(critical)";
         else if (tag >= 40 && tag <= 59)
@@ -298,6 +299,11 @@ static_assert(MODERN_TAG.size() == 64);
 
 const modern_tag_entry &modern_tag(int tag) {
     return MODERN_TAG[static_cast<size_t>(tag & 0x3f)];
+}
+
+string modern_tag_note(int tag) {
+    string note = modern_tag(tag).note;
+    return note ? note : "";
 }
 
 string modern_literal_format(int format) {

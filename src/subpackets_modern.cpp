@@ -124,7 +124,7 @@ int digest_len(int hash) {
 }
 
 // sig_version: the version the key's must match (the issuer's, RFC 9580 5.2.3.35),
-// 0 where any key version may stand (an intended recipient).
+// 0 where any key version may stand (an intended recipient). Out of line as modern_body.
 [[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
