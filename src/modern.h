@@ -13,7 +13,8 @@ const emit::named *modern_sym_row(unsigned int id);
 const emit::named *modern_hash_row(unsigned int id);
 const emit::named *modern_sig_type_row(unsigned int type);
 const emit::named *modern_tag_row(int tag);
-// The criticality of an unknown tag, said after its "(tag N)": 0-39 critical, 40-59 not.
+// The criticality of an unknown tag, said after its "(tag N)": 0-39 critical, 40-59 not
+// (packets_modern.cpp, from the tag table).
 string modern_tag_note(int tag);
 const emit::named *modern_subpacket_row(int type);
 // The AEAD table (nullptr: unknown) and its value line.
@@ -78,6 +79,15 @@ void modern_padding(int len);
 bool modern_encrypted_header(int tag, int len);
 // The handler of tag under --modern: one of the above or the default's.
 funcptr modern_tag_handler(int tag, funcptr fallback);
+// What --modern says of a packet tag (0-63), found once per packet: whether the name
+// is modern_tag_row's, the note after the tag (nullptr: none) and the handler
+// (nullptr: the default's).
+struct modern_tag_entry {
+    bool own_row;
+    string note;
+    funcptr handler;
+};
+const modern_tag_entry &modern_tag(int tag);
 // Literal format octets the default does not name; nullptr for the rest.
 string modern_literal_format(int format);
 // A signature nested in a subpacket or a key block counts towards one bound.

@@ -7,6 +7,14 @@
 
 #include <cstdint>
 
+// Getc with its common case inline: a byte waiting in the top buffer. The decoders
+// read a field's octets after testing its frame; a call each time cost more than the read.
+inline int next_octet() {
+    if (const byte *p = take_waiting(1)) [[likely]]
+        return *p;
+    return Getc();
+}
+
 // Decoding never reads past a frame's end. A field that does not fit says so in
 // one line, and the part is then passed over to its end. The tests every field
 // makes are inline (a position read is two loads); what a short field says is not.
@@ -34,7 +42,7 @@ struct frame {
     int u8(emit::field f) {
         if (!has(1)) [[unlikely]]
             return short_u8(f);
-        return Getc();
+        return next_octet();
     }
     // n (2 or 4) octets big-endian, -1 as u8
     long long be(int n, emit::field f) {
@@ -43,6 +51,11 @@ struct frame {
             return -1;
         }
         long long v = 0;
+        if (const byte *p = take_waiting(static_cast<unsigned int>(n))) [[likely]] {
+            for (int i = 0; i < n; i++)
+                v = v << 8 | p[i];
+            return v;
+        }
         for (int i = 0; i < n; i++)
             v = v << 8 | Getc();
         return v;

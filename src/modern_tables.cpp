@@ -187,12 +187,6 @@ const emit::named *modern_tag_row(int tag) {
     return tag >= 0 ? row(TAGS, static_cast<unsigned int>(tag)) : nullptr;
 }
 
-string modern_tag_note(int tag) {
-    if (tag == 15 || tag == 16 || (tag >= 22 && tag <= 39)) return "(critical)";
-    if (tag >= 40 && tag <= 59) return "(non-critical)";
-    return "";
-}
-
 const emit::named *modern_subpacket_row(int type) {
     if (type >= 100 && type <= 110) return &SUBS_PRIVATE[static_cast<size_t>(type - 100)];
     return type >= 0 ? row(SUBS, static_cast<unsigned int>(type)) : nullptr;

@@ -260,9 +260,15 @@ void list_packets(bool nested) {
         }
         funcptr handler = tag_func[tag];
         if (opt.modern) [[unlikely]] {
-            // Tags 20 and 21 by name, an unknown tag's criticality after its number.
-            emit::packet_header_noted(tag, tag_row(tag), modern_tag_note(tag), len, partial);
-            handler = modern_tag_handler(tag, handler);
+            // Tags 20 and 21 by name, an unknown tag's criticality after its number;
+            // a tag with no note has the default's header line.
+            const modern_tag_entry &m = modern_tag(tag);
+            const emit::named &row = m.own_row ? *modern_tag_row(tag) : TAG[tag];
+            if (m.note)
+                emit::packet_header_noted(tag, row, m.note, len, partial);
+            else
+                emit::packet_header(tag, row, len, partial);
+            if (m.handler) handler = m.handler;
         } else {
             emit::packet_header(tag, TAG[tag], len, partial);
         }

@@ -4,6 +4,7 @@
 #include "listing_state.h"
 #include "modern.h"
 
+#include <array>
 #include <climits>
 #include <cstdio>
 
@@ -249,7 +250,9 @@ void modern_padding(int len) {
         fixed_field(f, {"padding", "Padding"}, f.left());
 }
 
-funcptr modern_tag_handler(int tag, funcptr fallback) {
+namespace {
+
+constexpr funcptr own_handler(int tag) {
     switch (tag) {
     case 1: return modern_pkesk;
     case 2: return modern_signature_packet;
@@ -263,8 +266,44 @@ funcptr modern_tag_handler(int tag, funcptr fallback) {
     case 18: return modern_seipd;
     case 20: return modern_aead_packet;
     case 21: return modern_padding;
-    default: return fallback;
+    default: return nullptr;
     }
+}
+
+} // namespace
+
+funcptr modern_tag_handler(int tag, funcptr fallback) {
+    funcptr h = own_handler(tag);
+    return h ? h : fallback;
+}
+
+namespace {
+
+constexpr std::array<modern_tag_entry, 64> MODERN_TAG = [] {
+    std::array<modern_tag_entry, 64> t{};
+    for (int tag = 0; tag < 64; tag++) {
+        auto &e = t[static_cast<size_t>(tag)];
+        e.own_row = tag == 20 || tag == 21;
+        // Unassigned tags: RFC 9580 4.3's critical and non-critical ranges.
+        if (tag == 15 || tag == 16 || (tag >= 22 && tag <= 39))
+            e.note = "(critical)";
+        else if (tag >= 40 && tag <= 59)
+            e.note = "(non-critical)";
+        e.handler = own_handler(tag);
+    }
+    return t;
+}();
+static_assert(MODERN_TAG.size() == 64);
+
+} // namespace
+
+const modern_tag_entry &modern_tag(int tag) {
+    return MODERN_TAG[static_cast<size_t>(tag & 0x3f)];
+}
+
+string modern_tag_note(int tag) {
+    string note = modern_tag(tag).note;
+    return note ? note : "";
 }
 
 string modern_literal_format(int format) {

@@ -70,15 +70,26 @@ void v456(frame &f, int version) {
                   : version == 5 ? version_form::dash_librepgp
                                  : version_form::dash_rfc9580,
                   version);
-    int type = f.u8({"sig_type", "Sig type"});
-    if (type < 0) return;
-    signature_type(type);
-    int alg = f.u8({"pub_alg", "Pub alg"});
-    if (alg < 0) return;
-    pub_algs(static_cast<unsigned int>(alg));
-    int hash = f.u8({"hash_alg", "Hash alg"});
-    if (hash < 0) return;
-    hash_algs(static_cast<unsigned int>(hash));
+    int type, alg, hash;
+    if (f.has(3)) [[likely]] {
+        // The three octets are there: one test for them all.
+        type = next_octet();
+        signature_type(type);
+        alg = next_octet();
+        pub_algs(static_cast<unsigned int>(alg));
+        hash = next_octet();
+        hash_algs(static_cast<unsigned int>(hash));
+    } else {
+        type = f.u8({"sig_type", "Sig type"});
+        if (type < 0) return;
+        signature_type(type);
+        alg = f.u8({"pub_alg", "Pub alg"});
+        if (alg < 0) return;
+        pub_algs(static_cast<unsigned int>(alg));
+        hash = f.u8({"hash_alg", "Hash alg"});
+        if (hash < 0) return;
+        hash_algs(static_cast<unsigned int>(hash));
+    }
     int width = version == 6 ? 4 : 2;
     if (!area(f, emit::area::hashed, width, version, hash)) return;
     if (!area(f, emit::area::unhashed, width, version, hash)) return;

@@ -10,24 +10,52 @@
 
 namespace {
 
-// The least body each RFC 4880 handler reads whatever its length says; a shorter
-// body is reported instead of read past. -1: this module decodes the type itself.
-constexpr std::array<int, 33> MIN_BODY = {
-    0, 0, 4, 4, 1, 2, 0, 1, 0, 4, 22, 0, -1, 0, 0, 0, 8,
-    0, 0, 0, -1, 0, 0, 1, 0, 1, 0, -1, 0, 1, -1, 2, -1,
+// The RFC 4880 bodies the default's handlers decode here: the least body each reads
+// whatever its length says (a shorter one is reported instead of read past), and
+// whether it reads the whole body (else octets past that least are left over).
+// No handler: this module decodes the type itself, or none does.
+struct default_body {
+    funcptr handler;
+    int least;
+    bool whole;
 };
-static_assert(MIN_BODY.size() == 33);
 
-constexpr std::array<funcptr, 33> DEFAULT_BODY = {
-    nullptr, nullptr, signature_creation_time, signature_expiration_time,
-    exportable_certification, trust_signature, regular_expression, revocable, nullptr,
-    key_expiration_time, additional_decryption_key, preferred_symmetric_algorithms,
-    revocation_key, nullptr, nullptr, nullptr, issuer_key_ID, nullptr, nullptr, nullptr,
-    nullptr, preferred_hash_algorithms, preferred_compression_algorithms,
-    key_server_preferences, preferred_key_server, primary_user_id, policy_URL, nullptr,
-    signer_user_id, reason_for_revocation, nullptr, signature_target, nullptr,
-};
-static_assert(DEFAULT_BODY.size() == MIN_BODY.size());
+constexpr std::array<default_body, 33> DEFAULT_BODY = {{
+    {nullptr, 0, false},
+    {nullptr, 0, false},
+    {signature_creation_time, 4, false},
+    {signature_expiration_time, 4, false},
+    {exportable_certification, 1, false},
+    {trust_signature, 2, false},
+    {regular_expression, 0, true},
+    {revocable, 1, false},
+    {nullptr, 0, false},
+    {key_expiration_time, 4, false},
+    {additional_decryption_key, 22, false},
+    {preferred_symmetric_algorithms, 0, true},
+    {nullptr, 0, false}, // 12, revocation key: here
+    {nullptr, 0, false},
+    {nullptr, 0, false},
+    {nullptr, 0, false},
+    {issuer_key_ID, 8, false},
+    {nullptr, 0, false},
+    {nullptr, 0, false},
+    {nullptr, 0, false},
+    {nullptr, 0, false}, // 20, notation: here
+    {preferred_hash_algorithms, 0, true},
+    {preferred_compression_algorithms, 0, true},
+    {key_server_preferences, 1, true},
+    {preferred_key_server, 0, true},
+    {primary_user_id, 1, false},
+    {policy_URL, 0, true},
+    {nullptr, 0, false}, // 27, key flags: here
+    {signer_user_id, 0, true},
+    {reason_for_revocation, 1, true},
+    {nullptr, 0, false}, // 30, features: here
+    {signature_target, 2, true},
+    {nullptr, 0, false}, // 32, embedded signature: here
+}};
+static_assert(DEFAULT_BODY.size() == 33);
 
 struct bit_line {
     int octet, bit;
@@ -64,7 +92,7 @@ template <std::size_t N>
 void flag_octets(frame &s, const std::array<bit_line, N> &table, emit::value_kind kind) {
     bool any = false;
     for (int octet = 0; s.left() > 0; octet++) {
-        int c = Getc();
+        int c = next_octet();
         // The set bits only, lowest first.
         for (int bits = c; bits != 0; bits &= bits - 1) {
             int bit = bits & -bits;
@@ -96,8 +124,8 @@ int digest_len(int hash) {
 }
 
 // sig_version: the version the key's must match (the issuer's, RFC 9580 5.2.3.35),
-// 0 where any key version may stand (an intended recipient).
-void fingerprint_body(frame &s, int sig_version) {
+// 0 where any key version may stand (an intended recipient). Out of line as modern_body.
+[[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
     if (sig_version >= 4 && v != sig_version)
@@ -122,10 +150,10 @@ void revocation_key_body(frame &s) {
         s.short_field({"body", "Body"}, 2);
         return;
     }
-    int c = Getc();
+    int c = next_octet();
     emit::value(emit::value_kind::revocation_key_class, c, c == 0x80 ? &NORMAL : c == 0xc0 ? &SENSITIVE : nullptr);
     emit::lead();
-    pub_algs(static_cast<unsigned int>(Getc()));
+    pub_algs(static_cast<unsigned int>(next_octet()));
     uint64_t n = s.left();
     if (n == 20 || n == 32) {
         emit::number({"key_version", "Key version"}, n == 20 ? 4 : 5);
@@ -141,7 +169,7 @@ void notation(frame &s) {
         return;
     }
     emit::open({"notation_flags", "Flag"});
-    int f1 = Getc();
+    int f1 = next_octet();
     bool text = f1 == 0x80;
     if (f1 == 0x00)
         emit::part("Normal");
@@ -150,7 +178,7 @@ void notation(frame &s) {
     else
         emit::part_unknown_flag(1, f1);
     for (int i = 2; i <= 4; i++) {
-        int f = Getc();
+        int f = next_octet();
         if (f != 0) emit::part_unknown_flag(i, f);
     }
     emit::close();
@@ -207,7 +235,7 @@ void key_block(frame &s) {
     case 35: fingerprint_body(s, 0); return true;
     case 34:
         while (s.left() > 0)
-            aead_algs(static_cast<unsigned int>(Getc()));
+            aead_algs(static_cast<unsigned int>(next_octet()));
         return true;
     case 37: {
         int n = digest_len(hash);
@@ -222,8 +250,8 @@ void key_block(frame &s) {
     case 38: key_block(s); return true;
     case 39:
         while (s.left() >= 2) {
-            int sym = Getc();
-            int aead = Getc();
+            int sym = next_octet();
+            int aead = next_octet();
             emit::ciphersuite(sym, sym_alg_row(static_cast<unsigned int>(sym)), aead,
                               aead_row(static_cast<unsigned int>(aead)));
         }
@@ -248,14 +276,18 @@ void key_block(frame &s) {
 
 // A subpacket length: 1, 2 or 5 octets as packet lengths, never partial (RFC 9580 5.2.3.7).
 // The area's loop has found its first octet within the area.
-long long sub_len(frame &a) {
+// k: the octets the length took.
+long long sub_len(frame &a, uint64_t &k) {
     constexpr emit::field LEN = {"subpacket_length", "Subpacket length"};
-    int b = Getc();
+    int b = next_octet();
+    k = 1;
     if (b < 192) return b;
     if (b < 255) {
+        k = 2;
         int c = a.u8(LEN);
         return c < 0 ? -1 : ((b - 192) << 8) + c + 192;
     }
+    k = 5;
     return a.be(4, LEN);
 }
 
@@ -263,10 +295,12 @@ long long sub_len(frame &a) {
 
 void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash) {
     frame a = frame::of64(len);
-    while (!a.cut && a.left() > 0) {
-        long long n = sub_len(a);
+    for (uint64_t left; !a.cut && (left = a.left()) > 0;) {
+        uint64_t k;
+        long long n = sub_len(a, k);
         if (n < 0) return;
-        uint64_t room = a.left();
+        // A length read whole stands within the area.
+        uint64_t room = left - k;
         if (n == 0) {
             emit::subpacket_empty(which);
             continue;
@@ -283,23 +317,32 @@ void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int 
             frame::of64(static_cast<uint64_t>(n)).skip_rest();
             continue;
         }
-        int c = Getc();
+        int c = next_octet();
         int type = c & 0x7f;
         bool critical = (c & 0x80) != 0;
-        frame s{a.end - room + static_cast<uint64_t>(n)};
+        uint64_t end = a.end - room + static_cast<uint64_t>(n);
         int body = static_cast<int>(n - 1);
         emit::subpacket_begin(which, type,
                               type <= 32 ? default_subpacket_row(type) : modern_subpacket_row(type),
                               critical, body);
-        if (type <= 32 && MIN_BODY[static_cast<size_t>(type)] >= 0 && DEFAULT_BODY[static_cast<size_t>(type)]) {
-            if (n - 1 < MIN_BODY[static_cast<size_t>(type)])
-                s.short_field({"body", "Body"}, static_cast<uint64_t>(MIN_BODY[static_cast<size_t>(type)]));
-            else
-                DEFAULT_BODY[static_cast<size_t>(type)](body);
-        } else if (!modern_body(s, type, sig_version, hash)) {
-            s.skip_rest();
+        if (type <= 32 && DEFAULT_BODY[static_cast<size_t>(type)].handler) {
+            const default_body &d = DEFAULT_BODY[static_cast<size_t>(type)];
+            if (body < d.least) {
+                frame{end}.short_field({"body", "Body"}, static_cast<uint64_t>(d.least));
+            } else {
+                d.handler(body);
+                // A handler that reads the body's length ends where the body does.
+                if (!d.whole && body > d.least) frame{end}.finish({"body", "Body"});
+            }
+        } else {
+            frame s{end};
+            // The issuer fingerprint, in nearly every signature, without the switch.
+            if (type == 33)
+                fingerprint_body(s, sig_version);
+            else if (!modern_body(s, type, sig_version, hash))
+                s.skip_rest();
+            s.finish({"body", "Body"});
         }
-        s.finish({"body", "Body"});
         emit::group_end(emit::group::subpacket);
     }
 }
