@@ -51,13 +51,11 @@ void frame_header(uint64_t start, int tag, int len, bool partial) {
     frame.len = len;
     frame.partial = partial;
     if (!opt.offsets) return;
-    frame.header = static_cast<int>(chain_pos() - start);
-    frame.level = chain_level();
-    frame.start = start;
-    if (frame.level > 0) shown_position(frame.level, frame.start);
     // Only an old-format header without a length is one octet long.
-    emit::offset({frame.start, frame.level, frame.header, partial, static_cast<uint32_t>(len),
-                  frame.header == 1});
+    int header = static_cast<int>(chain_pos() - start);
+    emit::position p{start, chain_level(), header, partial, static_cast<uint32_t>(len), header == 1};
+    if (p.level > 0) shown_position(p.level, p.start);
+    emit::offset(p);
 }
 
 void frame_chunk(uint64_t start, int len, bool) {

@@ -5,11 +5,9 @@
 #include <cstdint>
 
 // The frame of the packet being decoded, as its header gave it; kept only
-// while --offsets or --fingerprint is on, and where it stands only with --offsets.
+// while --offsets or --fingerprint is on. Where it stands goes straight to the
+// offset line and is not kept.
 struct packet_frame {
-    uint64_t start = 0; // its first header octet, in its level's stream
-    int level = 0;
-    int header = 0; // header octets
     int tag = 0;
     int len = 0; // the body length, -1 to the end of the input, or the first chunk's
     bool partial = false;

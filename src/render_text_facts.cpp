@@ -2,6 +2,7 @@
 // packets' own fields: positions (--offsets), fingerprints, and decryption.
 #include "text_line.h"
 
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cinttypes>
@@ -15,12 +16,67 @@ namespace {
 
 // ---- positions and computed facts: offsets and fingerprints ----
 
+// The decimal digits of a position, as %u prints them; their count from the
+// bit length rather than a chain of compares, since most positions have five
+// to eight digits.
+[[gnu::always_inline]] inline char *append_pos32(char *w, uint32_t v) {
+    static constexpr uint32_t POW10[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+    uint32_t u = v | 1;
+    int t = ((32 - __builtin_clz(u)) * 1233) >> 12;
+    int n = t + 1 - (u < POW10[t]);
+    if (std::endian::native == std::endian::little && v < 100000000) {
+        // All eight digits, leading zeros too, in one word without a loop; the
+        // shift drops the zeros, which stand in its low octets.
+        uint32_t hi = v / 10000, lo = v - hi * 10000;
+        uint32_t a = hi / 100, b = hi - a * 100, c = lo / 100, d = lo - c * 100;
+        uint16_t pa, pb, pc, pd;
+        memcpy(&pa, DIGIT_PAIRS + 2 * a, 2);
+        memcpy(&pb, DIGIT_PAIRS + 2 * b, 2);
+        memcpy(&pc, DIGIT_PAIRS + 2 * c, 2);
+        memcpy(&pd, DIGIT_PAIRS + 2 * d, 2);
+        uint64_t x = pa | uint64_t{pb} << 16 | uint64_t{pc} << 32 | uint64_t{pd} << 48;
+        x >>= 8 * (8 - n);
+        memcpy(w, &x, 8);
+        return w + n;
+    }
+    char *end = w + n;
+    w = end;
+    while (v >= 100) {
+        uint32_t q = v / 100;
+        w -= 2;
+        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
+        v = q;
+    }
+    if (v >= 10)
+        memcpy(w - 2, DIGIT_PAIRS + 2 * v, 2);
+    else
+        w[-1] = static_cast<char>('0' + v);
+    return end;
+}
+
 // The text of an offset line after its tabs, with its line end; at most
 // kOffsetLine bytes. There is one for every packet.
 constexpr int kOffsetLine = 96;
 [[gnu::always_inline]] inline char *offset_text(char *w, const emit::position &p) {
-    w = append(w, "Offset - ");
-    w = append_u64(w, p.start);
+    // Whole words at a time: the room is there (kOffsetLine), and the bytes past
+    // the end are written over by what follows or left beyond the line.
+    static constexpr char head[16] = "Offset - ";
+    memcpy(w, head, 16);
+    w = p.start <= UINT32_MAX ? append_pos32(w + 9, static_cast<uint32_t>(p.start))
+                              : append_u64(w + 9, p.start);
+    // A level and a header of one digit each, as nearly always: the middle in
+    // one copy, its two digits put in.
+    if (static_cast<unsigned>(p.level) < 10 && static_cast<unsigned>(p.header) < 10) [[likely]] {
+        static constexpr char body[24] = " level 0 header 0 body ", chunk[25] = " level 0 header 0 chunk ";
+        memcpy(w, p.chunk ? chunk : body, 24);
+        w[7] = static_cast<char>('0' + p.level);
+        w[16] = static_cast<char>('0' + p.header);
+        w += p.chunk ? 24 : 23;
+        w = p.to_eof ? append(w, "eof") : append_u32(w, p.len);
+        *w++ = '\n';
+        return w;
+    }
     w = append(w, " level ");
     w = append_u32(w, static_cast<uint32_t>(p.level));
     w = append(w, " header ");
@@ -47,8 +103,16 @@ namespace render_text {
 //   \tOffset - START level L header H body N      (body eof: no length)
 //   \tOffset - START level L header H chunk N     (a partial chunk)
 void offset(const emit::position &p) {
-    line l;
-    l.put(kOffsetLine, [&p](char *w) { return offset_text(w, p); }).flush();
+    // The indentation in one copy of all the tabs, as the line builder would
+    // write it but without its loop: the piece has room for the tabs and the
+    // line (kLineRoom), so there is no room check either.
+    static_assert(kMaxTabs + kOffsetLine <= static_cast<int>(kLineRoom));
+    char *w = out_reserve();
+    int n = indent - pending;
+    pending = 0;
+    n = n < 0 ? 0 : n > kMaxTabs ? kMaxTabs : n;
+    memcpy(w, TABS, kMaxTabs);
+    out_commit(offset_text(w + n, p));
 }
 
 // At the left margin: not a field of the packet the line stands in.
