@@ -21,6 +21,7 @@ extern int pending;
 extern int nest;
 
 constexpr int kMaxTabs = 8;
+static_assert(kLineRoom >= kMaxTabs);
 constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
 
 // Levels a group's own lines go deeper, by group.
@@ -53,8 +54,9 @@ class line {
         int n = indent + deeper - pending;
         pending = 0;
         if (n > kMaxTabs) n = kMaxTabs;
-        for (int i = 0; i < n; i++)
-            *w++ = '\t';
+        // Eight tabs copied at once, the line's share kept: the room holds them.
+        memcpy(w, TABS, kMaxTabs);
+        if (n > 0) w += n;
     }
     line(const line &) = delete;
     line &operator=(const line &) = delete;
