@@ -214,6 +214,18 @@ void fill_random(Rng &r, unsigned char *p, size_t n) {
     }
 }
 
+// CONTENT pseudo-random bytes from SEED into a sink, a megabyte at a time.
+template <class Sink> void put_random(Sink &sink, uint64_t seed, uint64_t content) {
+    Rng r(seed);
+    std::vector<unsigned char> buf(1 << 20);
+    for (uint64_t left = content; left;) {
+        size_t n = left < buf.size() ? left : buf.size();
+        fill_random(r, buf.data(), n);
+        sink.put(buf.data(), n);
+        left -= n;
+    }
+}
+
 // English-like text of lines up to 72 characters, the content of the compressed messages;
 // it compresses about as well as ordinary prose.
 struct TextGen {
@@ -301,19 +313,12 @@ void write_literals(const std::string &dir, uint64_t content) {
     uint64_t body = prefix.size() + content;
     if (body > 0x7fffffff) die("literal body too large for one definite length");
     constexpr size_t kChunk = 8192;
-    std::vector<unsigned char> buf(1 << 20);
 
     {
         Out o(dir + "/literal.gpg");
         o.put(new_header(11, static_cast<uint32_t>(body)));
         o.put(prefix);
-        Rng r(0x9e3779b97f4a7c15ULL);
-        for (uint64_t left = content; left;) {
-            size_t n = left < buf.size() ? left : buf.size();
-            fill_random(r, buf.data(), n);
-            o.put(buf.data(), n);
-            left -= n;
-        }
+        put_random(o, 0x9e3779b97f4a7c15ULL, content);
         o.close();
     }
     {
@@ -372,14 +377,7 @@ void write_armored(const std::string &dir, uint64_t content) {
     Armor a(o, "MESSAGE");
     a.put(new_header(11, static_cast<uint32_t>(body)));
     a.put(prefix);
-    Rng r(0x243f6a8885a308d3ULL);
-    std::vector<unsigned char> buf(1 << 20);
-    for (uint64_t left = content; left;) {
-        size_t n = left < buf.size() ? left : buf.size();
-        fill_random(r, buf.data(), n);
-        a.put(buf.data(), n);
-        left -= n;
-    }
+    put_random(a, 0x243f6a8885a308d3ULL, content);
     a.finish();
     o.close();
 }
