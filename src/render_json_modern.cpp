@@ -10,6 +10,7 @@
 #include <cstring>
 
 using namespace json_frames;
+using json_bytes::at;
 
 namespace render_json {
 
@@ -28,12 +29,6 @@ void tag_note(string note) {
 
 string area_word(emit::area a) {
     return a == emit::area::hashed ? "hashed" : "unhashed";
-}
-
-// Under --hex the bytes a report read follow its member, as KEY_bytes.
-inline void at(string key) {
-    if (opt.hex) [[unlikely]]
-        json_bytes::place(key);
 }
 
 // The same inside an object written here, an element of a list.
