@@ -116,11 +116,13 @@ char *put_word(char *p, string word, size_t n) {
     return p;
 }
 
-// The members a header's object starts with, written in one piece in place
-// where the object has none yet (a keyring has them in every packet, and in
-// every signature several times), else one by one. The keys are literals.
-// The keys go apart from p and n, which stay in registers: the bytes written
-// through p could be anything taken in memory.
+// The members a header's object starts with are said once (head_members) and
+// written one of two ways: in one piece in place where the object has none yet
+// (a keyring has them in every packet, and several in every signature), else
+// one by one through the frames. The keys are literals.
+
+// In place. The keys are kept apart so that p and n stay in registers: the
+// bytes written through p could alias anything in memory.
 struct in_place {
     char *p;
     string *keys;
@@ -175,7 +177,7 @@ struct one_by_one {
 template <class F> void head_members(string id, F members) {
     size_t idn = id ? strlen(id) : 0;
     if (char *p = idn <= kWord ? first_members() : nullptr) {
-        std::array<string, 8> keys;
+        std::array<string, 8> keys; // a packet header has seven members at most
         in_place o{p, keys.data()};
         members(o, id, idn);
         first_members_end(o.p, keys.data(), o.n);
