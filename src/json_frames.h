@@ -53,8 +53,9 @@ void open_list(list l);
 
 // The first members of the object just pushed, which has no names yet, written
 // at once: the room json::members_begin gives, to write them and their values
-// in; nullptr where the object is not there to take them. first_members_end
-// takes the n keys written (no more than an object remembers) and ends it at p.
+// in; nullptr where the object is not there to take them. first_members_end,
+// next after it, takes the n keys written (no more than an object remembers)
+// and ends the members at p.
 char *first_members();
 void first_members_end(char *p, const string *keys, int n);
 
