@@ -31,7 +31,7 @@ string area_word(emit::area a) {
     return a == emit::area::hashed ? "hashed" : "unhashed";
 }
 
-// The same inside an object written here, an element of a list.
+// Under --hex the bytes of a member inside an object written here, an element of a list.
 inline void at_element(string key) {
     if (opt.hex && json_bytes::waiting()) [[unlikely]] {
         json::key(key);
