@@ -3,6 +3,7 @@
 #include "decrypt.h"
 
 #include "crypto.h"
+#include "decrypt_layer.h"
 #include "emit.h"
 #include "hexview.h"
 #include "inflate.h"
@@ -24,246 +25,18 @@
  * packets after it; once the layer is done the chunk reader passes the rest
  * of the stream through.
  *
- * CFB (tags 9 and 18 v1) can be checked only at the end: the layer holds back
- * the last 22 octets, the MDC packet, and compares its SHA-1 when the body
- * ends. AEAD (18 v2, 20) is checked a chunk at a time: a chunk's plaintext is
- * handed out only after its tag verifies, so memory is one chunk, at most
- * 4 MiB (chunk size octet 16) and its tag.
+ * The layer itself, its readers and the trial of a key, is decrypt_layer.cpp.
  */
 
 namespace {
 
+using namespace decrypt_layer;
+
 constexpr int MAX_DECRYPT_DEPTH = 4; // decrypted layers inside each other
-constexpr int MDC_LEN = 22;          // D3 14 and a SHA-1
-constexpr unsigned int MAX_CHUNK_OCTET = 16;
-
-enum result_t { pending, good, bad_tag, bad_final, bad_mdc, cut, unchecked };
-
-struct layer {
-    chunk_reader body;
-    int tag = 0, algo = 0, mode = 0;
-    unsigned int chunk_octet = 0;
-    bool aead = false, sed = false;
-    gcry_cipher_hd_t h = nullptr;
-    gcry_md_hd_t md = nullptr;
-    // Ciphertext handed over from the top buffer, read before the body.
-    byte pre[BUFSIZE] = {};
-    unsigned int pre_n = 0, pre_at = 0;
-    // CFB: plaintext decrypted and not yet handed out, from pt + start.
-    byte ct[BUFSIZE] = {};
-    byte pt[BUFSIZE + MDC_LEN] = {};
-    unsigned int start = 0, have = 0;
-    // AEAD: a chunk, its tag and the 16 octets after them.
-    byte *act = nullptr, *apt = nullptr;
-    size_t cs = 0, ct_have = 0, apt_at = 0, apt_have = 0;
-    byte iv[16] = {};
-    byte salt[32] = {};
-    uint64_t index = 0, total = 0;
-    bool ended = false;
-    result_t result = pending;
-
-    int src_read(byte *p, unsigned int max);
-    int read(byte *p, unsigned int max);
-    int cfb_read(byte *p, unsigned int max);
-    int aead_read(byte *p, unsigned int max);
-    void fill();
-    bool decode_chunk(bool commit);
-    void close();
-};
-
 layer layers[MAX_COMPRESSION_DEPTH];
 layer *active[MAX_DECRYPT_DEPTH];
 int n_active = 0;
 bool integrity_failed = false;
-
-int layer::src_read(byte *p, unsigned int max) {
-    if (pre_at < pre_n) {
-        unsigned int n = std::min(max, pre_n - pre_at);
-        memcpy(p, pre + pre_at, n);
-        pre_at += n;
-        return static_cast<int>(n);
-    }
-    return body.read(p, max);
-}
-
-// Reads exactly n octets unless the body ends first; returns how many.
-size_t src_full(layer &l, byte *p, size_t n) {
-    size_t got = 0;
-    while (got < n) {
-        unsigned int want = static_cast<unsigned int>(std::min<size_t>(n - got, 1u << 30));
-        int r = l.src_read(p + got, want);
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-    }
-    return got;
-}
-
-int layer::read(byte *p, unsigned int max) {
-    return aead ? aead_read(p, max) : cfb_read(p, max);
-}
-
-int layer::cfb_read(byte *p, unsigned int max) {
-    unsigned int hold = sed ? 0 : MDC_LEN;
-    unsigned int out = 0;
-    while (out < max) {
-        if (have > hold) {
-            unsigned int n = std::min(have - hold, max - out);
-            memcpy(p + out, pt + start, n);
-            if (md) gc.md_write(md, pt + start, n);
-            start += n;
-            have -= n;
-            out += n;
-            continue;
-        }
-        if (ended) break;
-        memmove(pt, pt + start, have);
-        start = 0;
-        int n = src_read(ct, BUFSIZE);
-        if (n <= 0) {
-            ended = true;
-            if (sed) {
-                result = unchecked;
-            } else if (have < MDC_LEN || pt[0] != 0xd3 || pt[1] != 0x14) {
-                result = have < MDC_LEN ? cut : bad_mdc;
-            } else {
-                gc.md_write(md, pt, 2);
-                result = memcmp(gc.md_read(md, GCRY_MD_SHA1), pt + 2, 20) == 0 ? good : bad_mdc;
-            }
-            break;
-        }
-        gc.cipher_decrypt(h, pt + have, static_cast<size_t>(n), ct, static_cast<size_t>(n));
-        have += static_cast<unsigned int>(n);
-    }
-    return static_cast<int>(out);
-}
-
-void put_be64(byte *p, uint64_t v) {
-    for (int i = 7; i >= 0; i--, v >>= 8)
-        p[i] = static_cast<byte>(v);
-}
-
-// Fills the AEAD buffer with up to a chunk, its tag and 16 octets more.
-void layer::fill() {
-    ct_have += src_full(*this, act + ct_have, cs + 32 - ct_have);
-}
-
-// Decrypts and checks the chunk at the front of the buffer, or the final tag
-// when the body ends there; with commit, moves on past it.
-bool layer::decode_chunk(bool commit) {
-    size_t n = ct_have;
-    bool full = n == cs + 32;
-    if (!full && n < 16) return false;
-    if (!full && n != 16 && n < 32) return false;
-    size_t len = full ? cs : n == 16 ? 0 : n - 32;
-    bool only_final = !full && n == 16;
-    unsigned int nlen = aead_noncelen(mode);
-    byte nonce[16], ad[21];
-    size_t ad_len;
-    auto set_nonce = [&](uint64_t i) {
-        memcpy(nonce, iv, nlen);
-        byte idx[8];
-        put_be64(idx, i);
-        if (tag == 18) {
-            memcpy(nonce + nlen - 8, idx, 8);
-        } else {
-            for (int k = 0; k < 8; k++)
-                nonce[nlen - 8 + static_cast<unsigned int>(k)] ^= idx[k];
-        }
-    };
-    auto set_ad = [&](uint64_t i, bool final, uint64_t total_len) {
-        ad[0] = tag == 18 ? 0xd2 : 0xd4;
-        ad[1] = tag == 18 ? 2 : 1;
-        ad[2] = static_cast<byte>(algo);
-        ad[3] = static_cast<byte>(mode);
-        ad[4] = static_cast<byte>(chunk_octet);
-        ad_len = 5;
-        if (tag == 20) {
-            put_be64(ad + 5, i);
-            ad_len = 13;
-        }
-        if (final) {
-            put_be64(ad + ad_len, total_len);
-            ad_len += 8;
-        }
-    };
-    auto run = [&](const byte *in, byte *outp, size_t m, const byte *t) {
-        // Reset first: EAX keeps its tag state across a new nonce otherwise.
-        return !gc.cipher_ctl(h, GCRYCTL_RESET, nullptr, 0) && !gc.cipher_setiv(h, nonce, nlen) && !gc.cipher_authenticate(h, ad, ad_len) &&
-               !gc.cipher_ctl(h, GCRYCTL_FINALIZE, nullptr, 0) && !gc.cipher_decrypt(h, outp, m, in, m) && !gc.cipher_checktag(h, t, 16);
-    };
-    if (!only_final) {
-        set_nonce(index);
-        set_ad(index, false, 0);
-        if (!run(act, apt, len, act + len)) {
-            if (commit) result = bad_tag;
-            return false;
-        }
-    }
-    bool last = !full;
-    if (last) {
-        uint64_t i = only_final ? index : index + 1;
-        set_nonce(i);
-        set_ad(i, true, total + len);
-        byte dummy[1];
-        if (!run(dummy, dummy, 0, act + n - 16)) {
-            if (commit) result = bad_final;
-            // A chunk that checks but a final tag that does not: the key was
-            // right, the end is not; the chunk is withheld all the same.
-            return !commit && !only_final;
-        }
-    }
-    if (!commit) return true;
-    if (!only_final) {
-        apt_at = 0;
-        apt_have = len;
-        total += len;
-        index++;
-    }
-    if (full) {
-        memmove(act, act + cs + 16, 16);
-        ct_have = 16;
-    } else {
-        ct_have = 0;
-        ended = true;
-        result = good;
-    }
-    return true;
-}
-
-int layer::aead_read(byte *p, unsigned int max) {
-    unsigned int out = 0;
-    while (out < max) {
-        if (apt_have > 0) {
-            size_t n = std::min<size_t>(apt_have, max - out);
-            memcpy(p + out, apt + apt_at, n);
-            apt_at += n;
-            apt_have -= n;
-            out += static_cast<unsigned int>(n);
-            continue;
-        }
-        if (ended) break;
-        fill();
-        if (!decode_chunk(true)) {
-            if (result == pending) result = cut;
-            ended = true;
-            break;
-        }
-    }
-    return static_cast<int>(out);
-}
-
-void layer::close() {
-    if (h) gc.cipher_close(h);
-    if (md) gc.md_close(md);
-    h = nullptr;
-    md = nullptr;
-    if (apt) wipe(apt, cs);
-    free(act);
-    free(apt);
-    act = apt = nullptr;
-    wipe(pt, sizeof pt);
-    wipe(iv, sizeof iv);
-}
 
 // ---- keys ----
 
@@ -271,51 +44,6 @@ bool fits(const session_key &k, int algo) {
     if (k.algo && algo && k.algo != algo) return false;
     int a = algo ? algo : k.algo;
     return a && k.len == cipher_keylen(a);
-}
-
-// Tries the key on the layer's first octets (CFB: the prefix at first; AEAD:
-// the first chunk, in the layer); on success the layer keeps the library
-// state it set up.
-bool try_key(layer &l, const session_key &k, const byte *first) {
-    int algo = l.algo ? l.algo : k.algo;
-    if (l.h) gc.cipher_close(l.h);
-    l.h = nullptr;
-    if (!l.aead) {
-        unsigned int bs = cipher_blocklen(algo);
-        if (gc.cipher_open(&l.h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB,
-                             GCRY_CIPHER_SECURE | (l.sed ? GCRY_CIPHER_ENABLE_SYNC : 0)))
-            return false;
-        byte prefix[18], zero[16] = {};
-        if (gc.cipher_setkey(l.h, k.key, k.len) || gc.cipher_setiv(l.h, zero, bs) ||
-            gc.cipher_decrypt(l.h, prefix, bs + 2, first, bs + 2))
-            return false;
-        // The quick check: the last two octets of the random block repeated.
-        if (prefix[bs - 2] != prefix[bs] || prefix[bs - 1] != prefix[bs + 1]) return false;
-        if (l.sed) {
-            gc.cipher_ctl(l.h, GCRYCTL_CFB_SYNC, nullptr, 0);
-        } else {
-            if (l.md) gc.md_close(l.md);
-            if (gc.md_open(&l.md, GCRY_MD_SHA1, 0)) return false;
-            gc.md_write(l.md, prefix, bs + 2);
-        }
-        l.algo = algo;
-        return true;
-    }
-    if (gc.cipher_open(&l.h, cipher_gcry(algo), aead_gcry(l.mode), GCRY_CIPHER_SECURE)) return false;
-    unsigned int klen = cipher_keylen(algo), nlen = aead_noncelen(l.mode);
-    bool ok;
-    if (l.tag == 18) {
-        // RFC 9580 5.13.2: the message key and the IV's first N-8 octets from HKDF.
-        byte info[5] = {0xd2, 2, static_cast<byte>(algo), static_cast<byte>(l.mode), static_cast<byte>(l.chunk_octet)};
-        byte *derived = secrets->scratch;
-        ok = hkdf_sha256(k.key, k.len, l.salt, sizeof l.salt, info, sizeof info, derived, klen + nlen - 8) &&
-             !gc.cipher_setkey(l.h, derived, klen);
-        memcpy(l.iv, derived + klen, nlen - 8);
-        wipe(derived, klen + nlen);
-    } else {
-        ok = !gc.cipher_setkey(l.h, k.key, k.len);
-    }
-    return ok && l.decode_chunk(false);
 }
 
 void key_origin(const session_key &k, int algo) {

@@ -28,4 +28,10 @@ void value();
 // A fatal condition has cut the line: what was read of the cut part.
 void cut();
 
+// After a report: its bytes follow the member it wrote, under --hex only.
+inline void at(string key) {
+    if (opt.hex) [[unlikely]]
+        place(key);
+}
+
 } // namespace json_bytes

@@ -140,15 +140,25 @@ bool algorithm_list() {
     return f_.top >= 0 && f_.frames[f_.top].algorithm_list;
 }
 
-char *first_members(const string *keys, int n) {
+char *first_members() {
     if (f_.top < 0 || f_.overflow > 0 || f_.in_parts) return nullptr;
     frame &f = f_.frames[f_.top];
-    if (f.nkeys != 0 || f.open != list::none || n > kKeys) return nullptr;
-    char *p = json::members_begin();
-    if (!p) return nullptr;
-    for (int i = 0; i < n; i++)
-        remember(f, keys[i], "");
-    return p;
+    if (f.nkeys != 0 || f.open != list::none) return nullptr;
+    return json::members_begin();
+}
+
+// The object had no names: they are taken in one sweep.
+void first_members_end(char *p, const string *keys, int n) {
+    frame &f = f_.frames[f_.top];
+    int m = n < kKeys ? n : kKeys;
+    uint64_t seen = 0;
+    for (int i = 0; i < m; i++) {
+        seen |= name_bit(keys[i], "");
+        f.keys[static_cast<size_t>(i)] = {keys[i], ""};
+    }
+    f.seen = seen;
+    f.nkeys = m;
+    json::members_end(p);
 }
 
 // Writes the key of a member; false, and nothing written, between lines.

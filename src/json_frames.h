@@ -52,10 +52,12 @@ void pop(int kind);
 void open_list(list l);
 
 // The first members of the object just pushed, which has no names yet, written
-// at once: the n keys are taken, and the room json::members_begin gives is
-// returned to write them and their values in; json::members_end(p) ends it.
-// nullptr, and nothing taken, where the object is not there to take them.
-char *first_members(const string *keys, int n);
+// at once: the room json::members_begin gives, to write them and their values
+// in; nullptr where the object is not there to take them. first_members_end,
+// next after it, takes the n keys written (no more than an object remembers)
+// and ends the members at p.
+char *first_members();
+void first_members_end(char *p, const string *keys, int n);
 
 // Writes the key of a member (key and suffix as one name); false between lines.
 bool member(string key, string suffix = "");

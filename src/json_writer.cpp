@@ -2,6 +2,7 @@
 // checked against the well-formed byte sequences of RFC 3629 section 4.
 #include "json_writer.h"
 
+#include "json_window.h"
 #include "quelpix.h"
 #include "writer.h"
 
@@ -12,6 +13,8 @@
 namespace json {
 
 namespace {
+
+using namespace json_window;
 
 enum class cont : unsigned char { object, array };
 
@@ -48,84 +51,6 @@ constexpr std::array<bool, 256> SAFE = [] {
     return t;
 }();
 static_assert(SAFE.size() == 256);
-
-// A line is written straight into stdout's buffer (writer.h), taken as a window
-// of room for as long as the line lasts and handed back when it ends: a line is
-// dozens of short pieces, each one copy. Where the stream lends no room (not
-// fully buffered) the window is a stage of the writer's own, written out a line
-// at a time, or in full stages while a line is long.
-constexpr size_t kStage = 8192;
-char stage[kStage];
-char *cur = nullptr; // the next byte of the window
-char *lim = nullptr; // its end
-bool direct = false; // the window is in stdout's buffer
-
-// Whatever the window holds goes out; the window is given up.
-void hand_over() {
-    if (direct)
-        out_advance(cur);
-    else if (cur > stage)
-        put_mem(stage, static_cast<int>(cur - stage));
-    cur = lim = nullptr;
-    direct = false;
-}
-
-[[gnu::noinline]] void take_room(size_t n) {
-    hand_over();
-    char *end;
-    char *p = out_window(n, &end);
-    if (p) {
-        cur = p;
-        lim = end;
-        direct = true;
-    } else {
-        cur = stage;
-        lim = stage + kStage;
-    }
-}
-
-// Room for n bytes (at most kStage) at the window's end, to put a piece together
-// in place; commit(p) takes what was written up to p.
-inline char *room(size_t n) {
-    if (static_cast<size_t>(lim - cur) < n) take_room(n);
-    return cur;
-}
-
-inline void commit(char *p) {
-    cur = p;
-}
-
-// A run at least this long that finds too little room goes to the listing's
-// writer at once, which writes a long run past the stream's buffer.
-constexpr size_t kLong = 1024;
-
-void out(const char *s, size_t n) {
-    if (n == 0) return;
-    if (n > static_cast<size_t>(lim - cur)) {
-        if (n >= kLong) {
-            hand_over();
-            while (n > 0) {
-                int k = n > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(n);
-                put_mem(s, k);
-                s += k;
-                n -= static_cast<size_t>(k);
-            }
-            return;
-        }
-        take_room(n);
-    }
-    memcpy(cur, s, n);
-    cur += n;
-}
-
-void out(const char *s) {
-    out(s, strlen(s));
-}
-
-inline void put_c(char c) {
-    room(1);
-    *cur++ = c;
-}
 
 // Copies the n bytes of a short string (a key, a word) in a few moves.
 inline char *copy_short(char *d, const char *s, size_t n) {

@@ -17,6 +17,7 @@ namespace {
 
 using emit::value_kind;
 using namespace json_frames;
+using json_bytes::at;
 
 // Subpackets whose algorithm values are a list of preferences (RFC 4880 5.2.3.7-5.2.3.9;
 // under --modern also the AEAD algorithms, 34, and the ciphersuites, 39).
@@ -34,19 +35,12 @@ struct pending_warning {
 struct state {
     bool new_format = false;
     bool ended = false; // the end line is written
-    uint64_t block = 0; // the number of the armored block being listed
     int decrypted = 0;  // decrypted layers the packets stand in
     std::array<pending_warning, kPending> pending;
     int npending = 0;
 };
 
 state s;
-
-// Under --hex the bytes a report read follow its member, as KEY_bytes.
-inline void at(string key) {
-    if (opt.hex) [[unlikely]]
-        json_bytes::place(key);
-}
 
 // An elided part is read for its bytes alone: not an undecoded run.
 inline void elided(int len) {
@@ -122,6 +116,78 @@ char *put_word(char *p, string word, size_t n) {
     return p;
 }
 
+// The members a header's object starts with are said once (head_members) and
+// written one of two ways: in one piece in place where the object has none yet
+// (a keyring has them in every packet, and several in every signature), else
+// one by one through the frames. The keys are literals.
+
+// In place. The keys are kept apart so that p and n stay in registers: the
+// bytes written through p could alias anything in memory.
+struct in_place {
+    char *p;
+    string *keys;
+    int n = 0;
+
+    template <size_t N> void key(const char (&k)[N]) {
+        keys[n] = k;
+        if (n++ > 0) *p++ = ',';
+        *p++ = '"';
+        p = put(p, k);
+        *p++ = '"';
+        *p++ = ':';
+    }
+    template <size_t N> void number(const char (&k)[N], long long v) {
+        key(k);
+        p = json::put_number(p, v);
+    }
+    template <size_t N> void word(const char (&k)[N], string w, size_t wn) {
+        key(k);
+        p = put_word(p, w, wn);
+    }
+    template <size_t N, size_t M> void word(const char (&k)[N], const char (&w)[M]) {
+        key(k);
+        *p++ = '"';
+        p = put(p, w);
+        *p++ = '"';
+    }
+    template <size_t N> void boolean(const char (&k)[N], bool b) {
+        key(k);
+        p = b ? put(p, "true") : put(p, "false");
+    }
+};
+
+struct one_by_one {
+    void number(string k, long long v) { number_member(k, v); }
+    void word(string k, string w, size_t) {
+        member(k);
+        if (w)
+            json::word(w);
+        else
+            json::null();
+    }
+    void word(string k, string w) { word_member(k, w); }
+    void boolean(string k, bool b) {
+        member(k);
+        json::boolean(b);
+    }
+};
+
+// members(o, id, idn) names the members of a header whose name is id; then
+// the header's bytes follow (--hex).
+template <class F> void head_members(string id, F members) {
+    size_t idn = id ? strlen(id) : 0;
+    if (char *p = idn <= kWord ? first_members() : nullptr) {
+        std::array<string, 8> keys; // a packet header has seven members at most
+        in_place o{p, keys.data()};
+        members(o, id, idn);
+        first_members_end(o.p, keys.data(), o.n);
+    } else {
+        one_by_one o;
+        members(o, id, idn);
+    }
+    at("header");
+}
+
 void two_digits(char *w, int v) {
     w[0] = static_cast<char>('0' + v / 10 % 10);
     w[1] = static_cast<char>('0' + v % 10);
@@ -193,68 +259,26 @@ void packet_begin(bool new_format) {
 
 void packet_header(int tag, const emit::named &name, int len, bool partial) {
     begin_line(kPacket);
-    // The members every packet starts with, written at once.
-    string id = name.id ? name.id : "unknown";
-    size_t idn = strlen(id);
-    std::array<string, 7> keys{"tag", "name", "header", "depth"};
-    int n = 4;
-    if (s.decrypted > 0) keys[n++] = "decrypted";
-    if (partial) {
-        keys[n++] = "length";
-        keys[n++] = "partial";
-    } else if (tag == 8) {
-        // as the text listing: compressed data shows no length
-    } else if (len == -1) {
-        keys[n++] = "until_eof";
-    } else {
-        keys[n++] = "length";
-    }
-    if (char *p = idn <= kWord ? first_members(keys.data(), n) : nullptr) {
-        p = put(p, "\"tag\":");
-        p = json::put_number(p, tag);
-        p = put(p, ",\"name\":");
-        p = put_word(p, id, idn);
-        p = s.new_format ? put(p, ",\"header\":\"new\"") : put(p, ",\"header\":\"old\"");
-        p = put(p, ",\"depth\":");
-        p = json::put_number(p, chain_level());
-        if (s.decrypted > 0) {
-            p = put(p, ",\"decrypted\":");
-            p = json::put_number(p, s.decrypted);
-        }
+    head_members(name.id ? name.id : "unknown", [&](auto &o, string id, size_t idn) {
+        o.number("tag", tag);
+        o.word("name", id, idn);
+        if (s.new_format)
+            o.word("header", "new");
+        else
+            o.word("header", "old");
+        o.number("depth", chain_level());
+        if (s.decrypted > 0) o.number("decrypted", s.decrypted);
         if (partial) {
-            p = put(p, ",\"length\":");
-            p = json::put_number(p, len);
-            p = put(p, ",\"partial\":true");
+            o.number("length", len);
+            o.boolean("partial", true);
         } else if (tag == 8) {
-            // no length
+            // as the text listing: compressed data shows no length
         } else if (len == -1) {
-            p = put(p, ",\"until_eof\":true");
+            o.boolean("until_eof", true);
         } else {
-            p = put(p, ",\"length\":");
-            p = json::put_number(p, len);
+            o.number("length", len);
         }
-        json::members_end(p);
-        at("header");
-        return;
-    }
-    number_member("tag", tag);
-    word_member("name", name.id ? name.id : "unknown");
-    word_member("header", s.new_format ? "new" : "old");
-    number_member("depth", chain_level());
-    if (s.decrypted > 0) number_member("decrypted", s.decrypted);
-    if (partial) {
-        number_member("length", len);
-        member("partial");
-        json::boolean(true);
-    } else if (tag == 8) {
-        // as the text listing: compressed data shows no length
-    } else if (len == -1) {
-        member("until_eof");
-        json::boolean(true);
-    } else {
-        number_member("length", len);
-    }
-    at("header");
+    });
 }
 
 // A chunk's object stays open for its offset (--offsets), up to the next chunk.
@@ -282,32 +306,16 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
     if (!in_line()) return;
     open_list(list::subpackets);
     push(static_cast<int>(emit::group::subpacket), nullptr, is_preference(type));
-    // The members every subpacket starts with, written at once: a keyring has
-    // several subpackets in every signature.
-    static constexpr std::array<string, 5> KEYS = {"type", "name", "critical", "area", "length"};
-    string id = name && name->id ? name->id : nullptr;
-    size_t idn = id ? strlen(id) : 0;
-    if (char *p = idn <= kWord ? first_members(KEYS.data(), KEYS.size()) : nullptr) {
-        p = put(p, "\"type\":");
-        p = json::put_number(p, type);
-        p = put(p, ",\"name\":");
-        p = put_word(p, id, idn);
-        p = critical ? put(p, ",\"critical\":true") : put(p, ",\"critical\":false");
-        p = a == emit::area::hashed ? put(p, ",\"area\":\"hashed\"") : put(p, ",\"area\":\"unhashed\"");
-        p = put(p, ",\"length\":");
-        p = json::put_number(p, len);
-        json::members_end(p);
-        at("header");
-        return;
-    }
-    number_member("type", type);
-    member("name");
-    symbol(name);
-    member("critical");
-    json::boolean(critical);
-    word_member("area", a == emit::area::hashed ? "hashed" : "unhashed");
-    number_member("length", len);
-    at("header");
+    head_members(name ? name->id : nullptr, [&](auto &o, string id, size_t idn) {
+        o.number("type", type);
+        o.word("name", id, idn);
+        o.boolean("critical", critical);
+        if (a == emit::area::hashed)
+            o.word("area", "hashed");
+        else
+            o.word("area", "unhashed");
+        o.number("length", len);
+    });
 }
 
 void attribute_begin(int type, const emit::named *name, int len) {
@@ -510,85 +518,6 @@ void close() {
     parts_key = nullptr;
 }
 
-// ---- positions and computed facts ----
-
-// Where the header of the packet or chunk just reported starts, and its length.
-void offset(const emit::position &p) {
-    if (!member("offset")) return;
-    json::unsigned_number(p.start);
-    number_member("header_length", p.header);
-    at("offset");
-}
-
-// A line of its own: the packet it was part of has been written long before.
-void chain_chunk(const emit::position &p) {
-    if (in_line()) packet_end();
-    begin_line(kChainChunk);
-    member("chunk_offset");
-    json::unsigned_number(p.start);
-    number_member("depth", p.level);
-    number_member("header_length", p.header);
-    member("length");
-    json::unsigned_number(p.len);
-    end_line();
-}
-
-void chain_chunks_dropped(uint64_t n) {
-    if (in_line()) packet_end();
-    begin_line(kChainChunk);
-    member("chunks_not_shown");
-    json::unsigned_number(n);
-    end_line();
-}
-
-void fingerprint(const byte *fpr, int len, const byte *key_id) {
-    if (member("fingerprint")) json::hex(fpr, static_cast<size_t>(len), true);
-    if (member("key_id")) json::hex(key_id, 8, true);
-    at("fingerprint");
-}
-
-void no_fingerprint(string why) {
-    if (member("fingerprint_not_computed")) json::text(why);
-    at("fingerprint");
-}
-
-// ---- decryption ----
-
-void key_result(emit::key_outcome o, bool, int index, string why) {
-    using emit::key_outcome;
-    static constexpr std::array<string, 5> WORDS = {"opened", "unwrapped", "tried_later", "none_opens",
-                                                    "not_tried"};
-    word_member("key_result", WORDS[static_cast<int>(o)]);
-    if (o == key_outcome::opened_by || o == key_outcome::unwrapped_by) number_member("key_passphrase", index);
-    if (o == key_outcome::not_tried && why && member("key_not_tried")) json::text(why);
-    at("key_result");
-}
-
-void opened_with(int sym, const emit::named *name, emit::key_source from, int index) {
-    if (!member("opened_with")) return;
-    json::begin_object();
-    json::key("sym_alg");
-    table_value(sym, name);
-    json::key_word("source", from == emit::key_source::passphrase ? "passphrase" : "session_key");
-    json::key_number("index", index);
-    json::end_object();
-    at("opened_with");
-}
-
-void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk) {
-    if (!member("integrity")) return;
-    static constexpr std::array<string, 3> WORDS = {"none", "mdc", "aead"};
-    json::begin_object();
-    json::key_word("check", WORDS[static_cast<int>(i)]);
-    if (i == emit::integrity::aead) {
-        json::key("aead_alg");
-        table_value(aead, name);
-        json::key_number("chunk_length", chunk);
-    }
-    json::end_object();
-    at("integrity");
-}
-
 // The encrypted packet's line ends; the decrypted packets are lines of their own.
 void nested_begin() {
     if (in_line()) packet_end();
@@ -612,62 +541,6 @@ void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks)
     if (r == decrypt_result::good && aead) number_member("chunks", chunks);
     if (r == decrypt_result::bad_tag) number_member("bad_chunk", chunks);
     at("decrypted_end");
-    packet_end();
-}
-
-// ---- armored blocks (--all-blocks) ----
-
-// A block's line: its number, kind and header lines, and for a clear-signed
-// message its text and size; it ends where the block's first packet begins.
-void block_begin(uint64_t n, const byte *kind, size_t len) {
-    if (in_line()) packet_end();
-    s.block = n;
-    begin_line(kBlock);
-    member("block");
-    json::unsigned_number(n);
-    field_begin("kind");
-    field_piece(kind, len);
-    field_end();
-}
-
-void armor_header(const byte *p, size_t len, bool first, bool last) {
-    if (!in_line()) return;
-    if (first) {
-        open_list(list::headers);
-        push(kHeader, nullptr);
-        field_begin("line");
-    }
-    if (innermost() != kHeader) return;
-    field_piece(p, len);
-    if (last) {
-        field_end();
-        pop(kHeader);
-    }
-}
-
-void armor_checksum(const byte *p, size_t len) {
-    if (in_line()) packet_end();
-    begin_line(kBlock);
-    member("block");
-    json::unsigned_number(s.block);
-    field_begin("armor_checksum");
-    field_piece(p, len);
-    field_end();
-    packet_end();
-}
-
-void cleartext_begin() {
-    if (opt.l) field_begin("cleartext");
-}
-
-void cleartext(const byte *p, size_t len) {
-    if (opt.l) field_piece(p, len);
-}
-
-void cleartext_end(uint64_t lines, uint64_t octets) {
-    if (opt.l) field_end();
-    if (member("cleartext_lines")) json::unsigned_number(lines);
-    if (member("cleartext_octets")) json::unsigned_number(octets);
     packet_end();
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 using namespace json_frames;
+using json_bytes::at;
 
 namespace render_json {
 
@@ -30,13 +31,7 @@ string area_word(emit::area a) {
     return a == emit::area::hashed ? "hashed" : "unhashed";
 }
 
-// Under --hex the bytes a report read follow its member, as KEY_bytes.
-inline void at(string key) {
-    if (opt.hex) [[unlikely]]
-        json_bytes::place(key);
-}
-
-// The same inside an object written here, an element of a list.
+// Under --hex the bytes of a member inside an object written here, an element of a list.
 inline void at_element(string key) {
     if (opt.hex && json_bytes::waiting()) [[unlikely]] {
         json::key(key);
