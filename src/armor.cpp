@@ -124,10 +124,9 @@ int radix64_text::read(byte *p, unsigned int max) {
         // A run of digits straight from the stream's buffer, as getc_unlocked
         // would take them one by one; anything else goes the way below.
         const byte *const start = reinterpret_cast<const byte *>(stdin->_IO_read_ptr);
-        const byte *const e = reinterpret_cast<const byte *>(stdin->_IO_read_end);
-        size_t room = max - out;
-        const byte *stop = e - start > static_cast<ptrdiff_t>(room) ? start + room : e;
-        const byte *r = start < stop ? copy_digits(start, stop, p + out) : start;
+        size_t have = static_cast<size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr);
+        if (have > max - out) have = max - out;
+        const byte *r = copy_digits(start, start + have, p + out);
         if (r != start) {
             stdin->_IO_read_ptr += r - start;
             out += static_cast<unsigned int>(r - start);
