@@ -85,24 +85,18 @@ const byte *copy_digits(const byte *r, const byte *const e, byte *w) {
 }
 #endif
 
-bool next_line() {
-    if (fgets(reinterpret_cast<char *>(linebuf), BUFSIZE, stdin) != nullptr) return true;
-    check_input();
-    return false;
-}
-
 // Passes over everything up to the blank line after the armor header line;
 // clear-signed headers are passed over like text.
 void find_armor() {
     for (;;) {
-        if (!next_line()) warn_exit("can't find PGP armor boundary.");
+        if (read_line_piece(linebuf) == 0) warn_exit("can't find PGP armor boundary.");
         string line = reinterpret_cast<string>(linebuf);
         if (strncmp(line, "-----BEGIN PGP", 14) == 0 &&
             strncmp(line, "-----BEGIN PGP SIGNED", 21) != 0)
             break;
     }
     do {
-        if (!next_line()) warn_exit("can't find PGP armor.");
+        if (read_line_piece(linebuf) == 0) warn_exit("can't find PGP armor.");
     } while (line_not_blank(linebuf));
 }
 
