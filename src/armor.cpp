@@ -85,24 +85,18 @@ const byte *copy_digits(const byte *r, const byte *const e, byte *w) {
 }
 #endif
 
-bool next_line() {
-    if (fgets(reinterpret_cast<char *>(linebuf), BUFSIZE, stdin) != nullptr) return true;
-    check_input();
-    return false;
-}
-
 // Passes over everything up to the blank line after the armor header line;
 // clear-signed headers are passed over like text.
 void find_armor() {
     for (;;) {
-        if (!next_line()) warn_exit("can't find PGP armor boundary.");
+        if (read_line_piece(linebuf) == 0) warn_exit("can't find PGP armor boundary.");
         string line = reinterpret_cast<string>(linebuf);
         if (strncmp(line, "-----BEGIN PGP", 14) == 0 &&
             strncmp(line, "-----BEGIN PGP SIGNED", 21) != 0)
             break;
     }
     do {
-        if (!next_line()) warn_exit("can't find PGP armor.");
+        if (read_line_piece(linebuf) == 0) warn_exit("can't find PGP armor.");
     } while (line_not_blank(linebuf));
 }
 
@@ -124,10 +118,9 @@ int radix64_text::read(byte *p, unsigned int max) {
         // A run of digits straight from the stream's buffer, as getc_unlocked
         // would take them one by one; anything else goes the way below.
         const byte *const start = reinterpret_cast<const byte *>(stdin->_IO_read_ptr);
-        const byte *const e = reinterpret_cast<const byte *>(stdin->_IO_read_end);
-        size_t room = max - out;
-        const byte *stop = e - start > static_cast<ptrdiff_t>(room) ? start + room : e;
-        const byte *r = start < stop ? copy_digits(start, stop, p + out) : start;
+        size_t have = static_cast<size_t>(stdin->_IO_read_end - stdin->_IO_read_ptr);
+        if (have > max - out) have = max - out;
+        const byte *r = copy_digits(start, start + have, p + out);
         if (r != start) {
             stdin->_IO_read_ptr += r - start;
             out += static_cast<unsigned int>(r - start);

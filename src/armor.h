@@ -5,6 +5,7 @@
 #include "chain.h"
 
 #include <cstdio>
+#include <cstring>
 
 // getchar without the stream lock, which one thread never needs: armor text is
 // read a character at a time.
@@ -21,6 +22,44 @@ inline int next_char() {
 // Standard input, unchanged; a read error ends the run.
 int read_binary(void *, byte *p, unsigned int max);
 constexpr reader binary_reader{read_binary, nullptr};
+
+// Reads a piece of a line into line from offset from, as fgets with a buffer of
+// BUFSIZE does: up to a line feed or BUFSIZE - 1 bytes, NUL-terminated. Returns
+// its length, 0 at the end of the input; a NUL counts as the byte it is, and a
+// read error ends the run. The one line reader: the text before the radix-64
+// digits, and every line --all-blocks reads (inline for those, a call a piece
+// cost them 1 % of their instructions).
+inline unsigned int read_line_piece(byte *line, unsigned int from = 0) {
+    unsigned int n = from;
+    while (n < BUFSIZE - 1) {
+#ifdef __GLIBC__
+        // The piece straight from the stream's buffer, as getc_unlocked would
+        // take it byte by byte.
+        const char *r = stdin->_IO_read_ptr;
+        if (r < stdin->_IO_read_end) {
+            size_t room = BUFSIZE - 1 - n;
+            size_t have = static_cast<size_t>(stdin->_IO_read_end - r);
+            if (have > room) have = room;
+            const void *nl = memchr(r, '\n', have);
+            size_t take = nl ? static_cast<size_t>(static_cast<const char *>(nl) - r) + 1 : have;
+            memcpy(line + n, r, take);
+            stdin->_IO_read_ptr += take;
+            n += static_cast<unsigned int>(take);
+            if (nl) break;
+            continue;
+        }
+#endif
+        int c = next_char();
+        if (c == EOF) {
+            check_input();
+            break;
+        }
+        line[n++] = static_cast<byte>(c);
+        if (c == '\n') break;
+    }
+    line[n] = 0;
+    return n;
+}
 
 // Whether a piece of a line (NUL-terminated) ends the armor header lines: a
 // line of white space counts as blank only when it reaches its line end.

@@ -10,17 +10,17 @@
 #include "quelpix.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 /*
  * A block is found as the first one always was: the first piece of a line
  * that begins "-----BEGIN PGP", then its header lines up to a blank one, read
- * in the pieces fgets gives with a buffer of BUFSIZE, so that every block ends
- * its headers where the first one would. Its radix-64 text goes through a
- * fresh reader chain and is listed as a whole input is. Where the text ends,
- * block_tail reads on to the END line (noting the checksum line on the way)
- * instead of throwing the input away, so the next block is found after it.
+ * in the pieces the armor reader reads them in (read_line_piece), so that
+ * every block ends its headers where the first one would. Its radix-64 text
+ * goes through a fresh reader chain and is listed as a whole input is. Where
+ * the text ends, block_tail reads on to the END line (noting the checksum line
+ * on the way) instead of throwing the input away, so the next block is found
+ * after it.
  * A BEGIN line met before any END line is kept for the next block.
  *
  * A clear-signed message is read here, line by line: its header lines, then
@@ -47,44 +47,15 @@ struct block_reader {
 block_reader br;
 
 
-// Reads a piece of a line into br.line from offset from, as fgets would: up to
-// a line feed or BUFSIZE - 1 bytes. Returns its length, 0 at the end of the
-// input; a NUL counts as the byte it is.
+// The next piece of a line in br.line (read_line_piece from offset from), or
+// the BEGIN line the block before left there.
 unsigned int read_piece(unsigned int from = 0) {
     if (br.pending) {
         br.pending = false;
         return br.len;
     }
-    unsigned int n = from;
-    while (n < BUFSIZE - 1) {
-#ifdef __GLIBC__
-        // The piece straight from the stream's buffer, as getc_unlocked would
-        // take it byte by byte: a block's lines are read once per block.
-        const char *r = stdin->_IO_read_ptr;
-        if (r < stdin->_IO_read_end) {
-            size_t room = BUFSIZE - 1 - n;
-            size_t have = static_cast<size_t>(stdin->_IO_read_end - r);
-            if (have > room) have = room;
-            const void *nl = memchr(r, '\n', have);
-            size_t take = nl ? static_cast<size_t>(static_cast<const char *>(nl) - r) + 1 : have;
-            memcpy(br.line + n, r, take);
-            stdin->_IO_read_ptr += take;
-            n += static_cast<unsigned int>(take);
-            if (nl) break;
-            continue;
-        }
-#endif
-        int c = next_char();
-        if (c == EOF) {
-            check_input();
-            break;
-        }
-        br.line[n++] = static_cast<byte>(c);
-        if (c == '\n') break;
-    }
-    br.line[n] = 0;
-    br.len = n;
-    return n;
+    br.len = read_line_piece(br.line, from);
+    return br.len;
 }
 
 bool begins(string prefix) {

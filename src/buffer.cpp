@@ -74,13 +74,17 @@ void restart_buffer() {
     cur.next = cur.buf;
 }
 
+// The tap gets the run handed out from the buffer since it last saw one.
+void flush_slot(const top_buffer::tap_slot &t) {
+    if (cur.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(cur.next - t.from));
+}
+
 // The taps get the bytes handed out from this buffer before it changes; each
 // run starts again at the buffer's start.
 void tap_flush() {
     for (int i = 0; i < top.ntaps; i++) {
-        auto &t = top.taps[i];
-        if (cur.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(cur.next - t.from));
-        t.from = cur.buf;
+        flush_slot(top.taps[i]);
+        top.taps[i].from = cur.buf;
     }
 }
 
@@ -196,7 +200,7 @@ void chain_untap(void *ctx) {
     for (int i = 0; i < top.ntaps; i++) {
         auto &t = top.taps[i];
         if (t.ctx != ctx) continue;
-        if (cur.next > t.from) t.fn(t.ctx, t.from, static_cast<size_t>(cur.next - t.from));
+        flush_slot(t);
         top.taps[i] = top.taps[--top.ntaps];
         return;
     }

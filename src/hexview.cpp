@@ -74,32 +74,14 @@ void sync() {
     }
 }
 
-// Digits of v, backwards, ending at end, two at a time; returns the start.
-char *format_u64(uint64_t v, char *end) {
-    char *w = end;
-    while (v >= 100) {
-        uint64_t q = v / 100;
-        w -= 2;
-        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
-        v = q;
-    }
-    if (v >= 10) {
-        w -= 2;
-        memcpy(w, DIGIT_PAIRS + 2 * v, 2);
-    } else {
-        *--w = static_cast<char>('0' + v);
-    }
-    return w;
-}
-
 // '#' and the position column: "offset", or "level:offset" inside compressed data.
 [[gnu::always_inline]] inline char *position(char *w, int level, uint64_t off) {
     char buf[48];
     char *end = buf + sizeof buf;
-    char *s = format_u64(off, end);
+    char *s = prepend_decimal(end, off);
     if (level > 0) {
         *--s = ':';
-        s = format_u64(static_cast<uint64_t>(level), s);
+        s = prepend_decimal(s, static_cast<uint64_t>(level));
     }
     *w++ = '#';
     long len = end - s;

@@ -22,14 +22,37 @@ void out_commit(char *w);
 char *out_window(std::size_t need, char **end);
 void out_advance(char *w);
 
-// The decimal digits of v at w, as %u prints them; returns their end. Written
-// forwards, two digits a step from a table: most numbers of a line are one to
-// three digits long, and the count of digits is a few compares.
+// The decimal formatters, as %u, %llu and %lld print: two digits a step from a
+// table.
 inline constexpr char DIGIT_PAIRS[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The digits of v written backwards, ending at end; returns their start: for a
+// number whose width is not counted first (a right-aligned column), and under
+// append_u32. Always inline, so that append_u32 and the --hex row builder keep
+// it in their own code: out of line, the default listing ran 0.1 % more
+// instructions.
+template <typename U> [[gnu::always_inline]] inline char *prepend_decimal(char *end, U v) {
+    char *w = end;
+    while (v >= 100) {
+        U q = v / 100;
+        w -= 2;
+        std::memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
+        v = q;
+    }
+    if (v >= 10) {
+        w -= 2;
+        std::memcpy(w, DIGIT_PAIRS + 2 * v, 2);
+    } else {
+        *--w = static_cast<char>('0' + v);
+    }
+    return w;
+}
+
+// The digits of v at w; returns their end. Most numbers of a line are one to
+// three digits long, and the count of digits is a few compares.
 inline char *append_u32(char *w, uint32_t v) {
     if (v < 10) {
         *w = static_cast<char>('0' + v);
@@ -38,17 +61,7 @@ inline char *append_u32(char *w, uint32_t v) {
     int n = v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
           : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
     char *end = w + n;
-    w = end;
-    while (v >= 100) {
-        uint32_t q = v / 100;
-        w -= 2;
-        std::memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
-        v = q;
-    }
-    if (v >= 10)
-        std::memcpy(w - 2, DIGIT_PAIRS + 2 * v, 2);
-    else
-        w[-1] = static_cast<char>('0' + v);
+    prepend_decimal(end, v);
     return end;
 }
 
