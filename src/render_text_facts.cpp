@@ -40,19 +40,8 @@ namespace {
         memcpy(w, &x, 8);
         return w + n;
     }
-    char *end = w + n;
-    w = end;
-    while (v >= 100) {
-        uint32_t q = v / 100;
-        w -= 2;
-        memcpy(w, DIGIT_PAIRS + 2 * (v - q * 100), 2);
-        v = q;
-    }
-    if (v >= 10)
-        memcpy(w - 2, DIGIT_PAIRS + 2 * v, 2);
-    else
-        w[-1] = static_cast<char>('0' + v);
-    return end;
+    prepend_decimal(w + n, v);
+    return w + n;
 }
 
 // The text of an offset line after its tabs, with its line end; at most
