@@ -5,9 +5,25 @@
 #include "emit.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 // ---- names (modern_tables.cpp) ----
 // Each returns the row, or nullptr where the default table decides.
+// The identifiers below 64 that the newer tables of algorithms name (modern_tables.cpp
+// checks them against its rows): for the others the default's table decides, without a call.
+constexpr uint64_t ids_below_64(std::initializer_list<int> ids) {
+    uint64_t m = 0;
+    for (int id : ids)
+        m |= uint64_t{1} << id;
+    return m;
+}
+constexpr uint64_t MODERN_PUB_IDS = ids_below_64({8, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                                  32, 33, 34, 35, 36});
+constexpr uint64_t MODERN_SYM_IDS = 0;
+constexpr uint64_t MODERN_HASH_IDS = ids_below_64({12, 13, 14});
+inline bool modern_may_name(uint64_t ids, unsigned int id) {
+    return id >= 64 || (ids >> id & 1) != 0;
+}
 const emit::named *modern_pub_row(unsigned int id);
 const emit::named *modern_sym_row(unsigned int id);
 const emit::named *modern_hash_row(unsigned int id);

@@ -157,6 +157,17 @@ static_assert(SUBS_PRIVATE.size() == 11);
 constexpr emit::named ATTESTED = {"attested_key", "Attested key signature(0x16)."};
 constexpr emit::named SIG_FF = {"reserved", "Reserved(0xff)."};
 
+// The rows below 64 a table has, as modern.h's sets of identifiers say them.
+template <std::size_t N> constexpr uint64_t ids_named(const std::array<emit::named, N> &table) {
+    uint64_t m = 0;
+    for (std::size_t i = 0; i < N && i < 64; i++)
+        if (table[i].text) m |= uint64_t{1} << i;
+    return m;
+}
+static_assert(ids_named(PUB) == MODERN_PUB_IDS);
+static_assert(ids_named(SYM) == MODERN_SYM_IDS);
+static_assert(ids_named(HASH) == MODERN_HASH_IDS);
+
 // A row, or nullptr where the table has none.
 template <std::size_t N>
 const emit::named *row(const std::array<emit::named, N> &table, unsigned int id) {
