@@ -4,6 +4,7 @@
 
 #include "emit.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -32,7 +33,6 @@ const emit::named *modern_tag_row(int tag);
 // The criticality of an unassigned tag, said after its "(tag N)": 15, 16 and 22-39
 // critical, 40-59 not; "" for any other tag (packets_modern.cpp, from the tag table).
 string modern_tag_note(int tag);
-const emit::named *modern_subpacket_row(int type);
 // The AEAD table (nullptr: unknown) and its value line.
 const emit::named *aead_row(unsigned int id);
 void aead_algs(unsigned int id);
@@ -120,7 +120,9 @@ void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int 
 void signature_type(int type);
 // The default's tag names (packet.cpp), with tags 20 and 21 under --modern.
 const emit::named &tag_row(int tag);
-// The default's subpacket rows (packet.cpp), by type 0 to 32.
-const emit::named *default_subpacket_row(int type);
+// The rows of the subpacket types, read in an area's loop without a call: the default's
+// (packet.cpp), types 0 to 32, and the newer (modern_tables.cpp), by type (no text: none).
+extern const std::array<emit::named, 33> DEFAULT_SUBPACKET_ROWS;
+extern const std::array<emit::named, 128> MODERN_SUBPACKET_ROWS;
 // The packets of a key block (sub 38), listed one level deeper.
 void modern_nested_packets(frame &f);

@@ -118,26 +118,6 @@ constexpr std::array<emit::named, 22> TAGS = [] {
 }();
 static_assert(TAGS.size() == 22);
 
-// Signature subpackets after 32. Where RFC 9580 and LibrePGP give a number two
-// meanings, the name says both.
-constexpr std::array<emit::named, 111> SUBS = [] {
-    std::array<emit::named, 111> t{};
-    t[33] = {"issuer_fingerprint", "issuer fingerprint(sub 33)"};
-    t[34] = {"preferred_aead_algorithms",
-             "preferred AEAD algorithms (LibrePGP: preferred encryption modes; RFC 9580: "
-             "reserved)(sub 34)"};
-    t[35] = {"intended_recipient_fingerprint", "intended recipient fingerprint(sub 35)"};
-    t[37] = {"attested_certifications",
-             "attested certifications (LibrePGP; RFC 9580: reserved)(sub 37)"};
-    t[38] = {"key_block", "key block (LibrePGP; RFC 9580: reserved)(sub 38)"};
-    t[39] = {"preferred_aead_ciphersuites",
-             "preferred AEAD ciphersuites (RFC 9580; LibrePGP: reserved)(sub 39)"};
-    t[40] = {"literal_data_meta_hash", "literal data meta hash (LibrePGP)(sub 40)"};
-    t[41] = {"trust_alias", "trust alias (LibrePGP)(sub 41)"};
-    put_private(t, SUBS_PRIVATE);
-    return t;
-}();
-static_assert(SUBS.size() == 111);
 constexpr emit::named ATTESTED = {"attested_key", "Attested key signature(0x16)."};
 constexpr emit::named SIG_FF = {"reserved", "Reserved(0xff)."};
 
@@ -160,6 +140,27 @@ const emit::named *row(const std::array<emit::named, N> &table, unsigned int id)
 
 } // namespace
 
+// Signature subpackets after 32, by type (seen by the subpacket areas, modern.h). Where RFC 9580 and LibrePGP give a number two
+// meanings, the name says both.
+constexpr std::array<emit::named, 128> MODERN_SUBPACKET_ROWS = [] {
+    std::array<emit::named, 128> t{};
+    t[33] = {"issuer_fingerprint", "issuer fingerprint(sub 33)"};
+    t[34] = {"preferred_aead_algorithms",
+             "preferred AEAD algorithms (LibrePGP: preferred encryption modes; RFC 9580: "
+             "reserved)(sub 34)"};
+    t[35] = {"intended_recipient_fingerprint", "intended recipient fingerprint(sub 35)"};
+    t[37] = {"attested_certifications",
+             "attested certifications (LibrePGP; RFC 9580: reserved)(sub 37)"};
+    t[38] = {"key_block", "key block (LibrePGP; RFC 9580: reserved)(sub 38)"};
+    t[39] = {"preferred_aead_ciphersuites",
+             "preferred AEAD ciphersuites (RFC 9580; LibrePGP: reserved)(sub 39)"};
+    t[40] = {"literal_data_meta_hash", "literal data meta hash (LibrePGP)(sub 40)"};
+    t[41] = {"trust_alias", "trust alias (LibrePGP)(sub 41)"};
+    put_private(t, SUBS_PRIVATE);
+    return t;
+}();
+static_assert(MODERN_SUBPACKET_ROWS.size() == 128);
+
 const emit::named *modern_pub_row(unsigned int id) {
     return row(PUB, id);
 }
@@ -180,10 +181,6 @@ const emit::named *modern_sig_type_row(unsigned int type) {
 
 const emit::named *modern_tag_row(int tag) {
     return tag >= 0 ? row(TAGS, static_cast<unsigned int>(tag)) : nullptr;
-}
-
-const emit::named *modern_subpacket_row(int type) {
-    return type >= 0 ? row(SUBS, static_cast<unsigned int>(type)) : nullptr;
 }
 
 const emit::named *aead_row(unsigned int id) {

@@ -322,9 +322,11 @@ void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int 
         bool critical = (c & 0x80) != 0;
         uint64_t end = a.end - room + static_cast<uint64_t>(n);
         int body = static_cast<int>(n - 1);
-        emit::subpacket_begin(which, type,
-                              type <= 32 ? default_subpacket_row(type) : modern_subpacket_row(type),
-                              critical, body);
+        const emit::named *row = type <= 32 ? &DEFAULT_SUBPACKET_ROWS[static_cast<size_t>(type)]
+                                 : MODERN_SUBPACKET_ROWS[static_cast<size_t>(type)].text
+                                     ? &MODERN_SUBPACKET_ROWS[static_cast<size_t>(type)]
+                                     : nullptr;
+        emit::subpacket_begin(which, type, row, critical, body);
         if (type <= 32 && DEFAULT_BODY[static_cast<size_t>(type)].handler) {
             const default_body &d = DEFAULT_BODY[static_cast<size_t>(type)];
             if (body < d.least) {
