@@ -58,6 +58,20 @@ void number(emit::field f, long long v) {
     l.label(f).i(v).end_line();
 }
 
+// Both lines in one piece, from the bytes waiting in the top buffer. Under --hex each
+// line shows its own bytes, and -g escapes as the dump does: the two calls then.
+void key_fingerprint(int version, int n) {
+    const byte *p = opt.hex || opt.g ? nullptr : take_waiting(static_cast<unsigned int>(n));
+    if (!p) [[unlikely]] {
+        render_text::number({"key_version", "Key version"}, version);
+        render_text::bytes(emit::field{"fingerprint", "Fingerprint"}, emit::body::hex, n);
+        return;
+    }
+    line l;
+    l.s("Key version - ").i(version).c('\n').margin().s("Fingerprint - ").hex_quads(p, n);
+    l.c('\n').flush();
+}
+
 void cut(emit::field f, long long need, long long left) {
     label(f);
     printf("cut short: %lld bytes, %lld left\n", need, left);

@@ -128,7 +128,13 @@ int digest_len(int hash) {
 [[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
-    if (sig_version >= 4 && v != sig_version)
+    bool agrees = sig_version < 4 || v == sig_version;
+    int n = v == 4 ? 20 : v == 5 || v == 6 ? 32 : 0;
+    if (agrees && n != 0 && s.has(static_cast<uint64_t>(n))) [[likely]] {
+        emit::key_fingerprint(v, n);
+        return;
+    }
+    if (!agrees)
         emit::disagree({"key_version", "Key version"}, v, ", not the signature's ", sig_version, "");
     else
         emit::number({"key_version", "Key version"}, v);

@@ -9,6 +9,8 @@
 #include "writer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace text_out {
@@ -41,6 +43,16 @@ inline constexpr auto HEX_SPACED = [] {
         t[4 * i + 1] = digits[i & 15];
         t[4 * i + 2] = ' ';
     }
+    return t;
+}();
+
+// The same as the little-endian words of hex_quads.
+inline constexpr auto HEX_WORDS = [] {
+    std::array<uint32_t, 256> t{};
+    for (int i = 0; i < 256; i++)
+        t[static_cast<size_t>(i)] = static_cast<uint32_t>(static_cast<unsigned char>(HEX_SPACED[4 * i])) |
+                                    static_cast<uint32_t>(static_cast<unsigned char>(HEX_SPACED[4 * i + 1])) << 8 |
+                                    uint32_t{' '} << 16;
     return t;
 }();
 
@@ -97,6 +109,26 @@ class line {
         room(3 * n + 1);
         for (int k = 0; k < n; k++, w += 3)
             memcpy(w, &HEX_SPACED[4 * p[k]], 4);
+        return *this;
+    }
+    // As hex() for n a multiple of 4, where the machine is little-endian: four octets
+    // in two 8-byte stores (the last two bytes of each the next one overwrites).
+    line &hex_quads(const byte *p, int n) {
+        if constexpr (std::endian::native != std::endian::little) return hex(p, n);
+        room(3 * n + 2);
+        for (int k = 0; k < n; k += 4, w += 12) {
+            uint64_t lo = HEX_WORDS[p[k]] | static_cast<uint64_t>(HEX_WORDS[p[k + 1]]) << 24;
+            uint64_t hi = HEX_WORDS[p[k + 2]] | static_cast<uint64_t>(HEX_WORDS[p[k + 3]]) << 24;
+            memcpy(w, &lo, 8);
+            memcpy(w + 6, &hi, 8);
+        }
+        return *this;
+    }
+    // The margin of a next line the builder writes, after a line it ended.
+    line &margin() {
+        room(kMaxTabs);
+        memcpy(w, TABS, kMaxTabs);
+        w += indent < kMaxTabs ? indent : kMaxTabs;
         return *this;
     }
     line &label(emit::field f) { return s(f.label).s(" - "); }
