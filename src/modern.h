@@ -60,7 +60,10 @@ enum class alg_part { public_key, secret_key, signature, session_key };
 bool modern_alg_known(int alg, alg_part part);
 // Reads the fields of alg in a part; pkesk_version for session keys (3 or 6).
 void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version = 3);
-bool classic_alg(int alg);
+// RSA (1-3), ElGamal (16, 20) and DSA (17); inline, as every signature and key asks.
+inline bool classic_alg(int alg) {
+    return (alg >= 1 && alg <= 3) || alg == 16 || alg == 17 || alg == 20;
+}
 // The names of the encrypted secret fields of alg, as the default names RSA's.
 void modern_encrypted_names(int alg);
 // The classic algorithms (RSA, DSA, ElGamal), framed, with the default's labels.
