@@ -106,7 +106,11 @@ struct modern_tag_entry {
     string note;
     funcptr handler;
 };
-const modern_tag_entry &modern_tag(int tag);
+// By tag (packets_modern.cpp); read inline, once per packet.
+extern const std::array<modern_tag_entry, 64> MODERN_TAGS;
+inline const modern_tag_entry &modern_tag(int tag) {
+    return MODERN_TAGS[static_cast<size_t>(tag & 0x3f)];
+}
 // Literal format octets the default does not name; nullptr for the rest.
 string modern_literal_format(int format);
 // A signature nested in a subpacket or a key block counts towards one bound.
