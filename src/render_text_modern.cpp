@@ -61,10 +61,18 @@ void key_fingerprint(int version, int n) {
         render_text::bytes(emit::field{"fingerprint", "Fingerprint"}, emit::body::hex, n);
         return;
     }
+    // One room check for both (the version is one digit).
     line l;
-    // The version is one digit (4, 5 or 6).
-    l.s("Key version - ").c(static_cast<char>('0' + version)).c('\n').margin();
-    l.s("Fingerprint - ").hex_quads(p, n).c('\n').flush();
+    l.put(3 * n + 41, [&](char *w) {
+        w = append(w, "Key version - ");
+        *w++ = static_cast<char>('0' + version);
+        *w++ = '\n';
+        w = append(margin(w), "Fingerprint - ");
+        w = hex_quads(w, p, n);
+        *w++ = '\n';
+        return w;
+    });
+    l.flush();
 }
 
 void cut(emit::field f, long long need, long long left) {
