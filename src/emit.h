@@ -392,6 +392,17 @@ inline void number(field f, long long v) {
     else
         render_json::number(f, v);
 }
+// The key version and the fingerprint of n bytes (20 or 32, read here) of an issuer or
+// intended recipient: number() and bytes() as one report, which the text renderer
+// writes at once; the JSON renderer is given the two.
+inline void key_fingerprint(int version, int n) {
+    if (text_mode()) {
+        render_text::key_fingerprint(version, n);
+    } else {
+        render_json::number({"key_version", "Key version"}, version);
+        render_json::bytes({"fingerprint", "Fingerprint"}, body::hex, n);
+    }
+}
 // A field of need bytes that its part cannot hold: left bytes remain in it.
 inline void cut(field f, long long need, long long left) {
     if (text_mode())

@@ -4,19 +4,35 @@
 
 #include "emit.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 // ---- names (modern_tables.cpp) ----
 // Each returns the row, or nullptr where the default table decides.
+// The identifiers below 64 that the newer tables of algorithms name (modern_tables.cpp
+// checks them against its rows): for the others the default's table decides, without a call.
+constexpr uint64_t ids_below_64(std::initializer_list<int> ids) {
+    uint64_t m = 0;
+    for (int id : ids)
+        m |= uint64_t{1} << id;
+    return m;
+}
+constexpr uint64_t MODERN_PUB_IDS = ids_below_64({8, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                                  32, 33, 34, 35, 36});
+constexpr uint64_t MODERN_SYM_IDS = 0;
+constexpr uint64_t MODERN_HASH_IDS = ids_below_64({12, 13, 14});
+inline bool modern_may_name(uint64_t ids, unsigned int id) {
+    return id >= 64 || (ids >> id & 1) != 0;
+}
 const emit::named *modern_pub_row(unsigned int id);
 const emit::named *modern_sym_row(unsigned int id);
 const emit::named *modern_hash_row(unsigned int id);
 const emit::named *modern_sig_type_row(unsigned int type);
 const emit::named *modern_tag_row(int tag);
-// The criticality of an unknown tag, said after its "(tag N)": 0-39 critical, 40-59 not
-// (packets_modern.cpp, from the tag table).
+// The criticality of an unassigned tag, said after its "(tag N)": 15, 16 and 22-39
+// critical, 40-59 not; "" for any other tag (packets_modern.cpp, from the tag table).
 string modern_tag_note(int tag);
-const emit::named *modern_subpacket_row(int type);
 // The AEAD table (nullptr: unknown) and its value line.
 const emit::named *aead_row(unsigned int id);
 void aead_algs(unsigned int id);
@@ -44,7 +60,10 @@ enum class alg_part { public_key, secret_key, signature, session_key };
 bool modern_alg_known(int alg, alg_part part);
 // Reads the fields of alg in a part; pkesk_version for session keys (3 or 6).
 void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version = 3);
-bool classic_alg(int alg);
+// RSA (1-3), ElGamal (16, 20) and DSA (17); inline, as every signature and key asks.
+inline bool classic_alg(int alg) {
+    return (alg >= 1 && alg <= 3) || alg == 16 || alg == 17 || alg == 20;
+}
 // The names of the encrypted secret fields of alg, as the default names RSA's.
 void modern_encrypted_names(int alg);
 // The classic algorithms (RSA, DSA, ElGamal), framed, with the default's labels.
@@ -87,7 +106,11 @@ struct modern_tag_entry {
     string note;
     funcptr handler;
 };
-const modern_tag_entry &modern_tag(int tag);
+// By tag (packets_modern.cpp); read inline, once per packet.
+extern const std::array<modern_tag_entry, 64> MODERN_TAGS;
+inline const modern_tag_entry &modern_tag(int tag) {
+    return MODERN_TAGS[static_cast<size_t>(tag & 0x3f)];
+}
 // Literal format octets the default does not name; nullptr for the rest.
 string modern_literal_format(int format);
 // A signature nested in a subpacket or a key block counts towards one bound.
@@ -104,7 +127,9 @@ void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int 
 void signature_type(int type);
 // The default's tag names (packet.cpp), with tags 20 and 21 under --modern.
 const emit::named &tag_row(int tag);
-// The default's subpacket rows (packet.cpp), by type 0 to 32.
-const emit::named *default_subpacket_row(int type);
+// The rows of the subpacket types, read in an area's loop without a call: the default's
+// (packet.cpp), types 0 to 32, and the newer (modern_tables.cpp), by type (no text: none).
+extern const std::array<emit::named, 33> DEFAULT_SUBPACKET_ROWS;
+extern const std::array<emit::named, 128> MODERN_SUBPACKET_ROWS;
 // The packets of a key block (sub 38), listed one level deeper.
 void modern_nested_packets(frame &f);

@@ -272,7 +272,3 @@ void classic_alg_fields(frame &f, int alg, alg_part part, int key_version) {
         break;
     }
 }
-
-bool classic_alg(int alg) {
-    return (alg >= 1 && alg <= 3) || alg == 16 || alg == 17 || alg == 20;
-}

@@ -73,6 +73,18 @@ bool time_field(frame &f, void (*print)(emit::field), emit::field label) {
 }
 
 void mpi_field(frame &f, emit::field label) {
+    // One position read where the count waits in the top buffer and the value fits.
+    uint64_t left = f.left();
+    if (!f.cut && left >= 2 && top_waiting() >= 2) [[likely]] {
+        const byte *p = take_waiting(2);
+        int bits = p[0] << 8 | p[1];
+        uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
+        if (bytes <= left - 2) [[likely]]
+            emit::mpi(label, bits);
+        else
+            f.short_field(label, bytes);
+        return;
+    }
     long long bits = f.be(2, label);
     if (bits < 0) return;
     uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;

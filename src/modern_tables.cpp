@@ -5,8 +5,42 @@
 #include "modern.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
+
+// The private-use rows 100-110 of a table: their texts, "<prefix>100)" to "<prefix>110)",
+// made once here, and the rows that point at them.
+constexpr std::size_t PRIVATE_FIRST = 100, PRIVATE_COUNT = 11;
+template <std::size_t N> struct private_texts {
+    std::array<std::array<char, N + 4>, PRIVATE_COUNT> text{};
+};
+template <std::size_t N> constexpr private_texts<N> private_texts_of(const char (&prefix)[N]) {
+    private_texts<N> r{};
+    for (std::size_t i = 0; i < PRIVATE_COUNT; i++) {
+        auto &t = r.text[i];
+        for (std::size_t k = 0; k + 1 < N; k++)
+            t[k] = prefix[k];
+        std::size_t id = PRIVATE_FIRST + i;
+        t[N - 1] = static_cast<char>('0' + id / 100);
+        t[N] = static_cast<char>('0' + id / 10 % 10);
+        t[N + 1] = static_cast<char>('0' + id % 10);
+        t[N + 2] = ')';
+    }
+    return r;
+}
+template <std::size_t M, std::size_t N>
+constexpr void put_private(std::array<emit::named, M> &t, const private_texts<N> &texts) {
+    for (std::size_t i = 0; i < PRIVATE_COUNT; i++)
+        t[PRIVATE_FIRST + i] = {"private", texts.text[i].data()};
+}
+constexpr auto PUB_PRIVATE = private_texts_of("Private or Experimental Use(pub ");
+constexpr auto SYM_PRIVATE = private_texts_of("Private or Experimental Use(sym ");
+constexpr auto HASH_PRIVATE = private_texts_of("Private or Experimental Use(hash ");
+constexpr auto AEAD_PRIVATE = private_texts_of("Private or Experimental Use(aead ");
+constexpr auto SUBS_PRIVATE = private_texts_of("private or experimental(sub ");
+static_assert(std::string_view(PUB_PRIVATE.text[0].data()) == "Private or Experimental Use(pub 100)");
+static_assert(std::string_view(SUBS_PRIVATE.text[10].data()) == "private or experimental(sub 110)");
 
 // Public-key algorithms. 35 and 36 are the draft's ML-KEM composites; GnuPG's
 // experimental builds gave the same numbers to Dilithium composites, so both are named.
@@ -30,16 +64,7 @@ constexpr std::array<emit::named, 111> PUB = [] {
     t[34] = {"slhdsa_shake_256s", "SLH-DSA-SHAKE-256s(pub 34)"};
     t[35] = {"mlkem768_x25519", "ML-KEM-768+X25519 (GnuPG experimental: Dilithium3+Ed25519)(pub 35)"};
     t[36] = {"mlkem1024_x448", "ML-KEM-1024+X448 (GnuPG experimental: Dilithium5+Ed448)(pub 36)"};
-    constexpr std::array<string, 11> priv = {
-        "Private or Experimental Use(pub 100)", "Private or Experimental Use(pub 101)",
-        "Private or Experimental Use(pub 102)", "Private or Experimental Use(pub 103)",
-        "Private or Experimental Use(pub 104)", "Private or Experimental Use(pub 105)",
-        "Private or Experimental Use(pub 106)", "Private or Experimental Use(pub 107)",
-        "Private or Experimental Use(pub 108)", "Private or Experimental Use(pub 109)",
-        "Private or Experimental Use(pub 110)",
-    };
-    for (int i = 0; i < 11; i++)
-        t[100 + i] = {"private", priv[i]};
+    put_private(t, PUB_PRIVATE);
     return t;
 }();
 static_assert(PUB.size() == 111);
@@ -48,16 +73,7 @@ static_assert(PUB.size() == 111);
 // which RFC 9580 reserves so that no cipher looks like an S2K usage octet.
 constexpr std::array<emit::named, 256> SYM = [] {
     std::array<emit::named, 256> t{};
-    constexpr std::array<string, 11> priv = {
-        "Private or Experimental Use(sym 100)", "Private or Experimental Use(sym 101)",
-        "Private or Experimental Use(sym 102)", "Private or Experimental Use(sym 103)",
-        "Private or Experimental Use(sym 104)", "Private or Experimental Use(sym 105)",
-        "Private or Experimental Use(sym 106)", "Private or Experimental Use(sym 107)",
-        "Private or Experimental Use(sym 108)", "Private or Experimental Use(sym 109)",
-        "Private or Experimental Use(sym 110)",
-    };
-    for (int i = 0; i < 11; i++)
-        t[100 + i] = {"private", priv[i]};
+    put_private(t, SYM_PRIVATE);
     t[253] = {"reserved", "Reserved(sym 253)"};
     t[254] = {"reserved", "Reserved(sym 254)"};
     t[255] = {"reserved", "Reserved(sym 255)"};
@@ -70,16 +86,7 @@ constexpr std::array<emit::named, 111> HASH = [] {
     t[12] = {"sha3_256", "SHA3-256(hash 12)"};
     t[13] = {"reserved", "Reserved(hash 13)"};
     t[14] = {"sha3_512", "SHA3-512(hash 14)"};
-    constexpr std::array<string, 11> priv = {
-        "Private or Experimental Use(hash 100)", "Private or Experimental Use(hash 101)",
-        "Private or Experimental Use(hash 102)", "Private or Experimental Use(hash 103)",
-        "Private or Experimental Use(hash 104)", "Private or Experimental Use(hash 105)",
-        "Private or Experimental Use(hash 106)", "Private or Experimental Use(hash 107)",
-        "Private or Experimental Use(hash 108)", "Private or Experimental Use(hash 109)",
-        "Private or Experimental Use(hash 110)",
-    };
-    for (int i = 0; i < 11; i++)
-        t[100 + i] = {"private", priv[i]};
+    put_private(t, HASH_PRIVATE);
     return t;
 }();
 static_assert(HASH.size() == 111);
@@ -89,28 +96,18 @@ constexpr std::array<int, 15> SALT_LEN = {0, 0, 0, 0, 0, 0, 0, 0, 16, 24, 32, 16
 static_assert(SALT_LEN.size() == 15);
 
 // RFC 9580 Table 25 (LibrePGP calls them encryption modes and has no GCM).
-constexpr std::array<emit::named, 4> AEAD = {{
-    {"reserved", "Reserved(aead 0)"},
-    {"eax", "EAX(aead 1)"},
-    {"ocb", "OCB(aead 2)"},
-    {"gcm", "GCM(aead 3)"},
-}};
-constexpr std::array<emit::named, 11> AEAD_PRIVATE = {{
-    {"private", "Private or Experimental Use(aead 100)"},
-    {"private", "Private or Experimental Use(aead 101)"},
-    {"private", "Private or Experimental Use(aead 102)"},
-    {"private", "Private or Experimental Use(aead 103)"},
-    {"private", "Private or Experimental Use(aead 104)"},
-    {"private", "Private or Experimental Use(aead 105)"},
-    {"private", "Private or Experimental Use(aead 106)"},
-    {"private", "Private or Experimental Use(aead 107)"},
-    {"private", "Private or Experimental Use(aead 108)"},
-    {"private", "Private or Experimental Use(aead 109)"},
-    {"private", "Private or Experimental Use(aead 110)"},
-}};
-static_assert(AEAD.size() == 4);
+constexpr std::array<emit::named, 111> AEAD = [] {
+    std::array<emit::named, 111> t{};
+    t[0] = {"reserved", "Reserved(aead 0)"};
+    t[1] = {"eax", "EAX(aead 1)"};
+    t[2] = {"ocb", "OCB(aead 2)"};
+    t[3] = {"gcm", "GCM(aead 3)"};
+    put_private(t, AEAD_PRIVATE);
+    return t;
+}();
+static_assert(AEAD.size() == 111);
 constexpr std::array<int, 4> AEAD_NONCE = {0, 16, 15, 12};
-static_assert(AEAD_NONCE.size() == AEAD.size());
+static_assert(AEAD_NONCE.size() == 4);
 
 constexpr std::array<emit::named, 22> TAGS = [] {
     std::array<emit::named, 22> t{};
@@ -121,10 +118,32 @@ constexpr std::array<emit::named, 22> TAGS = [] {
 }();
 static_assert(TAGS.size() == 22);
 
-// Signature subpackets after 32. Where RFC 9580 and LibrePGP give a number two
+constexpr emit::named ATTESTED = {"attested_key", "Attested key signature(0x16)."};
+constexpr emit::named SIG_FF = {"reserved", "Reserved(0xff)."};
+
+// The rows below 64 a table has, as modern.h's sets of identifiers say them.
+template <std::size_t N> constexpr uint64_t ids_named(const std::array<emit::named, N> &table) {
+    uint64_t m = 0;
+    for (std::size_t i = 0; i < N && i < 64; i++)
+        if (table[i].text) m |= uint64_t{1} << i;
+    return m;
+}
+static_assert(ids_named(PUB) == MODERN_PUB_IDS);
+static_assert(ids_named(SYM) == MODERN_SYM_IDS);
+static_assert(ids_named(HASH) == MODERN_HASH_IDS);
+
+// A row, or nullptr where the table has none.
+template <std::size_t N>
+const emit::named *row(const std::array<emit::named, N> &table, unsigned int id) {
+    return id < N && table[id].text ? &table[id] : nullptr;
+}
+
+} // namespace
+
+// Signature subpackets after 32, by type (seen by the subpacket areas, modern.h). Where RFC 9580 and LibrePGP give a number two
 // meanings, the name says both.
-constexpr std::array<emit::named, 42> SUBS = [] {
-    std::array<emit::named, 42> t{};
+constexpr std::array<emit::named, 128> MODERN_SUBPACKET_ROWS = [] {
+    std::array<emit::named, 128> t{};
     t[33] = {"issuer_fingerprint", "issuer fingerprint(sub 33)"};
     t[34] = {"preferred_aead_algorithms",
              "preferred AEAD algorithms (LibrePGP: preferred encryption modes; RFC 9580: "
@@ -137,33 +156,10 @@ constexpr std::array<emit::named, 42> SUBS = [] {
              "preferred AEAD ciphersuites (RFC 9580; LibrePGP: reserved)(sub 39)"};
     t[40] = {"literal_data_meta_hash", "literal data meta hash (LibrePGP)(sub 40)"};
     t[41] = {"trust_alias", "trust alias (LibrePGP)(sub 41)"};
+    put_private(t, SUBS_PRIVATE);
     return t;
 }();
-static_assert(SUBS.size() == 42);
-constexpr std::array<emit::named, 11> SUBS_PRIVATE = {{
-    {"private", "private or experimental(sub 100)"},
-    {"private", "private or experimental(sub 101)"},
-    {"private", "private or experimental(sub 102)"},
-    {"private", "private or experimental(sub 103)"},
-    {"private", "private or experimental(sub 104)"},
-    {"private", "private or experimental(sub 105)"},
-    {"private", "private or experimental(sub 106)"},
-    {"private", "private or experimental(sub 107)"},
-    {"private", "private or experimental(sub 108)"},
-    {"private", "private or experimental(sub 109)"},
-    {"private", "private or experimental(sub 110)"},
-}};
-static_assert(SUBS_PRIVATE.size() == 11);
-constexpr emit::named ATTESTED = {"attested_key", "Attested key signature(0x16)."};
-constexpr emit::named SIG_FF = {"reserved", "Reserved(0xff)."};
-
-// A row, or nullptr where the table has none.
-template <std::size_t N>
-const emit::named *row(const std::array<emit::named, N> &table, unsigned int id) {
-    return id < N && table[id].text ? &table[id] : nullptr;
-}
-
-} // namespace
+static_assert(MODERN_SUBPACKET_ROWS.size() == 128);
 
 const emit::named *modern_pub_row(unsigned int id) {
     return row(PUB, id);
@@ -187,13 +183,7 @@ const emit::named *modern_tag_row(int tag) {
     return tag >= 0 ? row(TAGS, static_cast<unsigned int>(tag)) : nullptr;
 }
 
-const emit::named *modern_subpacket_row(int type) {
-    if (type >= 100 && type <= 110) return &SUBS_PRIVATE[static_cast<size_t>(type - 100)];
-    return type >= 0 ? row(SUBS, static_cast<unsigned int>(type)) : nullptr;
-}
-
 const emit::named *aead_row(unsigned int id) {
-    if (id >= 100 && id <= 110) return &AEAD_PRIVATE[id - 100];
     return row(AEAD, id);
 }
 

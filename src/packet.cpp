@@ -75,7 +75,10 @@ constexpr std::array<funcptr, 64> tag_func = [] {
     return t;
 }();
 
-constexpr std::array<emit::named, 33> SIGSUB = {{
+} // namespace
+
+// Seen by the subpacket areas of --modern (modern.h).
+constexpr std::array<emit::named, 33> DEFAULT_SUBPACKET_ROWS = {{
     {"reserved_0", "reserved(sub 0)"},
     {"reserved_1", "reserved(sub 1)"},
     {"signature_creation_time", "signature creation time(sub 2)"},
@@ -110,7 +113,9 @@ constexpr std::array<emit::named, 33> SIGSUB = {{
     {"signature_target", "signature target(sub 31)"},
     {"embedded_signature", "embedded signature(sub 32)"},
 }};
-static_assert(SIGSUB.size() == 33);
+static_assert(DEFAULT_SUBPACKET_ROWS.size() == 33);
+
+namespace {
 
 constexpr std::array<funcptr, 33> sigsub_func = {
     nullptr,
@@ -147,7 +152,7 @@ constexpr std::array<funcptr, 33> sigsub_func = {
     signature_target,
     embedded_signature,
 };
-static_assert(sigsub_func.size() == SIGSUB.size());
+static_assert(sigsub_func.size() == DEFAULT_SUBPACKET_ROWS.size());
 
 constexpr std::array<emit::named, 2> UATSUB = {
     {{nullptr, "unknown(sub 0)"}, {"image", "image attribute(sub 1)"}}};
@@ -202,10 +207,6 @@ const emit::named &tag_row(int tag) {
     if (opt.modern)
         if (const emit::named *m = modern_tag_row(tag)) return *m;
     return TAG[static_cast<size_t>(tag & 0x3f)];
-}
-
-const emit::named *default_subpacket_row(int type) {
-    return type >= 0 && type <= 32 ? &SIGSUB[static_cast<size_t>(type)] : nullptr;
 }
 
 void parse_packet() {
@@ -319,7 +320,7 @@ void parse_signature_subpacket(bool hashed, int tlen) {
         bool critical = (c & 0x80) != 0;
         int n = rest(len, 1);
         emit::subpacket_begin(hashed ? emit::area::hashed : emit::area::unhashed, type,
-                              type <= 32 ? &SIGSUB[type] : nullptr, critical, n);
+                              type <= 32 ? &DEFAULT_SUBPACKET_ROWS[type] : nullptr, critical, n);
         if (type <= 32 && sigsub_func[type])
             sigsub_func[type](n);
         else

@@ -277,9 +277,7 @@ funcptr modern_tag_handler(int tag, funcptr fallback) {
     return h ? h : fallback;
 }
 
-namespace {
-
-constexpr std::array<modern_tag_entry, 64> MODERN_TAG = [] {
+constexpr std::array<modern_tag_entry, 64> MODERN_TAGS = [] {
     std::array<modern_tag_entry, 64> t{};
     for (int tag = 0; tag < 64; tag++) {
         auto &e = t[static_cast<size_t>(tag)];
@@ -293,13 +291,7 @@ constexpr std::array<modern_tag_entry, 64> MODERN_TAG = [] {
     }
     return t;
 }();
-static_assert(MODERN_TAG.size() == 64);
-
-} // namespace
-
-const modern_tag_entry &modern_tag(int tag) {
-    return MODERN_TAG[static_cast<size_t>(tag & 0x3f)];
-}
+static_assert(MODERN_TAGS.size() == 64);
 
 string modern_tag_note(int tag) {
     string note = modern_tag(tag).note;

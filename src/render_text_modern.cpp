@@ -3,10 +3,7 @@
 
 #include <climits>
 #include <cstdint>
-#include <cinttypes>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 
 using namespace text_out;
 
@@ -21,21 +18,17 @@ void packet_header_noted(int tag, const emit::named &name, string note, int len,
 
 void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
                           long long len) {
-    start();
-    put_str(new_format ? "New: " : "Old: ");
-    put_str(name.text);
-    put_int("(tag ", tag, ")");
-    put_str(note);
-    printf("(%lld bytes)\n", len);
-    hex_done();
+    line l;
+    l.s(new_format ? "New: " : "Old: ").s(name.text).s("(tag ").i(tag).c(')').s(note);
+    l.c('(').i(len).s(" bytes)").end_line();
 }
 
 void sized(emit::field f, emit::body form, long long n) {
-    start();
-    put_str(f.label);
-    printf("(%lld bytes) - ", n);
     bool show = form != emit::body::elided;
-    if (!show) put_str("...");
+    line l;
+    l.s(f.label).c('(').i(n).s(" bytes) - ");
+    if (!show) l.s("...");
+    l.flush();
     if (opt.hex) [[unlikely]] {
         hexview::line_open();
         if (!show) hexview::elide();
@@ -58,118 +51,127 @@ void number(emit::field f, long long v) {
     l.label(f).i(v).end_line();
 }
 
+// Both lines in one piece, from the bytes waiting in the top buffer. Under --hex each
+// line shows its own bytes, and -g escapes as the dump does: the two calls then.
+void key_fingerprint(int version, int n) {
+    bool plain = !opt.hex && !opt.g && version >= 0 && version <= 9 && n % 4 == 0;
+    const byte *p = plain ? take_waiting(static_cast<unsigned int>(n)) : nullptr;
+    if (!p) [[unlikely]] {
+        render_text::number({"key_version", "Key version"}, version);
+        render_text::bytes(emit::field{"fingerprint", "Fingerprint"}, emit::body::hex, n);
+        return;
+    }
+    // One room check for both (the version is one digit).
+    line l;
+    l.put(3 * n + 41, [&](char *w) {
+        w = append(w, "Key version - ");
+        *w++ = static_cast<char>('0' + version);
+        *w++ = '\n';
+        w = append(margin(w), "Fingerprint - ");
+        w = hex_quads(w, p, n);
+        *w++ = '\n';
+        return w;
+    });
+    l.flush();
+}
+
 void cut(emit::field f, long long need, long long left) {
-    label(f);
-    printf("cut short: %lld bytes, %lld left\n", need, left);
-    hex_done();
+    line l;
+    l.label(f).s("cut short: ").i(need).s(" bytes, ").i(left).s(" left").end_line();
 }
 
 void leftover(emit::field f, long long n) {
-    label(f);
-    printf("%lld bytes past its fields, passed over\n", n);
-    hex_done();
+    line l;
+    l.label(f).i(n).s(" bytes past its fields, passed over").end_line();
 }
 
 void disagree(emit::field f, long long got, string between, long long want, string after) {
-    label(f);
-    printf("%lld%s%lld%s\n", got, between, want, after);
-    hex_done();
+    line l;
+    l.label(f).i(got).s(between).i(want).s(after).end_line();
 }
 
 void curve(const emit::named *name, string dotted) {
-    label({"curve", "Curve"});
-    put_str(name ? name->text : "unknown");
-    put_str("(oid ");
-    put_str(dotted);
-    put_str(")\n");
-    hex_done();
+    line l;
+    l.label({"curve", "Curve"}).s(name ? name->text : "unknown").s("(oid ").s(dotted).c(')').end_line();
 }
 
 void curve_octets(const byte *oid, int len) {
-    label({"curve", "Curve"});
-    put_str("invalid(oid octets");
-    for (int i = 0; i < len; i++) {
-        put_chr(' ');
-        put_hex2(oid[i]);
-    }
-    put_str(")\n");
-    hex_done();
+    line l;
+    l.label({"curve", "Curve"}).s("invalid(oid octets");
+    for (int i = 0; i < len; i++)
+        l.put(3, [&](char *w) {
+            w[0] = ' ';
+            memcpy(w + 1, &HEX_PAIRS_LOWER[2 * oid[i]], 2);
+            return w + 3;
+        });
+    l.c(')').end_line();
 }
 
 void curve_reserved(int len) {
-    label({"curve", "Curve"});
-    put_int("reserved(oid length ", len, ")\n");
-    hex_done();
+    line l;
+    l.label({"curve", "Curve"}).s("reserved(oid length ").i(len).c(')').end_line();
 }
 
 void kdf_begin(int n) {
-    start();
-    put_int("KDF parameters(", n, " bytes):\n");
+    line l;
+    l.s("KDF parameters(").i(n).s(" bytes):").end_line();
     indent += GROUP_DEPTH[static_cast<int>(emit::group::kdf)];
-    hex_done();
 }
 
 void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::named *aead_name) {
-    label({"ciphersuite", "Ciphersuite"});
+    line l;
+    l.label({"ciphersuite", "Ciphersuite"});
     if (sym_name)
-        put_str(sym_name->text);
+        l.s(sym_name->text);
     else
-        put_int("unknown(sym ", sym, ")");
-    put_str(" + ");
+        l.s("unknown(sym ").i(sym).c(')');
+    l.s(" + ");
     if (aead_name)
-        put_str(aead_name->text);
+        l.s(aead_name->text);
     else
-        put_int("unknown(aead ", aead, ")");
-    put_chr('\n');
-    hex_done();
+        l.s("unknown(aead ").i(aead).c(')');
+    l.end_line();
 }
 
 void chunk_size(int c) {
-    label({"chunk_size", "Chunk size"});
+    line l;
+    l.label({"chunk_size", "Chunk size"});
     if (c <= 16)
-        put_int("", 1 << (c + 6), " bytes");
+        l.i(1 << (c + 6)).s(" bytes");
     else
-        put_int("2^", c + 6, " bytes");
-    put_int("(octet ", c, c <= 16 ? ")\n" : ", above the 16 allowed)\n");
-    hex_done();
+        l.s("2^").i(c + 6).s(" bytes");
+    l.s("(octet ").i(c).s(c <= 16 ? ")" : ", above the 16 allowed)").end_line();
 }
 
 void s2k_memory(int m) {
-    label({"memory", "Memory"});
-    put_int("2^", m, " KiB");
-    put_int("(encoded m ", m, ")\n");
-    hex_done();
+    line l;
+    l.label({"memory", "Memory"}).s("2^").i(m).s(" KiB(encoded m ").i(m).c(')').end_line();
 }
 
 void label_only(emit::field f) {
-    start();
-    put_str(f.label);
-    put_chr('\n');
-    hex_done();
+    line l;
+    l.s(f.label).end_line();
 }
 
 void subpacket_empty(emit::area a) {
-    start();
-    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
-    put_str(": a subpacket of 0 bytes, without a type\n");
-    hex_done();
+    line l;
+    l.s(a == emit::area::hashed ? "Hashed Sub" : "Sub").s(": a subpacket of 0 bytes, without a type").end_line();
 }
 
 void subpacket_overrun(emit::area a, long long n, long long left) {
-    start();
-    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
+    line l;
+    l.s(a == emit::area::hashed ? "Hashed Sub" : "Sub").s(": a subpacket of ").i(n);
     if (left < 0)
-        printf(": a subpacket of %lld bytes, passed over\n", n);
+        l.s(" bytes, passed over");
     else
-        printf(": a subpacket of %lld bytes, %lld left in the area\n", n, left);
-    hex_done();
+        l.s(" bytes, ").i(left).s(" left in the area");
+    l.end_line();
 }
 
 void area_overrun(emit::area a, long long n, long long left) {
-    start();
-    put_str(a == emit::area::hashed ? "Hashed Sub" : "Sub");
-    printf(" - area of %lld bytes, %lld left in the packet\n", n, left);
-    hex_done();
+    line l;
+    l.s(a == emit::area::hashed ? "Hashed Sub" : "Sub").s(" - area of ").i(n).s(" bytes, ").i(left);
+    l.s(" left in the packet").end_line();
 }
 
 } // namespace render_text

@@ -48,19 +48,37 @@ void v3(frame &f, int version) {
     if (!f.cut) signature_fields(f, alg, 3);
 }
 
+// A subpacket area whose count of n bytes is more than its packet holds.
+[[gnu::noinline]] bool area_too_long(frame &f, emit::area which, long long n) {
+    emit::area_overrun(which, n, static_cast<long long>(f.left()));
+    f.cut = true;
+    f.skip_rest();
+    return false;
+}
+
 // A subpacket area: its count (2 or 4 octets), then its subpackets within it.
-bool area(frame &f, emit::area which, int width, int version, int hash) {
+[[gnu::noinline]] bool area_framed(frame &f, emit::area which, int width, int version, int hash) {
     emit::field name = which == emit::area::hashed ? emit::field{"hashed_area", "Hashed Sub"}
                                                    : emit::field{"unhashed_area", "Sub"};
     long long n = f.be(width, name);
     if (n < 0) return false;
-    if (static_cast<uint64_t>(n) > f.left()) {
-        emit::area_overrun(which, n, static_cast<long long>(f.left()));
-        f.cut = true;
-        f.skip_rest();
-        return false;
-    }
+    if (static_cast<uint64_t>(n) > f.left()) return area_too_long(f, which, n);
     modern_subpacket_area(which, static_cast<uint64_t>(n), version, hash);
+    return true;
+}
+
+// The same, with one position read where the count waits in the top buffer.
+inline bool area(frame &f, emit::area which, int width, int version, int hash) {
+    uint64_t w = static_cast<uint64_t>(width);
+    uint64_t left = f.left();
+    if (f.cut || left < w || top_waiting() < w) [[unlikely]]
+        return area_framed(f, which, width, version, hash);
+    const byte *p = take_waiting(static_cast<unsigned int>(width));
+    uint64_t n = static_cast<uint64_t>(p[0]) << 8 | p[1];
+    if (width == 4) n = n << 16 | static_cast<uint64_t>(p[2]) << 8 | p[3];
+    if (n > left - w) [[unlikely]]
+        return area_too_long(f, which, static_cast<long long>(n));
+    modern_subpacket_area(which, n, version, hash);
     return true;
 }
 

@@ -128,7 +128,13 @@ int digest_len(int hash) {
 [[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
-    if (sig_version >= 4 && v != sig_version)
+    bool agrees = sig_version < 4 || v == sig_version;
+    int n = v == 4 ? 20 : v == 5 || v == 6 ? 32 : 0;
+    if (agrees && n != 0 && s.has(static_cast<uint64_t>(n))) [[likely]] {
+        emit::key_fingerprint(v, n);
+        return;
+    }
+    if (!agrees)
         emit::disagree({"key_version", "Key version"}, v, ", not the signature's ", sig_version, "");
     else
         emit::number({"key_version", "Key version"}, v);
@@ -274,14 +280,13 @@ void key_block(frame &s) {
     }
 }
 
-// A subpacket length: 1, 2 or 5 octets as packet lengths, never partial (RFC 9580 5.2.3.7).
-// The area's loop has found its first octet within the area.
-// k: the octets the length took.
-long long sub_len(frame &a, uint64_t &k) {
+// A subpacket length of 2 or 5 octets (RFC 9580 5.2.3.7: as packet lengths, never
+// partial) after its first octet b, within the area; k: the octets it took. -1 when the
+// area cannot hold it (said, and the area passed over). Out of line, as the rest of the
+// rare forms: the area's loop holds only what nearly every subpacket takes.
+[[gnu::noinline]] long long long_sub_len(uint64_t area_end, int b, uint64_t &k) {
     constexpr emit::field LEN = {"subpacket_length", "Subpacket length"};
-    int b = next_octet();
-    k = 1;
-    if (b < 192) return b;
+    frame a{area_end};
     if (b < 255) {
         k = 2;
         int c = a.u8(LEN);
@@ -291,40 +296,55 @@ long long sub_len(frame &a, uint64_t &k) {
     return a.be(4, LEN);
 }
 
+// A subpacket of 0 bytes, one longer than room (what its area has left), or one past
+// what the handlers of the default read (an int); false where the area ends.
+[[gnu::noinline]] bool odd_subpacket(emit::area which, long long n, uint64_t room, uint64_t area_end) {
+    if (n == 0) {
+        emit::subpacket_empty(which);
+        return true;
+    }
+    if (static_cast<uint64_t>(n) > room) {
+        emit::subpacket_overrun(which, n, static_cast<long long>(room));
+        frame a{area_end};
+        a.cut = true;
+        a.skip_rest();
+        return false;
+    }
+    emit::subpacket_overrun(which, n, -1);
+    frame::of64(static_cast<uint64_t>(n)).skip_rest();
+    return true;
+}
+
 } // namespace
 
 void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash) {
-    frame a = frame::of64(len);
-    for (uint64_t left; !a.cut && (left = a.left()) > 0;) {
-        uint64_t k;
-        long long n = sub_len(a, k);
-        if (n < 0) return;
-        // A length read whole stands within the area.
-        uint64_t room = left - k;
-        if (n == 0) {
-            emit::subpacket_empty(which);
-            continue;
+    const uint64_t area_end = frame::of64(len).end;
+    for (;;) {
+        uint64_t here = chain_pos();
+        if (here >= area_end) return;
+        // The first octet of a length stands within the area; the rest is tested.
+        int b = next_octet();
+        uint64_t k = 1;
+        long long n = b;
+        if (b >= 192) [[unlikely]] {
+            n = long_sub_len(area_end, b, k);
+            if (n < 0) return;
         }
-        if (static_cast<uint64_t>(n) > room) {
-            emit::subpacket_overrun(which, n, static_cast<long long>(room));
-            a.cut = true;
-            a.skip_rest();
-            return;
-        }
-        // Past what an int holds no body is read by the handlers of the default.
-        if (n - 1 > INT_MAX) {
-            emit::subpacket_overrun(which, n, -1);
-            frame::of64(static_cast<uint64_t>(n)).skip_rest();
+        uint64_t room = area_end - here - k;
+        if (n == 0 || static_cast<uint64_t>(n) > room || n - 1 > INT_MAX) [[unlikely]] {
+            if (!odd_subpacket(which, n, room, area_end)) return;
             continue;
         }
         int c = next_octet();
         int type = c & 0x7f;
         bool critical = (c & 0x80) != 0;
-        uint64_t end = a.end - room + static_cast<uint64_t>(n);
+        uint64_t end = here + k + static_cast<uint64_t>(n);
         int body = static_cast<int>(n - 1);
-        emit::subpacket_begin(which, type,
-                              type <= 32 ? default_subpacket_row(type) : modern_subpacket_row(type),
-                              critical, body);
+        const emit::named *row = type <= 32 ? &DEFAULT_SUBPACKET_ROWS[static_cast<size_t>(type)]
+                                 : MODERN_SUBPACKET_ROWS[static_cast<size_t>(type)].text
+                                     ? &MODERN_SUBPACKET_ROWS[static_cast<size_t>(type)]
+                                     : nullptr;
+        emit::subpacket_begin(which, type, row, critical, body);
         if (type <= 32 && DEFAULT_BODY[static_cast<size_t>(type)].handler) {
             const default_body &d = DEFAULT_BODY[static_cast<size_t>(type)];
             if (body < d.least) {

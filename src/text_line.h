@@ -9,6 +9,8 @@
 #include "writer.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace text_out {
@@ -180,6 +182,43 @@ inline void label(emit::field f) {
 template <size_t N> char *append(char *w, const char (&s)[N]) {
     memcpy(w, s, N - 1);
     return w + N - 1;
+}
+
+// "xx " as little-endian words, for hex_quads.
+inline constexpr auto HEX_WORDS = [] {
+    std::array<uint32_t, 256> t{};
+    for (std::size_t i = 0; i < 256; i++) {
+        auto hi = static_cast<unsigned char>(HEX_SPACED[4 * i]);
+        auto lo = static_cast<unsigned char>(HEX_SPACED[4 * i + 1]);
+        t[i] = uint32_t{hi} | uint32_t{lo} << 8 | uint32_t{' '} << 16;
+    }
+    return t;
+}();
+
+// n octets, a multiple of 4, at w as dump() writes them, "xx " each (3n + 2 bytes of
+// room); returns their end. On a little-endian machine four octets go in two 8-byte
+// stores, the last two bytes of each overwritten by the next.
+inline char *hex_quads(char *w, const byte *p, int n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (int k = 0; k < n; k += 4, w += 12) {
+            uint64_t first = HEX_WORDS[p[k]] | static_cast<uint64_t>(HEX_WORDS[p[k + 1]]) << 24;
+            uint64_t second = HEX_WORDS[p[k + 2]] | static_cast<uint64_t>(HEX_WORDS[p[k + 3]]) << 24;
+            memcpy(w, &first, 8);
+            memcpy(w + 6, &second, 8);
+        }
+    } else {
+        for (int k = 0; k < n; k++, w += 3)
+            memcpy(w, &HEX_SPACED[4 * p[k]], 4);
+    }
+    return w;
+}
+
+// The margin of a line at w (kMaxTabs bytes of room), for a formatter that writes a
+// second line; returns its end.
+inline char *margin(char *w) {
+    memcpy(w, TABS, kMaxTabs);
+    int n = indent < kMaxTabs ? indent : kMaxTabs;
+    return n > 0 ? w + n : w;
 }
 
 } // namespace text_out

@@ -110,14 +110,17 @@ time_t get_time4() {
 
 } // namespace
 
-// Under --modern the newer tables name what these leave unnamed.
+// Under --modern the newer tables name what these leave unnamed; an identifier they
+// cannot name is looked up here alone.
 void pub_algs(unsigned int type) {
-    const emit::named *r = opt.modern ? modern_pub_row(type) : nullptr;
+    const emit::named *r =
+        opt.modern && modern_may_name(MODERN_PUB_IDS, type) ? modern_pub_row(type) : nullptr;
     emit::value(emit::value_kind::pub_alg, static_cast<int>(type), r ? r : row(PUB_ALGS, type));
 }
 
 const emit::named *sym_alg_row(unsigned int type) {
-    const emit::named *r = opt.modern ? modern_sym_row(type) : nullptr;
+    const emit::named *r =
+        opt.modern && modern_may_name(MODERN_SYM_IDS, type) ? modern_sym_row(type) : nullptr;
     return r ? r : row(SYM_ALGS, type);
 }
 
@@ -130,7 +133,8 @@ void comp_algs(unsigned int type) {
 }
 
 void hash_algs(unsigned int type) {
-    const emit::named *r = opt.modern ? modern_hash_row(type) : nullptr;
+    const emit::named *r =
+        opt.modern && modern_may_name(MODERN_HASH_IDS, type) ? modern_hash_row(type) : nullptr;
     emit::value(emit::value_kind::hash_alg, static_cast<int>(type), r ? r : row(HASH_ALGS, type));
 }
 
