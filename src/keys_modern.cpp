@@ -201,6 +201,10 @@ void secret_v4(frame &f, int alg, int version) {
     }
 }
 
+// The count of the protection's parameters in v5 and v6, and what it counts.
+constexpr emit::field S2K_COUNT = {"s2k_parameters_length", "S2K parameters length"};
+constexpr emit::field S2K_PARAMETERS = {"s2k_parameters", "S2K parameters"};
+
 void secret_v6(frame &f, int alg) {
     int usage = f.u8({"s2k_usage", "S2K usage"});
     if (usage < 0) return;
@@ -218,16 +222,10 @@ void secret_v6(frame &f, int alg) {
         f.skip_rest();
         return;
     }
-    int cnt = f.u8({"s2k_parameters_length", "S2K parameters length"});
-    if (cnt < 0) return;
-    emit::number({"s2k_parameters_length", "S2K parameters length"}, cnt);
-    if (!f.has(static_cast<uint64_t>(cnt))) {
-        f.short_field({"s2k_parameters", "S2K parameters"}, static_cast<uint64_t>(cnt));
-        return;
-    }
-    frame p = frame::of(cnt);
+    frame p{0};
+    if (!counted(f, 1, S2K_COUNT, S2K_PARAMETERS, p)) return;
     secret_next next = protection(p, usage, 6);
-    p.finish({"s2k_parameters", "S2K parameters"});
+    p.finish(S2K_PARAMETERS);
     if (next == secret_next::encrypted)
         encrypted_part(f, usage, alg, 6);
     else
@@ -242,25 +240,13 @@ void secret_v5(frame &f, int alg) {
     int usage = f.u8({"s2k_usage", "S2K usage"});
     if (usage < 0) return;
     usage_line(usage);
-    int cnt = f.u8({"s2k_parameters_length", "S2K parameters length"});
-    if (cnt < 0) return;
-    emit::number({"s2k_parameters_length", "S2K parameters length"}, cnt);
-    if (!f.has(static_cast<uint64_t>(cnt))) {
-        f.short_field({"s2k_parameters", "S2K parameters"}, static_cast<uint64_t>(cnt));
-        return;
-    }
+    frame p{0};
+    if (!counted(f, 1, S2K_COUNT, S2K_PARAMETERS, p)) return;
     if (usage == 255) emit::note(emit::note_id::usage_forbidden_v5, usage);
-    frame p = frame::of(cnt);
     secret_next next = usage == 0 ? secret_next::none : protection(p, usage, 5);
-    p.finish({"s2k_parameters", "S2K parameters"});
-    long long n = f.be(4, {"secret_key_length", "Secret key length"});
-    if (n < 0) return;
-    emit::number({"secret_key_length", "Secret key length"}, n);
-    if (static_cast<uint64_t>(n) > f.left()) {
-        f.short_field({"secret_key", "Secret key"}, static_cast<uint64_t>(n));
-        return;
-    }
-    frame s = frame::of64(static_cast<uint64_t>(n));
+    p.finish(S2K_PARAMETERS);
+    frame s{0};
+    if (!counted(f, 4, {"secret_key_length", "Secret key length"}, {"secret_key", "Secret key"}, s)) return;
     if (usage == 0) {
         if (!alg_fields(s, alg, alg_part::secret_key, 5)) {
             s.skip_rest();
@@ -345,14 +331,9 @@ void modern_key_packet(int len, bool secret) {
     if (alg < 0) return;
     pub_algs(static_cast<unsigned int>(alg));
     if (version >= 5) {
-        long long n = f.be(4, {"key_material_count", "Key material count"});
-        if (n < 0) return;
-        emit::number({"key_material_count", "Key material count"}, n);
-        if (static_cast<uint64_t>(n) > f.left()) {
-            f.short_field({"key_material", "Key material"}, static_cast<uint64_t>(n));
+        frame m{0};
+        if (!counted(f, 4, {"key_material_count", "Key material count"}, {"key_material", "Key material"}, m))
             return;
-        }
-        frame m = frame::of64(static_cast<uint64_t>(n));
         if (alg_fields(m, alg, alg_part::public_key, version)) {
             legacy_curve_check(version, alg);
             hash.listed = !m.cut && m.left() == 0;

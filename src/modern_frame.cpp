@@ -72,6 +72,18 @@ bool time_field(frame &f, void (*print)(emit::field), emit::field label) {
     return true;
 }
 
+bool counted(frame &f, int octets, emit::field count, emit::field body, frame &part) {
+    long long n = octets == 1 ? f.u8(count) : f.be(octets, count);
+    if (n < 0) return false;
+    emit::number(count, n);
+    if (!f.has(static_cast<uint64_t>(n))) {
+        f.short_field(body, static_cast<uint64_t>(n));
+        return false;
+    }
+    part = frame::of64(static_cast<uint64_t>(n));
+    return true;
+}
+
 void mpi_field(frame &f, emit::field label) {
     // One position read where the count waits in the top buffer and the value fits.
     uint64_t left = f.left();

@@ -83,5 +83,8 @@ void hex_field(frame &f, emit::field label, uint64_t n);
 void dump_field(frame &f, emit::field label, uint64_t n);
 // A 4-octet time through the printer of the default (which keeps creation times).
 bool time_field(frame &f, void (*print)(emit::field), emit::field label);
+// A count of `octets` octets (1 or 4), said, and in `part` the frame of what it
+// counts; false where the count is cut or counts past f (said as short).
+bool counted(frame &f, int octets, emit::field count, emit::field body, frame &part);
 // A multiprecision integer (or LibrePGP's SOS, the same on the wire).
 void mpi_field(frame &f, emit::field label);

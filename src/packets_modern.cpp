@@ -168,14 +168,8 @@ void modern_skesk(int len) {
     frame *pp = &f;
     if (v == 6) {
         // The count of the five fields up to the encrypted key.
-        int n = f.u8({"parameters_length", "Parameters length"});
-        if (n < 0) return;
-        emit::number({"parameters_length", "Parameters length"}, n);
-        if (!f.has(static_cast<uint64_t>(n))) {
-            f.short_field({"parameters", "Parameters"}, static_cast<uint64_t>(n));
+        if (!counted(f, 1, {"parameters_length", "Parameters length"}, {"parameters", "Parameters"}, sub))
             return;
-        }
-        sub = frame::of(n);
         pp = &sub;
     }
     frame &p = *pp;
