@@ -5,6 +5,7 @@
 #include "crypto.h"
 #include "decrypt_layer.h"
 #include "emit.h"
+#include "exit_status.h"
 #include "hexview.h"
 #include "inflate.h"
 #include "modern.h"
@@ -338,5 +339,5 @@ void decrypt_packet(int tag, int len, bool partial, funcptr list) {
 }
 
 int decrypt_status() {
-    return integrity_failed ? 2 : 0;
+    return integrity_failed ? exit_status::integrity : exit_status::complete;
 }

@@ -100,7 +100,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 # literal still lists and the check at the end fails, status 2.
 ### name: a flipped bit in the MDC
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
-### status: 2
+### status: 3
 --- input hex
 # tests/data/dec/s2k0-cast5.gpg, its last octet flipped
 8c 04 04 03 00 02 d2 3f 01 4f 93 eb 14 9c 58 e8 8a 76 07 84 fd 38 d8 a8 a8 0a e5 77 bd 43 eb e5
@@ -309,7 +309,7 @@ End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chun
 # it is damaged: nothing of it is listed, status 2.
 ### name: SEIPD v2, a flipped bit in the only chunk
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
-### status: 2
+### status: 3
 --- input hex
 # tests/data/dec/v2-eax.pgp, octet 120 (in the chunk, 113 to 143) flipped
 c3 49 06 27 07 01 14 04 20 4b fe e4 bd 36 24 17 61 05 9e c4 1e 60 25 4b 01 01 0a 94 85 32 3c cb
@@ -337,7 +337,7 @@ End of decrypted data(tag 18) - the tag of chunk 0 bad: its plaintext and what f
 
 ### name: SEIPD v2, a flipped bit in the final tag withholds the last chunk
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
-### status: 2
+### status: 3
 --- input hex
 # tests/data/dec/v2-eax.pgp, its last octet (the final tag) flipped
 c3 49 06 27 07 01 14 04 20 4b fe e4 bd 36 24 17 61 05 9e c4 1e 60 25 4b 01 01 0a 94 85 32 3c cb

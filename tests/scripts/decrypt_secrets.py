@@ -49,7 +49,7 @@ for name, body, args in FLIPS:
             damaged[i] ^= bit
             status, out, err = run(args, bytes(damaged))
             where = "%s octet %d bit %02x" % (name, i, bit)
-            if status not in (0, 1, 2):
+            if status not in (0, 1, 3):
                 fail("%s: status %d, stderr %r" % (where, status, err[-200:]))
             elif b"good" in out:
                 fail("%s: listed as good" % where)

@@ -207,10 +207,10 @@ def check(binary, validator, label, args, data):
             problems.append("the end object is not the last line alone (at %r of %d)" % (reader.ends[:3], reader.lines))
         elif status == 0 and end != {"end": "complete"}:
             problems.append("status 0 but %r" % end)
-        elif status == 2 and not err and reader.integrity_failed:
+        elif status == 3 and not err and reader.integrity_failed:
             # a decrypted layer failed its check: the listing itself is complete
             if end != {"end": "complete"}:
-                problems.append("status 2 after a failed check but %r" % end)
+                problems.append("status 3 after a failed check but %r" % end)
         elif status != 0:
             last = err.decode("utf-8", "replace").rstrip("\n").split("\n")[-1]
             if end.get("end") != "error" or last != "quelpix: " + end.get("error", ""):
