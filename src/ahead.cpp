@@ -52,10 +52,12 @@ constexpr size_t AH_STRETCH = 24 * 1024; // input per stretch
 constexpr uint64_t AH_BLOCKS = 256;      // blocks held, from the stretch's first
 static_assert(AH_STRETCH + 4 * BUFSIZE <= AH_IN);
 
-// The request in which zlib meets position x (see above).
+// The request in which zlib meets position x (see above), never before cur,
+// the request of the last read (requests count from 1). An event that waits
+// for room falls in the request after the one x ends: for x a multiple of 512
+// that is the next one, otherwise ceil(x/512) either way.
 uint64_t req_at(uint64_t x, bool waits, uint64_t cur) {
-    uint64_t r = x == 0 ? 1 : (x + kReq - 1) / kReq;
-    if (waits && x % kReq == 0) r = x / kReq + 1;
+    uint64_t r = waits ? x / kReq + 1 : (x + kReq - 1) / kReq;
     return std::max(r, cur);
 }
 

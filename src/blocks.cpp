@@ -13,7 +13,7 @@
 #include <cstring>
 
 /*
- * A block is found as the first one always was: the first piece of a line
+ * A block is found as the armor reader finds the first one: the first piece of a line
  * that begins "-----BEGIN PGP", then its header lines up to a blank one, read
  * in the pieces the armor reader reads them in (read_line_piece), so that
  * every block ends its headers where the first one would. Its radix-64 text
@@ -72,7 +72,7 @@ unsigned int without_eol(const byte *s, unsigned int n) {
 // ---- blocks ----
 
 // Passes over text up to the next BEGIN line; false at the end of the input,
-// which ends the run for the first block as it always has.
+// which ends the run when it is the first block.
 bool find_begin(bool first) {
     for (;;) {
         if (read_piece() == 0) {

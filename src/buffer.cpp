@@ -132,7 +132,7 @@ int Getc_bulk(const byte **p, int max) {
     return static_cast<int>(k);
 }
 
-// The counter is 32 bits wide where the decoders read it, as it always was.
+// The counter is 32 bits wide where the decoders read it.
 void Getc_resetlen() {
     top.mark = count();
 }

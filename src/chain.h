@@ -57,7 +57,7 @@ inline unsigned int top_waiting() {
 }
 // Takes n bytes at once when that many wait in the top buffer, as n Getc calls
 // would, and returns where they stand; nullptr, taking nothing, when fewer wait
-// (the caller then reads as before: no refill is made here).
+// (the caller then reads through Getc_bulk: no refill is made here).
 inline const byte *take_waiting(unsigned int n) {
     auto &c = chain_detail::cursor;
     if (c.avail < n) return nullptr;

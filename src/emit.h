@@ -2,10 +2,10 @@
 //
 // A decoder says what it found; it never formats. Every report goes through one
 // of the calls below, which tests the render mode and calls the renderer
-// directly: no virtual call, no function pointer per field (a per-field
-// indirect call costs about 4 % on a keyring). The text renderer
-// (render_text.cpp) writes the listing exactly as it has always been written,
-// tabs, labels, dashes and parentheses included; the JSON renderer
+// directly: no virtual call, no function pointer per field, which the
+// default listing would pay on every field. The text renderer
+// (render_text.cpp) writes the listing, tabs, labels, dashes and parentheses
+// included; the JSON renderer
 // (render_json.cpp, --json) writes one JSON object per packet.
 //
 // The reports:
@@ -31,7 +31,7 @@
 //   s2k_count, valid_days   two fields with a form of their own
 //   open(field) / part(word) / close()
 //                           a field whose label is due before its bytes are
-//                           read (today's listing shows it on a cut input)
+//                           read (the listing shows it on a cut input)
 //   lead()                  the bytes of the next line's field are about to be
 //                           read: the text renderer writes the line's outer
 //                           indentation now, as the listing always has
@@ -49,7 +49,7 @@
 //                           stand, the text of a clear-signed message and its size
 // Fatal diagnostics are not reports: they stay warn_exit.
 //
-// Order: a decoder reports a field when today's listing writes its line, which
+// Order: a decoder reports a field when the text listing writes its line, which
 // is after the field's bytes are read, except for the calls that read them
 // themselves (bytes, mpi) and the two that announce a field before the decoder
 // reads it (open, lead). On a cut input the listing shows exactly what was

@@ -4,7 +4,7 @@
 #include <gcrypt.h>
 
 // A dynamic build loads the library only when a decryption option is given,
-// so that a listing without one starts as fast as before (loading and
+// so that a listing without one starts without it (loading and
 // relocating the library costs about a third of a plain run). A static
 // build has it linked in and fills the table directly.
 #define QUELPIX_GCRY_FUNCTIONS(X)                                                                                      \

@@ -1,5 +1,5 @@
-// quelpix: program entry, options, diagnostics, and the byte primitives that pass over
-// counted runs of input.
+// quelpix: program entry, diagnostics, and the byte primitives that pass over
+// counted runs of input (the options are read in options.cpp).
 #include "quelpix.h"
 
 #include "crypto.h"

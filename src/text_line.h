@@ -118,7 +118,7 @@ class line {
     // the line takes no more.
     void flush() { out_commit(w); }
     // Under --hex the bytes of the line follow it. The test comes first, so
-    // that the plain path ends in its write as before.
+    // that the plain path ends in its write with no further call.
     void end_line() {
         c('\n');
         if (opt.hex) [[unlikely]] {

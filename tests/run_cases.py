@@ -19,9 +19,15 @@ A case file holds cases one after another:
 
 Input sections: "--- input hex", "--- input text" (lines as written, with
 escapes) and "--- input file PATH" (PATH relative to tests/data, no body).
+A case may give several input sections: each input is run and must meet
+the one expectation (the same packets armored and binary, say).
 Expected sections and text input understand the escapes \\t, \\r, \\\\, \\xHH,
 and a line ending in \\c has no newline. A case without "--- stdout" expects
 empty stdout.
+
+Usage: run_cases.py [--one NAME] BINARY [CASEFILE...]
+With --one only the cases of that name run (from every tests/cases/*.t when
+no file is given). A failure is reported as FILE:LINE: FAIL: NAME.
 """
 import os
 import re
@@ -86,12 +92,12 @@ def parse_cases(path):
                 text += "\n"
             kind = section[0]
             if kind == "hex":
-                case["input"] = parse_hex(text)
+                case["inputs"].append(("hex", parse_hex(text)))
             elif kind == "text":
-                case["input"] = unescape(text)
+                case["inputs"].append(("text", unescape(text)))
             elif kind == "file":
                 with open(os.path.join(HERE, "data", section[1]), "rb") as f:
-                    case["input"] = f.read()
+                    case["inputs"].append((section[1], f.read()))
             else:
                 case[kind] = unescape(text)
         section = None
@@ -101,7 +107,7 @@ def parse_cases(path):
         lines = f.read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    for line in lines:
+    for number, line in enumerate(lines, 1):
         if line.startswith("### "):
             if section is not None:
                 body.append(line)
@@ -109,8 +115,8 @@ def parse_cases(path):
             key, _, value = line[4:].partition(":")
             value = value.strip()
             if key == "name":
-                case = {"name": value, "args": "", "env": {}, "status": 0,
-                        "input": b"", "stdout": b"", "stderr": b""}
+                case = {"name": value, "line": number, "args": "", "env": {}, "status": 0,
+                        "inputs": [], "stdout": b"", "stderr": b""}
                 cases.append(case)
             elif key == "args":
                 case["args"] = value
@@ -121,7 +127,7 @@ def parse_cases(path):
             elif key == "status":
                 case["status"] = int(value)
             else:
-                raise ValueError("%s: unknown key %r" % (path, key))
+                raise ValueError("%s:%d: unknown key %r" % (path, number, key))
         elif line.startswith("--- "):
             close_section()
             words = line[4:].split()
@@ -136,21 +142,23 @@ def parse_cases(path):
         elif section is not None:
             body.append(line)
         elif line.strip() and not line.startswith("#"):
-            raise ValueError("%s: stray line %r" % (path, line))
+            raise ValueError("%s:%d: stray line %r" % (path, number, line))
     close_section()
+    for case in cases:
+        if not case["inputs"]:
+            case["inputs"].append(("no input", b""))
     return cases
 
 
-def run_case(binary, case, tmpdir):
+def run_case(binary, case, stdin_data, tmpdir):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
     env.update(case["env"])
     data = os.path.join(HERE, "data")
     words = [w.replace("{data}", data) for w in shlex.split(case["args"])]
-    stdin_data = case["input"]
     if any("{in}" in w for w in words):
         path = os.path.join(tmpdir, "input.pgp")
         with open(path, "wb") as f:
-            f.write(case["input"])
+            f.write(stdin_data)
         words = [w.replace("{in}", path) for w in words]
         stdin_data = b""
     proc = subprocess.run(["quelpix"] + words, executable=binary, input=stdin_data,
@@ -165,26 +173,55 @@ def diff(name, want, got):
     return "".join(difflib.unified_diff(w, g, "expected " + name, "actual " + name))
 
 
+def check(binary, case, label, data, tmpdir):
+    status, out, err = run_case(binary, case, data, tmpdir)
+    problems = []
+    if status != case["status"]:
+        problems.append("status %d, expected %d" % (status, case["status"]))
+    if out != case["stdout"]:
+        problems.append(diff("stdout", case["stdout"], out) or "stdout differs (%r)" % out[-40:])
+    if err != case["stderr"]:
+        problems.append(diff("stderr", case["stderr"], err) or "stderr differs (%r)" % err[-40:])
+    return problems
+
+
 def main():
-    binary, path = sys.argv[1], sys.argv[2]
-    failures = 0
-    cases = parse_cases(path)
+    args = sys.argv[1:]
+    one = None
+    if args[:1] == ["--one"]:
+        if len(args) < 3:
+            sys.exit("usage: run_cases.py [--one NAME] BINARY [CASEFILE...]")
+        one, args = args[1], args[2:]
+    if not args:
+        sys.exit("usage: run_cases.py [--one NAME] BINARY [CASEFILE...]")
+    binary, paths = args[0], args[1:]
+    if not paths:
+        if one is None:
+            sys.exit("usage: run_cases.py [--one NAME] BINARY [CASEFILE...]")
+        cases_dir = os.path.join(HERE, "cases")
+        paths = sorted(os.path.join(cases_dir, n) for n in os.listdir(cases_dir) if n.endswith(".t"))
+    failures = total = 0
     with tempfile.TemporaryDirectory() as tmpdir:
-        for case in cases:
-            status, out, err = run_case(binary, case, tmpdir)
-            problems = []
-            if status != case["status"]:
-                problems.append("status %d, expected %d" % (status, case["status"]))
-            if out != case["stdout"]:
-                problems.append(diff("stdout", case["stdout"], out) or "stdout differs (%r)" % out[-40:])
-            if err != case["stderr"]:
-                problems.append(diff("stderr", case["stderr"], err) or "stderr differs (%r)" % err[-40:])
-            if problems:
-                failures += 1
-                print("FAIL: %s" % case["name"])
-                for p in problems:
-                    print(p)
-    print("%d of %d cases passed in %s" % (len(cases) - failures, len(cases), os.path.basename(path)))
+        for path in paths:
+            for case in parse_cases(path):
+                if one is not None and case["name"] != one:
+                    continue
+                total += 1
+                failed = False
+                for label, data in case["inputs"]:
+                    problems = check(binary, case, label, data, tmpdir)
+                    if problems:
+                        failed = True
+                        which = " (input %s)" % label if len(case["inputs"]) > 1 else ""
+                        print("%s:%d: FAIL: %s%s" % (os.path.relpath(path), case["line"], case["name"], which))
+                        for p in problems:
+                            print(p)
+                failures += failed
+    where = os.path.basename(paths[0]) if len(paths) == 1 else "%d files" % len(paths)
+    print("%d of %d cases passed in %s" % (total - failures, total, where))
+    if one is not None and total == 0:
+        print("no case is named %r" % one)
+        sys.exit(1)
     sys.exit(1 if failures else 0)
 
 

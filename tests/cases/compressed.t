@@ -75,9 +75,10 @@ New: Modification Detection Code Packet(tag 19)(20 bytes)
 # byte of the first block at offset 511 (binary) and 509 (armor, whose
 # decoder hands out 510 bytes), and the first of the second one at 512 and
 # 510; the bytes after it in the same block are handed over.
-### name: block edge, algorithm byte at offset 510 of binary input
+### name: block edge, algorithm byte at offset 510 of binary input, first of the second armored block
 ### args: {in}
 --- input file comp/edge510.bin
+--- input file comp/edge510.asc
 --- stdout
 Old: unknown(tag 15)(506 bytes)
 Old: Compressed Data Packet(tag 8)
@@ -90,9 +91,10 @@ New: Modification Detection Code Packet(tag 19)(20 bytes)
 \tMDC - SHA1(20 bytes)
 --- end
 
-### name: block edge, algorithm byte last of the first binary block
+### name: block edge, algorithm byte last of the first binary block, second of the second armored block
 ### args: {in}
 --- input file comp/edge511.bin
+--- input file comp/edge511.asc
 --- stdout
 Old: unknown(tag 15)(507 bytes)
 Old: Compressed Data Packet(tag 8)
@@ -125,36 +127,6 @@ New: Modification Detection Code Packet(tag 19)(20 bytes)
 --- input file comp/edge509.asc
 --- stdout
 Old: unknown(tag 15)(505 bytes)
-Old: Compressed Data Packet(tag 8)
-\tComp alg - ZLIB <RFC1950>(comp 2)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
---- end
-
-### name: block edge, algorithm byte first of the second armored block
-### args: {in}
---- input file comp/edge510.asc
---- stdout
-Old: unknown(tag 15)(506 bytes)
-Old: Compressed Data Packet(tag 8)
-\tComp alg - ZLIB <RFC1950>(comp 2)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
---- end
-
-### name: block edge, algorithm byte second of the second armored block
-### args: {in}
---- input file comp/edge511.asc
---- stdout
-Old: unknown(tag 15)(507 bytes)
 Old: Compressed Data Packet(tag 8)
 \tComp alg - ZLIB <RFC1950>(comp 2)
 New: Modification Detection Code Packet(tag 19)(20 bytes)

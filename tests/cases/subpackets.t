@@ -668,3 +668,38 @@ New: Signature Packet(tag 2)(45 bytes)
 Old: User ID Packet(tag 13)(2 bytes)
 \tUser ID - ok
 --- end
+
+# A subpacket of 192 octets has the two-octet length c0 00: ((0xc0 - 192) << 8)
+# + 0x00 + 192. Its body is the type and 191 octets of text. The packet's own
+# length, 204, is two octets too: c0 0c.
+### name: a subpacket with a two-octet length
+### args: -u
+--- input hex
+c2 c0 0c                  # new-format signature, 204 octets
+04 00 63 02 00 c2         # version 4, binary document, algorithm 99, SHA1, 194 hashed octets
+c0 00 1c                  # 192 octets: signer's user ID
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+61 61 61 61 61 61 61 61 61 61 61 61 61 61 61
+00 00                     # unhashed area
+00 00                     # hash prefix
+--- stdout
+New: Signature Packet(tag 2)(204 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA1(hash 2)
+\tHashed Sub: signer's User ID(sub 28)(191 bytes)
+\t\tUser ID - aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
+\tHash left 2 bytes - 00 00 
+\tUnknown signature(pub 99)
+--- end

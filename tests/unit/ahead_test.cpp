@@ -413,3 +413,39 @@ TEST(DecodedAhead, BlockReadWholeOnARequestBoundary) {
 }
 
 } // namespace
+
+namespace {
+
+// A library error that does not wait for room, met when zlib's output ends
+// exactly on a request boundary: with the output full zlib still decodes the
+// end of the block and the next block's head, an invalid one, so the error
+// falls in the request that filled, not the next one.
+TEST(DecodedAhead, ErrorRightAfterAFullRequest) {
+    rng g(11);
+    for (size_t len : {511u, 512u, 513u, 1024u, 1536u}) {
+        for (int level : {1, 9}) {
+            std::string in = payload(g, len), out(len * 2 + 1024, '\0');
+            in.resize(len, 'q');
+            z_stream d{};
+            ASSERT_EQ(deflateInit2(&d, level, Z_DEFLATED, -15, 8, Z_FIXED), Z_OK);
+            d.next_in = reinterpret_cast<byte *>(in.data());
+            d.avail_in = static_cast<uInt>(in.size());
+            d.next_out = reinterpret_cast<byte *>(out.data());
+            d.avail_out = static_cast<uInt>(out.size());
+            ASSERT_EQ(deflate(&d, Z_SYNC_FLUSH), Z_OK);
+            out.resize(d.total_out);
+            deflateEnd(&d);
+            out += '\x07'; // a final block of the reserved type 3
+            for (size_t block : {1u, 512u}) {
+                case_script c;
+                c.alg = 1;
+                for (size_t pos = 0; pos < out.size(); pos += block)
+                    c.blocks.push_back({out.substr(pos, std::min(block, out.size() - pos)), 0, false});
+                expect_same(c, std::to_string(len) + " bytes at level " + std::to_string(level) +
+                                   " in blocks of " + std::to_string(block));
+            }
+        }
+    }
+}
+
+} // namespace
