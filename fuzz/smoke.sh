@@ -25,7 +25,8 @@ AFL_BENCH_UNTIL_CRASH=1 timeout $((secs + 60)) afl-fuzz -i "$out.seeds" -o "$out
 for f in $(find "$out" -path '*/hangs/id:*' -type f); do
     rc=0
     ASAN_OPTIONS=detect_leaks=0 timeout 10 "$bin" <"$f" >/dev/null 2>&1 || rc=$?
-    if [ "$rc" -eq 0 ] || [ "$rc" -eq 1 ]; then
+    # Every status of an ordinary run (0 to 5) ends it; 124 is the timeout.
+    if [ "$rc" -le 5 ]; then
         echo "fuzz smoke: slow but bounded input (status $rc), kept as $f.slow" >&2
         mv "$f" "$f.slow"
     fi
