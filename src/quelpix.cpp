@@ -178,11 +178,12 @@ namespace {
 
 // A descriptor 0 to 2 left closed by the caller would be the next one opened
 // (the input, the --hex spool) and the listing or the diagnostics would land
-// in it: each closed one is /dev/null from the start.
+// in it: each closed one is /dev/null from the start, opened the other way
+// round, so that using it still fails as on a closed one.
 void open_standard_descriptors() {
     for (int fd = 0; fd <= 2; fd++) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        int null = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
         if (null < 0) _exit(exit_status::fatal);
         if (null != fd) {
             dup2(null, fd);
@@ -208,12 +209,13 @@ int main(int argc, char *argv[]) {
     atexit(check_stdout);
     parse_options(argc, argv);
     atexit(modern_hint);
-    if (opt.json) render_json::start();
+    // About the command line, not the input: on standard error only, not in the JSON.
     for (int i = 0; i < opt.n_secrets; i++) {
         if (opt.secrets[i].kind != secret_arg::session_key) continue;
         warning("a session key on the command line is visible to other users; --session-key-file is not.");
         break;
     }
+    if (opt.json) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 

@@ -117,8 +117,9 @@ bool parse_session_key(const char *text, size_t n, int &algo, unsigned char (&ke
         int a = 0;
         if (colon == text) return fault(why, "the algorithm before ':' is missing.");
         for (const char *q = text; q < colon; q++) {
-            if (*q < '0' || *q > '9' || a > 255) return fault(why, "the algorithm before ':' is not a number.");
+            if (*q < '0' || *q > '9') return fault(why, "the algorithm before ':' is not a number below 256.");
             a = a * 10 + (*q - '0');
+            if (a > 255) return fault(why, "the algorithm before ':' is not a number below 256.");
         }
         if (a >= static_cast<int>(KEYLEN.size()) || KEYLEN[a] == 0) return fault(why, "symmetric algorithm %d is not one this tool decrypts.", a);
         algo = a;
@@ -176,7 +177,7 @@ size_t first_line(const char *path) {
         }
     }
     close(fd);
-    if (!eol && n == sizeof secrets->scratch) warn_exit("%s: the first line is longer than %d octets.", path, static_cast<int>(MAX_PASSPHRASE));
+    if (!eol && n == sizeof secrets->scratch) usage_exit("%s: the first line is longer than %d octets.", path, static_cast<int>(MAX_PASSPHRASE));
     // A line ends at LF or CRLF; a CR that no LF follows is part of the line.
     if (eol && n > 0 && buf[n - 1] == '\r') n--;
     return n;
@@ -224,7 +225,7 @@ void crypto_start() {
         secret_arg &s = opt.secrets[i];
         if (s.kind == secret_arg::passphrase_file) {
             size_t n = first_line(s.arg);
-            if (n > MAX_PASSPHRASE) warn_exit("%s: the first line is longer than %d octets.", s.arg, static_cast<int>(MAX_PASSPHRASE));
+            if (n > MAX_PASSPHRASE) usage_exit("%s: the first line is longer than %d octets.", s.arg, static_cast<int>(MAX_PASSPHRASE));
             passphrase &p = secrets->pass[secrets->n_pass++];
             memcpy(p.text, secrets->scratch, n);
             p.len = n;
