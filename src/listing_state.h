@@ -22,7 +22,11 @@ struct listing_state {
     // at the end of the run (quelpix.cpp), so kept across blocks.
     bool modern_decodes = false;
 
-    void reset() { *this = listing_state{modern_decodes}; }
+    void reset() {
+        bool met = modern_decodes;
+        *this = listing_state{};
+        modern_decodes = met;
+    }
 };
 
 inline listing_state listing;
