@@ -254,9 +254,11 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
-      --session-key ALGO:HEX
+      --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
-             and the key in hexadecimal, as gpg shows a session key
+             and the key in hexadecimal, or the key alone: as gpg --show-session-key
+             or sq decrypt --dump-session-key prints it (their whole line too);
+             other users can see it: prefer
       --session-key-file FILE
              decrypt with the session key on the first line of FILE
       --passphrase-file FILE
