@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks both ways of installing quelpix from a configured and built tree:
-#   1. cmake --install into a scratch prefix: bin/quelpix and
-#      share/man/man1/quelpix.1 are there, the installed binary lists the
-#      bundled sample key, and man renders the installed page;
+#   1. cmake --install into a scratch prefix: bin/quelpix,
+#      share/man/man1/quelpix.1 and the bash and zsh completions are there,
+#      the installed binary lists the bundled sample key, the installed bash
+#      completion offers its long options, and man renders the installed page;
 #   2. cpack -G DEB: the package carries the expected control fields (Depends
 #      names libc6, zlib1g and libbz2-1.0, or nothing for a QUELPIX_STATIC build),
 #      installs with dpkg -i, runs from the PATH, and dpkg -r removes every
@@ -49,6 +50,12 @@ echo "== cmake --install into a scratch prefix"
 cmake --install "$build" --prefix "$tmp/prefix"
 [ -x "$tmp/prefix/bin/quelpix" ] || fail "bin/quelpix is missing or not executable"
 [ -f "$tmp/prefix/share/man/man1/quelpix.1" ] || fail "share/man/man1/quelpix.1 is missing"
+bash_completion=$tmp/prefix/share/bash-completion/completions/quelpix
+[ -f "$bash_completion" ] || fail "share/bash-completion/completions/quelpix is missing"
+[ -f "$tmp/prefix/share/zsh/vendor-completions/_quelpix" ] || fail "share/zsh/vendor-completions/_quelpix is missing"
+offered=$(bash -c '. "$1"; COMP_WORDS=("$2" --json); COMP_CWORD=1; _quelpix; echo "${COMPREPLY[*]}"' \
+    sh "$bash_completion" "$tmp/prefix/bin/quelpix")
+[ "$offered" = --json ] || fail "the installed bash completion offers \"$offered\" for --json"
 check_version "$tmp/prefix/bin/quelpix"
 # The user ID is the one examples/README.md made the key with.
 "$tmp/prefix/bin/quelpix" -u "$top/examples/sample-key.asc" >"$tmp/sample.out" 2>"$tmp/sample.err" ||
@@ -97,6 +104,10 @@ contents=$(dpkg-deb -c "$deb")
 echo "$contents" | grep -q ' \./usr/bin/quelpix$' || fail "the package lacks /usr/bin/quelpix"
 echo "$contents" | grep -q ' \./usr/share/man/man1/quelpix\.1\(\.gz\)\{0,1\}$' ||
     fail "the package lacks the manual page"
+echo "$contents" | grep -q ' \./usr/share/bash-completion/completions/quelpix$' ||
+    fail "the package lacks the bash completion"
+echo "$contents" | grep -q ' \./usr/share/zsh/vendor-completions/_quelpix$' ||
+    fail "the package lacks the zsh completion"
 
 echo "== dpkg -i"
 installed=1

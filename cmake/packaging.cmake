@@ -1,13 +1,19 @@
-# Installation of the manual page, and the Debian package built by CPack.
-# Included from the top-level CMakeLists.txt once the quelpix target and its
-# install rule exist:  cmake --install puts bin/quelpix and
-# share/man/man1/quelpix.1 under the prefix; `cpack -G DEB` packages the same
-# tree under /usr.
+# Installation of the manual page and the shell completions, and the Debian
+# package built by CPack. Included from the top-level CMakeLists.txt once the
+# quelpix target and its install rule exist:  cmake --install puts
+# bin/quelpix, share/man/man1/quelpix.1,
+# share/bash-completion/completions/quelpix and
+# share/zsh/vendor-completions/_quelpix under the prefix; `cpack -G DEB`
+# packages the same tree under /usr.
 
 include(GNUInstallDirs)
 
 get_filename_component(QUELPIX_TOP_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 install(FILES ${QUELPIX_TOP_DIR}/quelpix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where bash-completion and Debian's zsh look for them under /usr.
+install(FILES ${QUELPIX_TOP_DIR}/completions/quelpix.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quelpix)
+install(FILES ${QUELPIX_TOP_DIR}/completions/_quelpix DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "quelpix")

@@ -23,6 +23,7 @@ struct session_key {
 };
 
 constexpr size_t MAX_SECRETS = 16;      // of each kind on the command line
+constexpr size_t MAX_GIVEN = MAX_SECRETS * 5; // a key without its algorithm goes in once per cipher of its length
 constexpr size_t MAX_PASSPHRASE = 1024; // octets of a first line
 constexpr size_t MAX_FOUND = 16;        // session keys held for one encrypted packet
 
@@ -33,7 +34,7 @@ struct passphrase {
 
 // All secrets live in one block of secure memory, wiped and freed at exit.
 struct vault {
-    session_key given[MAX_SECRETS];
+    session_key given[MAX_GIVEN];
     size_t n_given = 0;
     passphrase pass[MAX_SECRETS];
     size_t n_pass = 0;

@@ -38,6 +38,7 @@ layer layers[MAX_COMPRESSION_DEPTH];
 layer *active[MAX_DECRYPT_DEPTH];
 int n_active = 0;
 bool integrity_failed = false;
+bool opened_any = false; // some encrypted packet was opened by a key
 
 // ---- keys ----
 
@@ -279,6 +280,7 @@ void encrypted_data(int tag, int len, bool partial) {
         }
     } else {
         key_origin(*opened, l.algo);
+        opened_any = true;
         opened_lines(l);
         if (!l.aead) {
             // The prefix is read; the rest of the first octets are plaintext.
@@ -339,5 +341,7 @@ void decrypt_packet(int tag, int len, bool partial, funcptr list) {
 }
 
 int decrypt_status() {
-    return integrity_failed ? exit_status::integrity : exit_status::complete;
+    if (integrity_failed) return exit_status::integrity;
+    if (decrypting() && !opened_any) return exit_status::not_decrypted;
+    return exit_status::complete;
 }

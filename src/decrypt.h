@@ -12,5 +12,6 @@ bool decrypt_takes(int tag, int len, bool partial);
 // list: the handler that lists a session key packet (nullptr: the default one).
 // Under --modern an encrypted packet's header is listed by the newer decoder.
 void decrypt_packet(int tag, int len, bool partial, funcptr list);
-// 2 when an integrity check failed, else 0: the run's status.
+// The status of a run that listed everything: an integrity check failed
+// (3), else keys were given and none opened anything (4), else 0.
 int decrypt_status();

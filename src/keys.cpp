@@ -149,6 +149,7 @@ void Public_Key_Packet(int len) {
         new_Public_Key_Packet(len);
         break;
     default:
+        met_version(listing.key_version);
         emit::version(emit::version_form::dash_open, listing.key_version);
         warn_exit("unknown version (%d).", listing.key_version);
     }

@@ -18,8 +18,20 @@ struct listing_state {
     // The kind of the last session key packet, read by the encrypted data
     // packets: 1 none since the last encrypted data, 2 symmetric-key, 3 public-key.
     int session_key_mode = 1;
+    // Met something that --modern decodes and this listing does not: said once
+    // at the end of the run (quelpix.cpp), so kept across blocks.
+    bool modern_decodes = false;
 
-    void reset() { *this = listing_state{}; }
+    void reset() {
+        bool met = modern_decodes;
+        *this = listing_state{};
+        modern_decodes = met;
+    }
 };
 
 inline listing_state listing;
+
+// A packet version that only --modern decodes (LibrePGP's 5, RFC 9580's 6).
+inline void met_version(int v) {
+    if (v == 5 || v == 6) listing.modern_decodes = true;
+}

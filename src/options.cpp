@@ -1,20 +1,23 @@
 // options: getopt_long over the letters and the long options, the usage and help texts.
 #include "options.h"
 
+#include "exit_status.h"
 #include "quelpix.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <getopt.h>
 
 options opt;
 
 namespace {
 
-constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decrypts, never verifies.";
+constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.";
 
-// The short text of -h and of a bad option, on standard error, exactly as it always was.
-[[noreturn]] void usage() {
+// The short text of -h and of a bad option, on standard error, exactly as it
+// always was; status 0 when asked for, the usage error's after a complaint.
+[[noreturn]] void usage(int status = exit_status::complete) {
     fprintf(stderr, "%s -h|-v\n", getprog());
     fprintf(stderr, "%s [-agilmpu] [PGPfile]\n", getprog());
     fprintf(stderr, "\t -h -- displays this help\n");
@@ -26,7 +29,7 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     fprintf(stderr, "\t -m -- dumps marker packets\n");
     fprintf(stderr, "\t -p -- dumps private packets\n");
     fprintf(stderr, "\t -u -- displays UTC time\n");
-    exit(0);
+    exit(status);
 }
 
 [[noreturn]] void version() {
@@ -63,9 +66,11 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
            "             end line that says whether the listing is complete\n"
            "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
            "             their offsets; long fields and undecoded runs shortened\n"
-           "      --session-key ALGO:HEX\n"
+           "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
-           "             and the key in hexadecimal, as gpg shows a session key\n"
+           "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
+           "             or sq decrypt --dump-session-key prints it (their whole line too);\n"
+           "             other users can see it: prefer\n"
            "      --session-key-file FILE\n"
            "             decrypt with the session key on the first line of FILE\n"
            "      --passphrase-file FILE\n"
@@ -84,7 +89,7 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; never decr
     exit(0);
 }
 
-enum long_only { opt_help = 256, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
+enum long_only { opt_version = 256, opt_help, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
                  opt_passphrase_file, opt_modern, opt_json, opt_hex };
 
 constexpr struct option long_options[] = {
@@ -93,7 +98,7 @@ constexpr struct option long_options[] = {
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"json", no_argument, nullptr, opt_json},
     {"hex", no_argument, nullptr, opt_hex},
-    {"version", no_argument, nullptr, 'v'},
+    {"version", no_argument, nullptr, opt_version},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
     {"session-key", required_argument, nullptr, opt_session_key},
@@ -102,15 +107,74 @@ constexpr struct option long_options[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-void add_secret(secret_arg::kind_t kind, char *arg) {
+// Keys from the command line and from files count together: they share the vault.
+bool is_key(secret_arg::kind_t kind) {
+    return kind != secret_arg::passphrase_file;
+}
+
+secret_arg &add_secret(secret_arg::kind_t kind, char *arg) {
     int same = 0;
     for (int i = 0; i < opt.n_secrets; i++)
-        same += opt.secrets[i].kind == kind;
+        same += is_key(opt.secrets[i].kind) == is_key(kind);
     if (same == 16) {
-        if (kind == secret_arg::passphrase_file) warn_exit("more than %d passphrase files.", 16);
-        warn_exit("more than %d session keys.", 16);
+        if (kind == secret_arg::passphrase_file) usage_exit("more than %d passphrase files.", 16);
+        usage_exit("more than %d session keys.", 16);
     }
-    opt.secrets[opt.n_secrets++] = {kind, arg};
+    secret_arg &s = opt.secrets[opt.n_secrets++];
+    s = {};
+    s.kind = kind;
+    s.arg = arg;
+    return s;
+}
+
+// Read, then blanked in argv before anything can block (a FIFO's open): from
+// here on the process table shows x's.
+void add_session_key(char *arg) {
+    secret_arg &s = add_secret(secret_arg::session_key, arg);
+    int index = 0;
+    for (int i = 0; i < opt.n_secrets; i++)
+        index += is_key(opt.secrets[i].kind);
+    char why[96];
+    bool ok = parse_session_key(arg, strlen(arg), s.algo, s.key, s.len, why);
+    for (char *q = arg; *q; q++)
+        *q = 'x';
+    if (!ok) usage_exit("session key %d: %s", index, why);
+}
+
+// The name of the long option a word names, without a value after '='.
+void word_name(const char *word, char (&name)[64]) {
+    size_t n = strcspn(word, "=");
+    snprintf(name, sizeof name, "%.*s", static_cast<int>(n < 60 ? n : 60), word);
+}
+
+// How many long options begin with this name (--mod is --modern).
+int prefixed(const char *name) {
+    size_t n = strlen(name + 2);
+    int k = 0;
+    for (const option &o : long_options)
+        k += o.name && strncmp(o.name, name + 2, n) == 0;
+    return k;
+}
+
+// getopt's own complaint names argv[0] and differs between libraries: ours
+// names the program as every diagnostic does, then the usage text follows.
+[[noreturn]] void bad_option(int c, char *argv[]) {
+    char name[64];
+    const char *word = argv[optind - 1];
+    if (optopt > 0 && optopt < opt_version) {
+        fprintf(stderr, "%s: unknown option -%c.\n", getprog(), optopt);
+    } else {
+        word_name(word, name);
+        if (c == ':')
+            fprintf(stderr, "%s: option %s needs a value.\n", getprog(), name);
+        else if (optopt != 0)
+            fprintf(stderr, "%s: option %s takes no value.\n", getprog(), name);
+        else if (prefixed(name) > 1)
+            fprintf(stderr, "%s: option %s is ambiguous: it begins more than one long option.\n", getprog(), name);
+        else
+            fprintf(stderr, "%s: unknown option %s.\n", getprog(), name);
+    }
+    usage(exit_status::usage);
 }
 
 } // namespace
@@ -118,8 +182,11 @@ void add_secret(secret_arg::kind_t kind, char *arg) {
 void parse_options(int argc, char *argv[]) {
     opt = options{};
     // The leading '+' keeps getopt from reordering: options end at the first operand.
+    // ':' first: a missing value is told from an unknown option; opterr 0: the
+    // complaints are ours.
+    opterr = 0;
     int c;
-    while ((c = getopt_long(argc, argv, "+hvagilmpu", long_options, nullptr)) != -1) {
+    while ((c = getopt_long(argc, argv, "+:hvagilmpu", long_options, nullptr)) != -1) {
         switch (c) {
         case 'a': opt.a++; break;
         case 'g': opt.g++; break;
@@ -129,18 +196,19 @@ void parse_options(int argc, char *argv[]) {
         case 'p': opt.p++; break;
         case 'u': opt.u++; break;
         case 'h': usage();
-        case 'v': version();
+        case 'v':
+        case opt_version: version();
         case opt_help: help();
         case opt_fingerprint: opt.fingerprint = true; break;
         case opt_offsets: opt.offsets = true; break;
-        case opt_session_key: add_secret(secret_arg::session_key, optarg); break;
+        case opt_session_key: add_session_key(optarg); break;
         case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = true; break;
         case opt_hex: opt.hex = true; break;
-        default: usage();
+        default: bad_option(c, argv);
         }
     }
     if (argc - optind > 0) opt.input = argv[optind];

@@ -5,6 +5,11 @@
 struct secret_arg {
     enum kind_t { session_key, session_key_file, passphrase_file } kind = session_key;
     char *arg = nullptr; // the option's argument; a --session-key value is blanked once read
+    // A --session-key value as read, until crypto_start moves it into secure
+    // memory and wipes it here; algo 0 when the value names none.
+    int algo = 0;
+    unsigned int len = 0;
+    unsigned char key[32] = {};
 };
 
 // The letters are counters, as they always were: readers only test them for non-zero.
@@ -30,5 +35,16 @@ struct options {
 
 extern options opt;
 
-// Reads argv into opt; -h, -v, --help, --version and any unknown option end the run here.
+// Reads argv into opt; -h, -v, --help, --version and any usage error end the run
+// here. A --session-key value is parsed and blanked in argv as it is read.
 void parse_options(int argc, char *argv[]);
+
+// secrets.cpp: a session key in one of the forms the suites print (see
+// quelpix(1)) into algo (0: none named), key and len; false with what is
+// wrong in why, which never holds the key.
+bool parse_session_key(const char *text, unsigned long n, int &algo, unsigned char (&key)[32], unsigned int &len,
+                       char (&why)[96]);
+
+// quelpix.cpp: a diagnostic as warn_exit writes it, then the end of the run
+// with the usage error's status.
+[[noreturn]] void usage_exit(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

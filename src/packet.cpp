@@ -1,6 +1,7 @@
 // packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
 // (RFC 4880 5.2.3.1, 5.12).
 #include "emit.h"
+#include "listing_state.h"
 #include "modern.h"
 
 #include "crypto.h"
@@ -321,10 +322,12 @@ void parse_signature_subpacket(bool hashed, int tlen) {
         int n = rest(len, 1);
         emit::subpacket_begin(hashed ? emit::area::hashed : emit::area::unhashed, type,
                               type <= 32 ? &DEFAULT_SUBPACKET_ROWS[type] : nullptr, critical, n);
-        if (type <= 32 && sigsub_func[type])
+        if (type <= 32 && sigsub_func[type]) {
             sigsub_func[type](n);
-        else
+        } else {
+            if (type > 32 && type < 100 && MODERN_SUBPACKET_ROWS[type].id) listing.modern_decodes = true;
             skip(n);
+        }
         emit::group_end(emit::group::subpacket);
     }
 }

@@ -5,7 +5,9 @@
 #include "crypto.h"
 #include "decrypt.h"
 #include "emit.h"
+#include "exit_status.h"
 #include "hexview.h"
+#include "listing_state.h"
 #include "options.h"
 
 #include <cerrno>
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -126,6 +129,18 @@ void warn_exit(string fmt, ...) {
     exit(1);
 }
 
+void usage_exit(string fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    va_list again;
+    va_copy(again, ap);
+    vdiag(fmt, ap);
+    if (told) tell(fmt, again, true);
+    va_end(again);
+    va_end(ap);
+    exit(exit_status::usage);
+}
+
 void set_fatal_hook(void (*hook)()) {
     fatal_hook = hook;
 }
@@ -159,10 +174,47 @@ void pass(int len) {
 
 // The test and fuzz builds link this module without its entry point.
 #ifndef QUELPIX_NO_MAIN
+namespace {
+
+// A descriptor 0 to 2 left closed by the caller would be the next one opened
+// (the input, the --hex spool) and the listing or the diagnostics would land
+// in it: each closed one is /dev/null from the start, opened the other way
+// round, so that using it still fails as on a closed one.
+void open_standard_descriptors() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        int null = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (null < 0) _exit(exit_status::fatal);
+        if (null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
+
+// At exit, whatever the status: a person reading the default listing on a
+// terminal learns once that --modern says more. A script's stderr is left alone.
+void modern_hint() {
+    if (opt.modern || !listing.modern_decodes || !isatty(STDERR_FILENO)) return;
+    fflush(stdout);
+    fprintf(stderr, "%s: --modern decodes newer algorithms, packet versions or subpackets that this listing met.\n",
+            getprog());
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+    open_standard_descriptors();
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
     atexit(check_stdout);
     parse_options(argc, argv);
+    atexit(modern_hint);
+    // About the command line, not the input: on standard error only, not in the JSON.
+    for (int i = 0; i < opt.n_secrets; i++) {
+        if (opt.secrets[i].kind != secret_arg::session_key) continue;
+        warning("a session key on the command line is visible to other users; --session-key-file is not.");
+        break;
+    }
     if (opt.json) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);

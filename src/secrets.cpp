@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -66,32 +68,91 @@ int hexval(int c) {
     return -1;
 }
 
-// ALGO:HEX or HEX, as gpg --show-session-key prints it; what names the secret
-// in a diagnostic, never the secret itself.
-void parse_session_key(const char *text, size_t n, session_key &k, string what) {
+// Key octets by OpenPGP symmetric algorithm number (RFC 9580 9.3), known
+// before the library is loaded: a --session-key value is checked as it is read.
+constexpr std::array<unsigned char, 14> KEYLEN = {0, 16, 24, 16, 16, 0, 0, 16, 24, 32, 32, 16, 24, 32};
+
+// A key without its algorithm is tried as each cipher of its length, the
+// commoner first.
+constexpr int BY_LENGTH[] = {7, 11, 3, 1, 4, 8, 12, 2, 9, 13, 10};
+
+// A CR too: a key file's lone CR at its end is no part of a key.
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Takes the words around a key that gpg's and sq's lines have, if both are there.
+bool strip(const char *&text, size_t &n, string head, string tail) {
+    size_t h = strlen(head), t = strlen(tail);
+    if (n < h + t || memcmp(text, head, h) != 0 || memcmp(text + n - t, tail, t) != 0) return false;
+    text += h;
+    n -= h + t;
+    return true;
+}
+
+__attribute__((format(printf, 2, 3))) bool fault(char (&why)[96], string fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(why, sizeof why, fmt, ap);
+    va_end(ap);
+    return false;
+}
+
+} // namespace
+
+bool parse_session_key(const char *text, size_t n, int &algo, unsigned char (&key)[32], unsigned int &len,
+                       char (&why)[96]) {
+    while (n > 0 && is_blank(*text)) {
+        text++;
+        n--;
+    }
+    while (n > 0 && is_blank(text[n - 1]))
+        n--;
+    // gpg --show-session-key's whole line, sq decrypt --dump-session-key's.
+    if (!strip(text, n, "gpg: session key: '", "'")) strip(text, n, "Session key: ", "");
     const char *colon = static_cast<const char *>(memchr(text, ':', n));
-    k.algo = 0;
+    algo = 0;
+    len = 0;
     if (colon) {
         int a = 0;
+        if (colon == text) return fault(why, "the algorithm before ':' is missing.");
         for (const char *q = text; q < colon; q++) {
-            if (*q < '0' || *q > '9' || a > 255) warn_exit("%s: the algorithm before ':' is not a number.", what);
+            if (*q < '0' || *q > '9') return fault(why, "the algorithm before ':' is not a number below 256.");
             a = a * 10 + (*q - '0');
+            if (a > 255) return fault(why, "the algorithm before ':' is not a number below 256.");
         }
-        if (colon == text || cipher_gcry(a) == 0) warn_exit("%s: symmetric algorithm %d is not one this tool decrypts.", what, a);
-        k.algo = a;
+        if (a >= static_cast<int>(KEYLEN.size()) || KEYLEN[a] == 0) return fault(why, "symmetric algorithm %d is not one this tool decrypts.", a);
+        algo = a;
         n -= static_cast<size_t>(colon + 1 - text);
         text = colon + 1;
     }
-    if (n == 0 || n % 2 || n / 2 > sizeof k.key) warn_exit("%s: the key is not 2 to 64 hexadecimal digits.", what);
-    for (size_t i = 0; i < n / 2; i++) {
-        int hi = hexval(text[2 * i]), lo = hexval(text[2 * i + 1]);
-        if (hi < 0 || lo < 0) warn_exit("%s: the key is not 2 to 64 hexadecimal digits.", what);
-        k.key[i] = static_cast<byte>(hi << 4 | lo);
+    if (n == 0) return fault(why, "the key is empty.");
+    for (size_t i = 0; i < n; i++)
+        if (hexval(text[i]) < 0) return fault(why, "the key has a character that is not a hexadecimal digit.");
+    if (n % 2) return fault(why, "the key has an odd number of hexadecimal digits.");
+    size_t octets = n / 2;
+    if (algo && octets != KEYLEN[algo]) return fault(why, "the key has %d octets; symmetric algorithm %d takes %d.", static_cast<int>(octets), algo,
+                     static_cast<int>(KEYLEN[algo]));
+    if (!algo && octets != 16 && octets != 24 && octets != 32) return fault(why, "the key has %d octets; a key without its algorithm has 16, 24 or 32.", static_cast<int>(octets));
+    for (size_t i = 0; i < octets; i++)
+        key[i] = static_cast<byte>(hexval(text[2 * i]) << 4 | hexval(text[2 * i + 1]));
+    len = static_cast<unsigned int>(octets);
+    return true;
+}
+
+namespace {
+
+// Puts a key into the vault: once under its algorithm, or once for each cipher
+// of its length when it names none.
+void give(int index, int algo, const byte *key, unsigned int len) {
+    for (int a : BY_LENGTH) {
+        if (algo ? a != algo : KEYLEN[a] != len) continue;
+        session_key &k = secrets->given[secrets->n_given++];
+        k.index = index;
+        k.algo = a;
+        k.len = len;
+        memcpy(k.key, key, len);
     }
-    k.len = static_cast<unsigned int>(n / 2);
-    if (k.algo && k.len != cipher_keylen(k.algo))
-        warn_exit("%s: the key has %d octets; symmetric algorithm %d takes %d.", what, static_cast<int>(k.len), k.algo,
-                  static_cast<int>(cipher_keylen(k.algo)));
 }
 
 // The first line of a file, without its line end, into the vault's scratch
@@ -116,8 +177,9 @@ size_t first_line(const char *path) {
         }
     }
     close(fd);
-    if (!eol && n == sizeof secrets->scratch) warn_exit("%s: the first line is longer than %d octets.", path, static_cast<int>(MAX_PASSPHRASE));
-    if (n > 0 && buf[n - 1] == '\r') n--;
+    if (!eol && n == sizeof secrets->scratch) usage_exit("%s: the first line is longer than %d octets.", path, static_cast<int>(MAX_PASSPHRASE));
+    // A line ends at LF or CRLF; a CR that no LF follows is part of the line.
+    if (eol && n > 0 && buf[n - 1] == '\r') n--;
     return n;
 }
 
@@ -161,28 +223,30 @@ void crypto_start() {
     int n_key = 0, n_pass = 0;
     for (int i = 0; i < opt.n_secrets; i++) {
         secret_arg &s = opt.secrets[i];
-        char what[64];
         if (s.kind == secret_arg::passphrase_file) {
             size_t n = first_line(s.arg);
-            if (n > MAX_PASSPHRASE) warn_exit("%s: the first line is longer than %d octets.", s.arg, static_cast<int>(MAX_PASSPHRASE));
+            if (n > MAX_PASSPHRASE) usage_exit("%s: the first line is longer than %d octets.", s.arg, static_cast<int>(MAX_PASSPHRASE));
             passphrase &p = secrets->pass[secrets->n_pass++];
             memcpy(p.text, secrets->scratch, n);
             p.len = n;
             n_pass++;
-        } else {
-            session_key &k = secrets->given[secrets->n_given++];
-            k.index = ++n_key;
-            if (s.kind == secret_arg::session_key_file) {
-                size_t n = first_line(s.arg);
-                snprintf(what, sizeof what, "session key file %d", n_key);
-                parse_session_key(reinterpret_cast<char *>(secrets->scratch), n, k, what);
-            } else {
-                snprintf(what, sizeof what, "session key %d", n_key);
-                parse_session_key(s.arg, strlen(s.arg), k, what);
-                // Out of the process table from here on.
-                for (char *q = s.arg; *q; q++)
-                    *q = 'x';
+        } else if (s.kind == secret_arg::session_key_file) {
+            size_t n = first_line(s.arg);
+            int algo;
+            byte key[32];
+            unsigned int len;
+            char why[96];
+            n_key++;
+            if (!parse_session_key(reinterpret_cast<char *>(secrets->scratch), n, algo, key, len, why)) {
+                wipe(secrets->scratch, sizeof secrets->scratch);
+                usage_exit("session key file %d: %s", n_key, why);
             }
+            give(n_key, algo, key, len);
+            wipe(key, sizeof key);
+        } else {
+            // Parsed as the options were read; argv holds it no longer.
+            give(++n_key, s.algo, s.key, s.len);
+            wipe(s.key, sizeof s.key);
         }
         wipe(secrets->scratch, sizeof secrets->scratch);
     }

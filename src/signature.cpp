@@ -1,6 +1,7 @@
 // signature: signature packets of versions 2, 3 and 4 and one-pass signature packets
 // (RFC 4880 5.2, 5.4). Nothing is verified: the hash prefix and the integers are shown.
 #include "emit.h"
+#include "listing_state.h"
 #include "modern.h"
 
 #include <array>
@@ -126,6 +127,7 @@ void Signature_Packet(int len) {
         new_Signature_Packet(len);
         break;
     default:
+        met_version(version);
         emit::version(version_form::dash_unknown, version);
         skip(rest(len, 1));
         break;

@@ -61,6 +61,7 @@ void sed_fields() {
 
 void seipd_fields(int version) {
     int mode = listing.session_key_mode;
+    if (version == 2) listing.modern_decodes = true;
     emit::version(emit::version_form::plain, version);
     if (mode == 2) emit::note(emit::note_id::data_skesk);
     if (mode == 3) emit::note(emit::note_id::data_pkesk);

@@ -113,8 +113,11 @@ time_t get_time4() {
 // Under --modern the newer tables name what these leave unnamed; an identifier they
 // cannot name is looked up here alone.
 void pub_algs(unsigned int type) {
-    const emit::named *r =
-        opt.modern && modern_may_name(MODERN_PUB_IDS, type) ? modern_pub_row(type) : nullptr;
+    const emit::named *r = modern_may_name(MODERN_PUB_IDS, type) ? modern_pub_row(type) : nullptr;
+    if (r && !opt.modern) {
+        listing.modern_decodes = true;
+        r = nullptr;
+    }
     emit::value(emit::value_kind::pub_alg, static_cast<int>(type), r ? r : row(PUB_ALGS, type));
 }
 
@@ -178,8 +181,10 @@ void ver(int old_ver, int new_ver, int ver) {
         emit::version(version_form::new_word, ver);
     else if (old_ver != -1 && ver == old_ver)
         emit::version(version_form::old_word, ver);
-    else
+    else {
+        met_version(ver);
         emit::version(version_form::unknown_word, ver);
+    }
 }
 
 // Returns whether an IV follows the specifier in a protected secret key.

@@ -59,12 +59,123 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
-# A wrong key fails the quick check of the prefix: nothing is decrypted and
-# the status stays 0.
+# The forms the suites print are taken as they stand: gpg --show-session-key's
+# whole line (s2k0-cast5.line), and a key without its algorithm, as sq prints
+# one, tried as each cipher of its length: of the 16-octet ones AES-128 and
+# Camellia-128 fail the quick check, CAST5 opens it. Digits in either case.
+### name: session key forms: gpg's whole line in a key file
+### args: -u --session-key-file {data}/dec/s2k0-cast5.line {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
+### name: session key forms: gpg's whole line on the command line, lower-case digits
+### args: -u --session-key "gpg: session key: '3:5baa61e4c9b93f3f0682250b6cf8331b'" {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
+--- end
+
+### name: session key forms: without the algorithm, which the key's length decides
+### args: -u --session-key=5BAA61E4C9B93F3F0682250B6CF8331B {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
+--- end
+
+# sq 0.27's message to a cv25519 key (tests/data/dec/make.sh): a PKESK v3 of
+# 94 octets (c1 5e: 03, key ID cd75b4b84f85360b, algorithm 0x12), then a SEIPD
+# v1 of 62 (d2 3e: 01, the AES prefix of 18, a literal of 21, the MDC packet
+# of 22). sq-cv25519-aes256.key is the line sq decrypt --dump-session-key
+# printed, "Session key: " and 32 octets: AES-256 is the first cipher of that
+# length. The literal (cb 13) has no filename and time 0, as sq writes it.
+### name: session key forms: sq's line, a public-key message from sq
+### args: -u -l --session-key-file {data}/dec/sq-cv25519-aes256.key {in}
+--- input file dec/sq-cv25519-aes256.pgp
+--- stdout
+New: Public-Key Encrypted Session Key Packet(tag 1)(94 bytes)
+\tNew version(3)
+\tKey ID - 0xCD75B4B84F85360B
+\tPub alg - Reserved for Elliptic Curve(pub 18)
+\t\tunknown(pub 18)
+\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02
+New: Symmetrically Encrypted and MDC Packet(tag 18)(62 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in pub-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 256-bit key(sym 9) from session key 1
+\tIntegrity - MDC, checked at the end of the data
+\tNew: Literal Data Packet(tag 11)(19 bytes)
+\t\tFormat - binary
+\t\tFilename -\x20
+\t\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\t\tLiteral - hello, world
+
+End of decrypted data(tag 18) - MDC good
+--- end
+
+# A wrong key fails the quick check of the prefix: nothing is decrypted, the
+# listing is complete, and the status is 4: nothing that was asked opened.
 ### name: a wrong session key opens nothing
 ### args: -u --session-key 3:00000000000000000000000000000000 {in}
+### status: 4
 --- input file dec/s2k0-cast5.gpg
 --- stdout
 Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
@@ -77,10 +188,83 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - none of those given opens it
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 ### name: a wrong passphrase opens nothing
 ### args: -u --passphrase-file {data}/dec/wrong.txt {in}
+### status: 4
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - none of those given opens it
+--- end
+
+# A passphrase file's line ends at LF or CRLF; a CR that no LF follows is
+# part of the passphrase. gpg keeps a CR before the LF too: s2k0-cast5-cr.gpg
+# is gpg's under pw-cr.txt, "password\r" (its key SHA-1("password\r"),
+# D4B3A6D6..., in keys.txt).
+### name: passphrase file: CRLF ends the line
+### args: -u --passphrase-file {data}/dec/pw-crlf.txt {in}
+--- input file dec/s2k0-cast5.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from passphrase 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
+### name: passphrase file: a lone CR at the end is part of the passphrase
+### args: -u --passphrase-file {data}/dec/pw-cr.txt {in}
+--- input file dec/s2k0-cast5-cr.gpg
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from passphrase 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - MDC good
+--- end
+
+### name: passphrase file: with its CR, "password" does not open
+### args: -u --passphrase-file {data}/dec/pw-cr.txt {in}
+### status: 4
 --- input file dec/s2k0-cast5.gpg
 --- stdout
 Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
@@ -184,6 +368,8 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(71 bytes)
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # SKESK v4 with an encrypted session key (OpenPGP.js 5, make-v4-esk.mjs): 1 +
@@ -274,6 +460,8 @@ New: \t(1024 bytes) partial continue
 New: \t(512 bytes) partial continue
 New: \t(84 bytes) partial end
 End of decrypted data(tag 18) - MDC good
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # SEIPD v2 behind SKESK v6 (Argon2 t=1 p=1 m=2^10 KiB, HKDF, EAX): 4 + 32
@@ -386,6 +574,8 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(99 bytes)
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # OpenPGP.js writes text literals with CR LF line ends: 14 octets of
@@ -532,6 +722,8 @@ New: unknown(tag 20)(253 bytes)
 \t\tLiteral - yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy\r
 
 End of decrypted data(tag 20) - every chunk's tag and the final tag good (3 chunks)
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # RFC 9580 A.9 to A.11: the same message under EAX, OCB and GCM; each
@@ -593,6 +785,7 @@ End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chun
 # Argon2 of 2^22 KiB is over the limit. Neither is computed.
 ### name: a chunk size octet above 16 is not tried
 ### args: --session-key 7:00000000000000000000000000000000 {in}
+### status: 4
 --- input hex
 d2 24 02 07 02 11                  # SEIPD v2, 36 octets: AES-128, OCB, chunk octet 17
 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   # salt
@@ -602,10 +795,13 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(36 bytes)
 \tVer 2
 \t\t(plain text + MDC SHA1(20 bytes))
 \tSession key - not tried: a chunk size octet above 16
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 ### name: an Argon2 string-to-key over the memory limit is not computed
 ### args: --passphrase-file {data}/dec/pw.txt {in}
+### status: 4
 --- input hex
 c3 27 04 07 04                     # SKESK v4, AES-128, Argon2
 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   # salt
@@ -631,28 +827,123 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(39 bytes)
 quelpix: can't open - (No such file or directory).
 --- end
 
-### name: a malformed session key is refused without showing it
+# A malformed session key is a usage error (status 2): the message says what
+# is wrong, never the digits; the warning about the command line is not
+# reached, and nothing is listed.
+### name: session key refused: a character that is not a hexadecimal digit
 ### args: --session-key 9:C0FFEEZ {in}
-### status: 1
+### status: 2
 --- input file dec/s2k0-cast5.gpg
 --- stderr
-quelpix: session key 1: the key is not 2 to 64 hexadecimal digits.
+quelpix: session key 1: the key has a character that is not a hexadecimal digit.
 --- end
 
-### name: a session key of the wrong length for its algorithm
+### name: session key refused: an odd number of digits
+### args: --session-key 9:C0FFEE0 {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key has an odd number of hexadecimal digits.
+--- end
+
+### name: session key refused: a key of the wrong length for its algorithm
 ### args: --session-key 7:00112233 {in}
-### status: 1
+### status: 2
 --- input file dec/s2k0-cast5.gpg
 --- stderr
 quelpix: session key 1: the key has 4 octets; symmetric algorithm 7 takes 16.
 --- end
 
-### name: an algorithm the tool does not decrypt
+### name: session key refused: an algorithm the tool does not decrypt
 ### args: --session-key 5:00112233 {in}
-### status: 1
+### status: 2
 --- input file dec/s2k0-cast5.gpg
 --- stderr
 quelpix: session key 1: symmetric algorithm 5 is not one this tool decrypts.
+--- end
+
+### name: session key refused: an algorithm above 255
+### args: --session-key 1000:00112233 {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the algorithm before ':' is not a number below 256.
+--- end
+
+### name: session key refused: an algorithm that is not a number
+### args: --session-key AES:00112233 {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the algorithm before ':' is not a number below 256.
+--- end
+
+### name: session key refused: nothing before the colon
+### args: --session-key :00112233 {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the algorithm before ':' is missing.
+--- end
+
+### name: session key refused: nothing after the colon
+### args: --session-key 9: {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key is empty.
+--- end
+
+### name: session key refused: an empty value
+### args: --session-key '' {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key is empty.
+--- end
+
+### name: session key refused: a key without its algorithm that fits no cipher
+### args: --session-key 00112233 {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key has 4 octets; a key without its algorithm has 16, 24 or 32.
+--- end
+
+### name: session key refused: gpg's line around a malformed key
+### args: --session-key "gpg: session key: '3:5BAA61E4'" {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 1: the key has 4 octets; symmetric algorithm 3 takes 16.
+--- end
+
+# Counted from 1 over both key options, in the order given.
+### name: session key refused: the second key, from the command line after a file
+### args: --session-key-file {data}/dec/s2k1-twofish.key --session-key 10:9F96 {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key 2: the key has 2 octets; symmetric algorithm 10 takes 32.
+--- end
+
+# A key file's first line is parsed as the option's value: also status 2;
+# pw.txt holds "password", whose "p" is no hexadecimal digit.
+### name: session key refused: a key file that holds no key
+### args: --session-key-file {data}/dec/pw.txt {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: session key file 1: the key has a character that is not a hexadecimal digit.
+--- end
+
+# The key options share one count: 16 files and one more key are 17.
+### name: more than 16 session keys, of both options together
+### args: --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key-file {data}/dec/s2k1-twofish.key --session-key 3:5BAA61E4C9B93F3F0682250B6CF8331B {in}
+### status: 2
+--- input file dec/s2k0-cast5.gpg
+--- stderr
+quelpix: more than 16 session keys.
 --- end
 
 # Five layers of encrypted data, each the only packet of the one around it,
@@ -690,6 +981,8 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(391 bytes)
 \t\tEnd of decrypted data(tag 18) - every chunk's tag and the final tag good (2 chunks)
 \tEnd of decrypted data(tag 18) - MDC good
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (5 chunks)
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # Under --modern the session key and encrypted packets are listed by the newer
@@ -742,6 +1035,7 @@ End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chun
 # four octets at 3 under the line that says they are not decoded.
 ### name: --hex: the ciphertext no key opens, under "not decoded"
 ### args: --hex --session-key 9:000102030405060708090a0b0c0d0e0f000102030405060708090a0b0c0d0e0f
+### status: 4
 --- input hex
 d2 05 01 aa bb cc dd
 --- stdout
@@ -753,3 +1047,6 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(5 bytes)
 \tSession key - none of those given opens it
 #          not decoded
 #       3  aa bb cc dd                                       |....|
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
+--- end

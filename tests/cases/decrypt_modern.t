@@ -125,6 +125,8 @@ New: AEAD Encrypted Data Packet (LibrePGP: OCB Encrypted Data; RFC 9580: reserve
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
 End of decrypted data(tag 20) - every chunk's tag and the final tag good (3 chunks)
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # SEIPD v1 and SED have no fields before their encrypted data: under
@@ -180,6 +182,7 @@ End of decrypted data(tag 9) - not checked: the packet has no integrity protecti
 # The SEIPD v2 of RFC 9580 A.9 alone (octets 66 to 172 of the message).
 ### name: a wrong key: the fields, then nothing opens
 ### args: -u --modern --session-key 7:00000000000000000000000000000000 {in}
+### status: 4
 --- input hex
 d2 69 02 07 01 06                                    # SEIPD v2, 105 octets: AES-128, EAX, 4096
       9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93   # salt
@@ -198,11 +201,14 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \tSalt(32 bytes) - 9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93 25 01 52 27 ef b7 ea ea a4 9f 04 c2 e6 74 17 5d 
 \tEncrypted data - chunks, each with its 16-byte tag, then the final tag
 \tSession key - none of those given opens it
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # Headers a key is not tried on: their fields as without a key, then why.
 ### name: a chunk octet above 16, an unknown version of tag 20, a salt cut short
 ### args: -u --modern --session-key 7:00000000000000000000000000000000 {in}
+### status: 4
 --- input hex
 d2 24 02 07 02 11                                    # SEIPD v2, 36 octets: AES-128, OCB, octet 17
       00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00   # salt
@@ -228,6 +234,8 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(6 bytes)
 \tChunk size - 64 bytes(octet 0)
 \tSalt - cut short: 32 bytes, 2 left
 \tSession key - not tried: its header is cut short
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # The same packet under its session key, 38 81 ... 5e (RFC 9580 A.9; the
@@ -252,6 +260,8 @@ d2 69 02 07 01 06                                    # SEIPD v2, 105 octets: AES
 {"tag":21,"name":"padding","header":"new","depth":1,"decrypted":1,"length":14,"padding_length":14}
 {"decrypted_end":18,"result":"good","chunks":1}
 {"end":"complete"}
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # --hex: each field of the header its bytes; the encrypted chunks go to the
@@ -301,4 +311,6 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \t\tPadding(14 bytes) - ...
 #    1:23  ae 5b f0 cd 67 05 50 03  55 81 6c b0 c8 ff        |.[..g.P.U.l...|
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end

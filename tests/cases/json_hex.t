@@ -91,4 +91,6 @@ quelpix: unexpected end of file.
 {"tag":11,"name":"literal_data","header":"new","depth":1,"decrypted":1,"length":17,"header_bytes":{"depth":1,"offset":0,"length":2,"hex":"CB11","elided":0},"format":"UTF-8 text","format_bytes":{"depth":1,"offset":2,"length":1,"hex":"75","elided":0},"filename":"f","filename_bytes":{"depth":1,"offset":3,"length":2,"hex":"0166","elided":0},"modified_time":1600000000,"modified_time_utc":"2020-09-13T12:26:40Z","modified_time_bytes":{"depth":1,"offset":5,"length":4,"hex":"5F5E1000","elided":0},"literal":"one\\r\\ntwo\\r\\n","literal_bytes":{"depth":1,"offset":9,"length":10,"hex":"6F6E650D0A74776F0D0A","elided":0}}
 {"decrypted_end":18,"result":"good"}
 {"end":"complete"}
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end

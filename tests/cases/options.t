@@ -19,7 +19,7 @@ quelpix [-agilmpu] [PGPfile]
 ### name: -v prints the version line on stderr
 ### args: -v
 --- stderr
-quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
 --- end
 
 ### name: -a -v gives the version, no listing
@@ -27,13 +27,13 @@ quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
 --- input hex
 bc 01 aa
 --- stderr
-quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
 --- end
 
 ### name: -v -h gives the version
 ### args: -v -h
 --- stderr
-quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
 --- end
 
 ### name: -h -v gives the usage text
@@ -52,12 +52,15 @@ quelpix [-agilmpu] [PGPfile]
 \t -u -- displays UTC time
 --- end
 
-### name: an unknown letter gives the option reader's complaint, then the usage text
+# A usage error: the complaint under the program name, the usage text as
+# -h prints it, status 2 and nothing listed.
+### name: an unknown letter gives our complaint, then the usage text
 ### args: -x
+### status: 2
 --- input hex
 bc 01 aa
 --- stderr
-quelpix: invalid option -- 'x'
+quelpix: unknown option -x.
 quelpix -h|-v
 quelpix [-agilmpu] [PGPfile]
 \t -h -- displays this help
@@ -73,8 +76,9 @@ quelpix [-agilmpu] [PGPfile]
 
 ### name: an unknown letter stops the scan before a later -v
 ### args: -ax -v
+### status: 2
 --- stderr
-quelpix: invalid option -- 'x'
+quelpix: unknown option -x.
 quelpix -h|-v
 quelpix [-agilmpu] [PGPfile]
 \t -h -- displays this help
@@ -250,9 +254,11 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
-      --session-key ALGO:HEX
+      --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
-             and the key in hexadecimal, as gpg shows a session key
+             and the key in hexadecimal, or the key alone: as gpg --show-session-key
+             or sq decrypt --dump-session-key prints it (their whole line too);
+             other users can see it: prefer
       --session-key-file FILE
              decrypt with the session key on the first line of FILE
       --passphrase-file FILE
@@ -275,15 +281,16 @@ Options end at the first operand or at --. See quelpix(1).
 --- input hex
 bc 01 aa
 --- stderr
-quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.
+quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
 --- end
 
 ### name: an unknown long option takes the path of an unknown letter
 ### args: --frobnicate -v
+### status: 2
 --- input hex
 bc 01 aa
 --- stderr
-quelpix: unrecognized option '--frobnicate'
+quelpix: unknown option --frobnicate.
 quelpix -h|-v
 quelpix [-agilmpu] [PGPfile]
 \t -h -- displays this help
@@ -295,6 +302,136 @@ quelpix [-agilmpu] [PGPfile]
 \t -m -- dumps marker packets
 \t -p -- dumps private packets
 \t -u -- displays UTC time
+--- end
+
+### name: a misspelt long option, its value not shown
+### args: --sesion-key=9:C0FFEE
+### status: 2
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: unknown option --sesion-key.
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: an abbreviation that begins two long options
+### args: --session 9:C0FFEE
+### status: 2
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: option --session is ambiguous: it begins more than one long option.
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: a long option missing its value at the end
+### args: --session-key
+### status: 2
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: option --session-key needs a value.
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: an abbreviated option missing its value
+### args: --passphrase
+### status: 2
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: option --passphrase needs a value.
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: a value given to an option that takes none
+### args: --json=yes
+### status: 2
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: option --json takes no value.
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+### name: --version takes no value either
+### args: --version=2
+### status: 2
+--- input hex
+bc 01 aa
+--- stderr
+quelpix: option --version takes no value.
+quelpix -h|-v
+quelpix [-agilmpu] [PGPfile]
+\t -h -- displays this help
+\t -v -- displays version
+\t -a -- accepts ASCII input only
+\t -g -- selects alternate dump format
+\t -i -- dumps integer packets
+\t -l -- dumps literal packets
+\t -m -- dumps marker packets
+\t -p -- dumps private packets
+\t -u -- displays UTC time
+--- end
+
+# An unambiguous abbreviation is the option: --mod is --modern, which calls
+# the unassigned tag 15 critical.
+### name: an abbreviation names its long option
+### args: --mod
+--- input hex
+bc 01 aa
+--- stdout
+Old: unknown(tag 15)(critical)(1 bytes)
 --- end
 
 ### name: a long option after the operand is a second operand, never read

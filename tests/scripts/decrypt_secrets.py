@@ -9,6 +9,7 @@ Run with the path of the quelpix binary as the only argument.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 binary = sys.argv[1]
@@ -49,14 +50,16 @@ for name, body, args in FLIPS:
             damaged[i] ^= bit
             status, out, err = run(args, bytes(damaged))
             where = "%s octet %d bit %02x" % (name, i, bit)
-            if status not in (0, 1, 3):
+            # 0 can't be: the one encrypted packet is either opened, and then
+            # its check fails (3), or not opened (4), or the listing ends (1).
+            if status not in (1, 3, 4):
                 fail("%s: status %d, stderr %r" % (where, status, err[-200:]))
             elif b"good" in out:
                 fail("%s: listed as good" % where)
-            elif status == 0 and b"none of those given opens it" not in out \
+            elif status == 4 and b"none of those given opens it" not in out \
                     and b"not tried" not in out:
                 # A flip in a header field may make the packet one no key fits.
-                fail("%s: status 0 without saying why" % where)
+                fail("%s: status 4 without saying why" % where)
 
 # The secrets of the cases: in no listing and no diagnostic, in any case.
 SECRETS = [b"password", b"5BAA61E4C9B93F3F0682250B6CF8331B", b"5baa61e4c9b93f3f0682250b6cf8331b",
@@ -73,7 +76,7 @@ for name in sorted(os.listdir(dec)):
                 fail("%s %s: a secret shows in the output" % (name, args[0]))
 for bad in ("3:5BAA61E4C9B93F3F0682250B6CF8331", "3:5BAA61E4C9B93F3F0682250B6CF8331G"):
     status, out, err = run(["--session-key", bad], b"")
-    if status != 1 or b"5BAA61E4" in err:
+    if status != 2 or b"5BAA61E4" in err:
         fail("a malformed session key: status %d, stderr %r" % (status, err))
 
 # With --all-blocks every block is opened: two RFC 9580 messages in a row.
@@ -84,24 +87,32 @@ if status != 0 or out.count(b"final tag good") != 2 or out.count(b"Literal - Hel
     fail("--all-blocks: two messages not both opened (status %d)" % status)
 
 # While it waits for its input the process holds the key: its command line
-# shows the argument blanked.
+# shows the argument blanked, already while it is stuck opening a FIFO that
+# has no writer yet (the options are read, nothing else done). Both forms of
+# the option, and the warning once for the two of them.
 key = "3:5BAA61E4C9B93F3F0682250B6CF8331B"
-p = subprocess.Popen([binary, "--session-key", key], stdin=subprocess.PIPE,
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-try:
-    p.stdin.write(b"\x8c")  # a first octet: the input is chosen, the secrets read
-    p.stdin.flush()
-    cmdline = b""
-    for _ in range(100):
-        time.sleep(0.02)
-        cmdline = open("/proc/%d/cmdline" % p.pid, "rb").read()
-        if b"5BAA61E4" not in cmdline:
-            break
-    if b"5BAA61E4" in cmdline or b"--session-key\0" + b"x" * 34 not in cmdline:
-        fail("the session key is not blanked in /proc/PID/cmdline: %r" % cmdline)
-finally:
-    p.stdin.close()
-    p.wait(timeout=60)
+with tempfile.TemporaryDirectory() as tmp:
+    fifo = os.path.join(tmp, "in")
+    os.mkfifo(fifo)
+    p = subprocess.Popen([binary, "--session-key", key, "--session-key=" + key[2:], fifo],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    try:
+        cmdline = b""
+        for _ in range(100):
+            time.sleep(0.02)
+            cmdline = open("/proc/%d/cmdline" % p.pid, "rb").read()
+            if b"5BAA61E4" not in cmdline:
+                break
+        want = b"--session-key\0" + b"x" * 34 + b"\0--session-key=" + b"x" * 32 + b"\0"
+        if b"5BAA61E4" in cmdline or want not in cmdline:
+            fail("the session key is not blanked in /proc/PID/cmdline: %r" % cmdline)
+    finally:
+        with open(fifo, "wb") as w:
+            w.write(open(os.path.join(dec, "s2k0-cast5.gpg"), "rb").read())
+        err = p.communicate(timeout=60)[1]
+    if p.returncode != 0 or err != (b"quelpix: a session key on the command line is visible to other "
+                                    b"users; --session-key-file is not.\n"):
+        fail("the FIFO's listing: status %d, stderr %r" % (p.returncode, err))
 
 print("%d failures" % failures)
 sys.exit(1 if failures else 0)

@@ -10,8 +10,9 @@ the same status and the same standard error. Every line of the JSON must be
 one JSON object with no key twice, and validate against docs/json.schema.json
 (the first lines and the end line of each listing, when python3-jsonschema is
 installed); each packet object has a numeric tag and a name; the last line,
-and only it, is the end object: "complete" exactly when the status is 0,
-otherwise "error" with the text of the last diagnostic; and the packets'
+and only it, is the end object: "complete" when the status is 0, 3 after a
+failed check or 4 (nothing opened), otherwise "error" with the text of the
+last diagnostic; and the packets'
 (tag, length) follow the header lines of the text listing one for one (read
 under -g, so no text field can pass for a header line; a decrypted packet's
 header stands indented, a key block's packets are no lines of their own). Outputs are read as
@@ -144,6 +145,7 @@ class JsonReader:
         self.packets = Sequence()
         self.broken = False
         self.integrity_failed = False  # a decrypted layer whose check failed
+        self.opened = False  # a key opened an encrypted packet
 
     def __call__(self, raw):
         if self.broken:
@@ -170,6 +172,8 @@ class JsonReader:
                 break
         if o.get("result") not in (None, "good", "unchecked"):
             self.integrity_failed = True
+        if "opened_with" in o:
+            self.opened = True
         if "end" in o:
             self.ends.append(n)
             self.end = o
@@ -211,6 +215,10 @@ def check(binary, validator, label, args, data):
             # a decrypted layer failed its check: the listing itself is complete
             if end != {"end": "complete"}:
                 problems.append("status 3 after a failed check but %r" % end)
+        elif status == 4 and end.get("end") == "complete":
+            # keys were given and none opened anything: the listing is complete
+            if reader.opened:
+                problems.append("status 4, but a decrypted layer is in the JSON")
         elif status != 0:
             last = err.decode("utf-8", "replace").rstrip("\n").split("\n")[-1]
             if end.get("end") != "error" or last != "quelpix: " + end.get("error", ""):

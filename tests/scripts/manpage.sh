@@ -78,10 +78,12 @@ group=$(sed -n 's/.*\(\[-[[:alnum:]]*\]\).*/\1/p' "$tmp/usage.txt" | head -n 1)
 [ -n "$group" ] || bad "no option group in the usage text"
 grep -qF -- "$group" "$tmp/synopsis.txt" || bad "SYNOPSIS lacks $group"
 
-# Diagnostics: the message literals given to warning and warn_exit, and the
-# lines written straight to stderr after the program name.
+# Diagnostics: the message literals given to warning, warn_exit and
+# usage_exit, the reasons of a malformed session key, and the lines written
+# straight to stderr after the program name.
 {
-    grep -ho 'warn\(ing\|_exit\)("[^"]*"' "$src"/src/*.cpp | sed 's/^[^"]*"//; s/"$//'
+    grep -ho 'warn\(ing\|_exit\)("[^"]*"\|usage_exit("[^"]*"\|fault(why, "[^"]*"' "$src"/src/*.cpp |
+        sed 's/^[^"]*"//; s/"$//'
     grep -ho 'fprintf(stderr, "%s: [^"][^"]*"' "$src"/src/*.cpp | sed 's/^[^"]*"%s: //; s/\\n"$//'
 } | sort -u >"$tmp/messages.txt"
 [ -s "$tmp/messages.txt" ] || bad "no diagnostics found in $src/src"

@@ -13,7 +13,9 @@ CASES = [
     # (argv[0], arguments, expected stderr)
     ("dir/subdir/quelpix", ["missing"], b"quelpix: can't open missing.\n"),
     ("/abs/path/quelpix", ["-v"],
-     b"quelpix version 0.28, lists OpenPGP packets; never decrypts, never verifies.\n"),
+     b"quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.\n"),
+    # The option reader's complaint names the program, not the path it was run by.
+    ("/abs/path/quelpix", ["--josn"], b"quelpix: unknown option --josn.\n"),
     ("dir/subdir/quelpix", ["-h"], None),  # first two usage lines checked below
     # Only the forward slash separates: a backslash name is used whole.
     ("dir\\subdir\\quelpix", ["missing"], b"dir\\subdir\\quelpix: can't open missing.\n"),
@@ -31,8 +33,14 @@ with tempfile.TemporaryDirectory() as tmp:
             ok = proc.returncode == 0 and proc.stderr.startswith(
                 b"quelpix -h|-v\nquelpix [-agilmpu] [PGPfile]\n\t -h -- displays this help\n")
         else:
-            status = 0 if args == ["-v"] else 1
-            ok = proc.returncode == status and proc.stderr == want and proc.stdout == b""
+            if args == ["-v"]:
+                ok = proc.returncode == 0 and proc.stderr == want
+            elif args == ["--josn"]:
+                # Status 2, the complaint, then the usage text under the program name.
+                ok = proc.returncode == 2 and proc.stderr.startswith(want + b"quelpix -h|-v\n")
+            else:
+                ok = proc.returncode == 1 and proc.stderr == want
+            ok = ok and proc.stdout == b""
         if not ok:
             failures += 1
             print("FAIL: argv[0]=%r args=%r: status %d, stderr %r" %
