@@ -29,6 +29,7 @@ const emit::named *modern_pub_row(unsigned int id);
 const emit::named *modern_sym_row(unsigned int id);
 const emit::named *modern_hash_row(unsigned int id);
 const emit::named *modern_sig_type_row(unsigned int type);
+const emit::named *modern_reason_row(int code);
 const emit::named *modern_tag_row(int tag);
 // The criticality of an unassigned tag, said after its "(tag N)": 15, 16 and 22-39
 // critical, 40-59 not; "" for any other tag (packets_modern.cpp, from the tag table).

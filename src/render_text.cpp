@@ -115,7 +115,12 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
         l.s(": ").s(name->text);
         if (critical) l.s("(critical)");
     } else {
-        l.s(": unknown(sub ").i(type).s(critical ? ", critical)" : ")");
+        l.s(": unknown(sub ").i(type);
+        // --modern marks it as it marks a named one.
+        if (opt.modern) [[unlikely]]
+            l.s(critical ? ")(critical)" : ")");
+        else
+            l.s(critical ? ", critical)" : ")");
     }
     l.c('(').i(len).s(" bytes)").end_line();
     indent += depth_of(emit::group::subpacket);
@@ -145,11 +150,11 @@ void hash_material_begin(int n) {
 }
 
 void group_begin(emit::group g) {
-    indent += depth_of(g);
+    indent += nest_depth(g);
 }
 
 void group_end(emit::group g) {
-    indent -= depth_of(g);
+    indent -= nest_depth(g);
 }
 
 // ---- fields ----

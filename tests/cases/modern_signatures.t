@@ -220,14 +220,14 @@ New: Signature Packet(tag 2)(92 bytes)
 \t\tDigest - 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 
 \tHashed Sub: key block (LibrePGP; RFC 9580: reserved)(sub 38)(38 bytes)
 \t\tNew: User ID Packet(tag 13)(1 bytes)
-\tUser ID - a
+\t\t\tUser ID - a
 \t\tNew: Public Key Packet(tag 6)(31 bytes)
-\tVer 4 - new
-\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
-\tPub alg - ECDSA public key algorithm(pub 19)
-\tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
-\tECDSA public point(1 bits) - ...
-\tPublic key - 13 bytes past its fields, passed over
+\t\t\tVer 4 - new
+\t\t\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\t\t\tPub alg - ECDSA public key algorithm(pub 19)
+\t\t\tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
+\t\t\tECDSA public point(1 bits) - ...
+\t\t\tPublic key - 13 bytes past its fields, passed over
 \t\tPacket header - 3f is no packet header, the rest is passed over
 \tHash left 2 bytes - aa bb 
 \tUnknown signature(pub 99)
@@ -259,7 +259,7 @@ New: Signature Packet(tag 2)(26 bytes)
 \tUnknown signature(pub 99)
 --- end
 
-### name: an embedded v6 signature is decoded in place
+### name: an embedded v6 signature is decoded in place, one level deeper
 ### args: --modern -u
 --- input hex
 c2 20 04 18 63 08  00 00  00 16
@@ -273,14 +273,14 @@ New: Signature Packet(tag 2)(32 bytes)
 \tPub alg - unknown(pub 99)
 \tHash alg - SHA256(hash 8)
 \tSub: embedded signature(sub 32)(20 bytes)
-\tVer 6 - RFC 9580
-\tSig type - Primary Key Binding Signature(0x19).
-\tPub alg - unknown(pub 99)
-\tHash alg - SHA512(hash 10)
-\tHash left 2 bytes - aa bb 
-\tSalt(4 bytes) - 01 02 03 04 
-\tSalt - 4 bytes, the hash algorithm's is 32
-\tUnknown signature(pub 99)
+\t\tVer 6 - RFC 9580
+\t\tSig type - Primary Key Binding Signature(0x19).
+\t\tPub alg - unknown(pub 99)
+\t\tHash alg - SHA512(hash 10)
+\t\tHash left 2 bytes - aa bb 
+\t\tSalt(4 bytes) - 01 02 03 04 
+\t\tSalt - 4 bytes, the hash algorithm's is 32
+\t\tUnknown signature(pub 99)
 \tHash left 2 bytes - aa bb 
 \tUnknown signature(pub 99)
 --- end
@@ -384,6 +384,53 @@ New: Signature Packet(tag 2)(115 bytes)
 \tHashed Sub: issuer fingerprint(sub 33)(33 bytes)
 \t\tKey version - 5, not the signature's 4
 \t\tFingerprint - 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 
+\tHash left 2 bytes - aa bb 
+\tUnknown signature(pub 99)
+--- end
+
+# One mark for a critical bit, named type or not, and reason 1 as RFC 9580 5.2.3.31
+# spells it; the default keeps its two marks and its spelling.
+### name: critical unassigned and private subpackets and reason 1 under --modern
+### args: --modern
+--- input hex
+c2 15 04 20 63 08  00 0b   # v4 key revocation, alg 99, SHA256, 11 hashed bytes
+  02 e3 00                  # 99, critical: unassigned
+  02 e9 00                  # 105, critical: private or experimental
+  04 1d 01 61 62            # reason 1, comment "ab"
+  00 00  aa bb
+--- stdout
+New: Signature Packet(tag 2)(21 bytes)
+\tVer 4 - new
+\tSig type - Key revocation signature(0x20).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: unknown(sub 99)(critical)(1 bytes)
+\tHashed Sub: private or experimental(sub 105)(critical)(1 bytes)
+\tHashed Sub: reason for revocation(sub 29)(3 bytes)
+\t\tReason - Key is superseded
+\t\tComment - ab
+\tHash left 2 bytes - aa bb 
+\tUnknown signature(pub 99)
+--- end
+
+### name: the same without --modern
+--- input hex
+c2 15 04 20 63 08  00 0b   # v4 key revocation, alg 99, SHA256, 11 hashed bytes
+  02 e3 00                  # 99, critical: unassigned
+  02 e9 00                  # 105, critical: private or experimental
+  04 1d 01 61 62            # reason 1, comment "ab"
+  00 00  aa bb
+--- stdout
+New: Signature Packet(tag 2)(21 bytes)
+\tVer 4 - new
+\tSig type - Key revocation signature(0x20).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: unknown(sub 99, critical)(1 bytes)
+\tHashed Sub: unknown(sub 105, critical)(1 bytes)
+\tHashed Sub: reason for revocation(sub 29)(3 bytes)
+\t\tReason - Key is superceded
+\t\tComment - ab
 \tHash left 2 bytes - aa bb 
 \tUnknown signature(pub 99)
 --- end
