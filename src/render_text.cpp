@@ -295,8 +295,12 @@ void mpi(emit::field f, int bits) {
     mpi_line(f, bits);
 }
 
-// "<label> - <asctime without its year> <zone> <year>", as asctime fills it.
-void time(emit::field f, long long seconds) {
+} // namespace render_text
+
+namespace {
+
+// "<asctime without its year> <zone> <year>", as asctime fills it.
+[[gnu::always_inline]] inline void date_of(line &l, long long seconds) {
     // A plain flag, not a guarded static: that would pull in the C++ runtime.
     if (!zone_read) {
         tzset();
@@ -305,18 +309,32 @@ void time(emit::field f, long long seconds) {
     time_t t = static_cast<time_t>(seconds);
     struct tm local;
     struct tm *tm = opt.u ? gmtime(&t) : localtime_r(&t, &local);
-    line l;
-    l.label(f);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
-        l.i(seconds).end_line();
+        l.i(seconds);
         return;
     }
     char date[19];
     asctime19(tm, date);
     l.mem(date, sizeof date).c(' ');
     l.s(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
-    l.c(' ').i(tm->tm_year + 1900).end_line();
+    l.c(' ').i(tm->tm_year + 1900);
+}
+
+} // namespace
+
+void text_out::date(line &l, long long seconds) {
+    date_of(l, seconds);
+}
+
+namespace render_text {
+
+// "<label> - <date>"
+void time(emit::field f, long long seconds) {
+    line l;
+    l.label(f);
+    date_of(l, seconds);
+    l.end_line();
 }
 
 void text(emit::field f, string word) {

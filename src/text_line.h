@@ -173,6 +173,9 @@ class line {
     l.end_line();
 }
 
+// The date of a time line (render_text.cpp), in local time or under -u UTC.
+void date(line &l, long long seconds);
+
 // A line written by a formatter of its own has ended: under --hex its bytes follow.
 inline void hex_done() {
     if (opt.hex) [[unlikely]] hexview::line_end();
