@@ -75,12 +75,13 @@ enum class group : unsigned char {
     secret_part,
     kdf,       // --modern: ECDH KDF parameters, one level deeper
     key_block, // --modern: the packets of a key block subpacket, fields below their headers
+    nested_signature, // --modern: an embedded signature, one level deeper
 };
-constexpr std::array<string, 8> GROUP_KEYS = {
+constexpr std::array<string, 9> GROUP_KEYS = {
     "subpacket", "attribute_subpacket", "s2k", "hash_material", "embedded_signature", "secret",
-    "kdf", "key_block",
+    "kdf", "key_block", "embedded_signature",
 };
-static_assert(GROUP_KEYS.size() == static_cast<int>(group::key_block) + 1);
+static_assert(GROUP_KEYS.size() == static_cast<int>(group::nested_signature) + 1);
 
 enum class area : unsigned char { hashed, unhashed };
 

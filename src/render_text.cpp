@@ -54,7 +54,8 @@ void two_digits(char *w, int v) {
 
 // asctime's first 19 characters, "Www Mmm dd hh:mm:ss", for the fields a
 // successful gmtime or localtime gives (the day space-padded as %3d does).
-void asctime19(const struct tm *tm, char *w) {
+// Inlined in both its callers, as it was in the one of the time lines.
+[[gnu::always_inline]] inline void asctime19(const struct tm *tm, char *w) {
     for (int i = 0; i < 3; i++)
         w[i] = WEEKDAYS[3 * tm->tm_wday + i];
     w[3] = ' ';
@@ -150,11 +151,11 @@ void hash_material_begin(int n) {
 }
 
 void group_begin(emit::group g) {
-    indent += nest_depth(g);
+    indent += depth_of(g);
 }
 
 void group_end(emit::group g) {
-    indent -= nest_depth(g);
+    indent -= depth_of(g);
 }
 
 // ---- fields ----

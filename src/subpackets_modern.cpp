@@ -240,9 +240,9 @@ void embedded(frame &s) {
         s.skip_rest();
         return;
     }
-    emit::group_begin(emit::group::embedded_signature);
+    emit::group_begin(emit::group::nested_signature);
     modern_signature_packet(static_cast<int>(s.left()));
-    emit::group_end(emit::group::embedded_signature);
+    emit::group_end(emit::group::nested_signature);
     modern_nest_leave();
 }
 

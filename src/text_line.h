@@ -26,23 +26,15 @@ constexpr int kMaxTabs = 8;
 static_assert(kLineRoom >= kMaxTabs);
 constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
 
-// Levels a group's own lines go deeper, by group.
-constexpr std::array<int, 8> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, -1};
+// Levels a group's own lines go deeper, by group. What a --modern subpacket holds
+// stands a level deeper than the signature holding it, so that its end shows: an
+// embedded signature's fields at its subpacket's field level, a key block's packets'
+// fields a level below their headers.
+constexpr std::array<int, 9> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, 1, 0};
 static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 
 inline int depth_of(emit::group g) {
     return GROUP_DEPTH[static_cast<int>(g)];
-}
-
-// Under --modern what a subpacket holds stands a level deeper than the signature
-// holding it, so that its end shows: an embedded signature's fields at its
-// subpacket's field level, a key block's packets' fields a level below their headers.
-constexpr std::array<int, 8> MODERN_GROUP_DEPTH = {1, 1, 1, 1, 0, 0, 1, 1};
-static_assert(MODERN_GROUP_DEPTH.size() == GROUP_DEPTH.size());
-
-// The depth of a group without a line of its own (group_begin, group_end).
-inline int nest_depth(emit::group g) {
-    return (opt.modern ? MODERN_GROUP_DEPTH : GROUP_DEPTH)[static_cast<int>(g)];
 }
 
 // "xx " for each octet, padded to four for a copy of four.
