@@ -120,7 +120,7 @@ static_assert(TAGS.size() == 22);
 
 constexpr emit::named ATTESTED = {"attested_key", "Attested key signature(0x16)."};
 constexpr emit::named SIG_FF = {"reserved", "Reserved(0xff)."};
-// RFC 9580 5.2.3.31 spells reason 1 as it is spelt.
+// Revocation reason 1 as RFC 9580 5.2.3.31 spells it.
 constexpr emit::named SUPERSEDED = {"superseded", "Key is superseded"};
 
 // The rows below 64 a table has, as modern.h's sets of identifiers say them.
