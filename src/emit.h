@@ -403,6 +403,14 @@ inline void key_fingerprint(int version, int n) {
         render_json::bytes({"fingerprint", "Fingerprint"}, body::hex, n);
     }
 }
+// An expiration time of seconds after a creation time base (-1: none known); 0 is
+// never.
+inline void expiration(field f, long long seconds, long long base) {
+    if (text_mode())
+        render_text::expiration(f, seconds, base);
+    else
+        render_json::expiration(f, seconds, base);
+}
 // A field of need bytes that its part cannot hold: left bytes remain in it.
 inline void cut(field f, long long need, long long left) {
     if (text_mode())

@@ -64,7 +64,8 @@ constexpr std::array<field, 13> VALUE_FIELDS = {{
 static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::aead_alg) + 1);
 
 // Groups. A subpacket's, a string-to-key's and the hash material's fields sit
-// one level deeper; an embedded signature shows at its packet's own level.
+// one level deeper; an embedded signature shows at its packet's own level
+// (one level deeper under --modern, text_line.h).
 enum class group : unsigned char {
     subpacket,
     attribute,
@@ -73,13 +74,14 @@ enum class group : unsigned char {
     embedded_signature,
     secret_part,
     kdf,       // --modern: ECDH KDF parameters, one level deeper
-    key_block, // --modern: the packets of a key block subpacket, at their packet's level
+    key_block, // --modern: the packets of a key block subpacket, fields below their headers
+    nested_signature, // --modern: an embedded signature, one level deeper
 };
-constexpr std::array<string, 8> GROUP_KEYS = {
+constexpr std::array<string, 9> GROUP_KEYS = {
     "subpacket", "attribute_subpacket", "s2k", "hash_material", "embedded_signature", "secret",
-    "kdf", "key_block",
+    "kdf", "key_block", "embedded_signature",
 };
-static_assert(GROUP_KEYS.size() == static_cast<int>(group::key_block) + 1);
+static_assert(GROUP_KEYS.size() == static_cast<int>(group::nested_signature) + 1);
 
 enum class area : unsigned char { hashed, unhashed };
 

@@ -1,6 +1,7 @@
 // keys_modern: key packets under --modern: versions 2 to 4 (RFC 9580 5.5.2), LibrePGP's
 // version 5 and RFC 9580's version 6 with their counted parts, and the secret part with
 // AEAD protection (RFC 9580 5.5.3, LibrePGP 5.5.3), all read within the declared lengths.
+#include "listing_state.h"
 #include "modern.h"
 
 #include "keyhash.h"
@@ -300,6 +301,12 @@ struct key_hash_guard {
     }
 };
 
+// The creation time, kept for the key expiration times of the signatures after it.
+void kept_creation_time4(emit::field f) {
+    key_creation_time4(f);
+    (listing.subkey_packet ? listing.subkey_created : listing.primary_key_created) = listing.key_creation_time;
+}
+
 } // namespace
 
 void modern_key_packet(int len, bool secret) {
@@ -312,7 +319,7 @@ void modern_key_packet(int len, bool secret) {
     case 2:
     case 3: {
         emit::version(version_form::dash_old, version);
-        if (!time_field(f, time4, {"creation_time", "Public key creation time"})) return;
+        if (!time_field(f, kept_creation_time4, {"creation_time", "Public key creation time"})) return;
         long long days = f.be(2, {"valid_days", "Valid days"});
         if (days < 0) return;
         emit::valid_days(static_cast<int>(days));
@@ -326,7 +333,7 @@ void modern_key_packet(int len, bool secret) {
         f.skip_rest();
         return;
     }
-    if (version >= 4 && !time_field(f, key_creation_time4, {"creation_time", "Public key creation time"})) return;
+    if (version >= 4 && !time_field(f, kept_creation_time4, {"creation_time", "Public key creation time"})) return;
     int alg = f.u8({"pub_alg", "Pub alg"});
     if (alg < 0) return;
     pub_algs(static_cast<unsigned int>(alg));

@@ -13,6 +13,13 @@ struct listing_state {
     // an offset from them. 64-bit: a 4-byte time plus a 4-byte offset reaches 2242.
     time_t sig_creation_time = 0;
     time_t key_creation_time = 0;
+    // --modern: the creation times of the last primary key and of the last subkey
+    // after it, -1 for none (none read, or its time cut short): a signature's key
+    // expiration time counts from the key it is about. subkey_packet: the key packet
+    // being read is a subkey's.
+    long long primary_key_created = -1;
+    long long subkey_created = -1;
+    bool subkey_packet = false;
     // Signatures embedded in signature subpackets, counted while they nest.
     int embedded_depth = 0;
     // The kind of the last session key packet, read by the encrypted data

@@ -29,6 +29,7 @@ const emit::named *modern_pub_row(unsigned int id);
 const emit::named *modern_sym_row(unsigned int id);
 const emit::named *modern_hash_row(unsigned int id);
 const emit::named *modern_sig_type_row(unsigned int type);
+const emit::named *modern_reason_row(int code);
 const emit::named *modern_tag_row(int tag);
 // The criticality of an unassigned tag, said after its "(tag N)": 15, 16 and 22-39
 // critical, 40-59 not; "" for any other tag (packets_modern.cpp, from the tag table).
@@ -119,9 +120,22 @@ void modern_nest_leave();
 constexpr int MAX_MODERN_NESTING = 64;
 
 // ---- subpackets (subpackets_modern.cpp) ----
-// The subpacket area of a signature of version ver, framed by its declared length.
-// hash: the signature's hash algorithm, for the digests of attested certifications.
-void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash);
+// What a signature's subpackets need beside their own bytes: its version (issuer
+// fingerprints), its hash algorithm (the digests of attested certifications), and the
+// creation times its expiration times count from, -1 where none is known.
+struct sig_context {
+    int version;
+    int hash;
+    // The key the signature is about (sig_modern.cpp), for a key expiration time.
+    long long key_created;
+    // The signature's: the first creation time of its hashed area.
+    long long created = -1;
+    // A signature expiration time of the hashed area read before its creation time:
+    // its seconds, whose absolute time the creation time's group then says.
+    long long pending = -1;
+};
+// A subpacket area of the signature, framed by its declared length.
+void modern_subpacket_area(emit::area which, uint64_t len, sig_context &sig);
 // The default's signature type line (signature.cpp), which names 0x16 and 0xff
 // under --modern.
 void signature_type(int type);

@@ -120,6 +120,8 @@ static_assert(TAGS.size() == 22);
 
 constexpr emit::named ATTESTED = {"attested_key", "Attested key signature(0x16)."};
 constexpr emit::named SIG_FF = {"reserved", "Reserved(0xff)."};
+// Revocation reason 1 as RFC 9580 5.2.3.31 spells it.
+constexpr emit::named SUPERSEDED = {"superseded", "Key is superseded"};
 
 // The rows below 64 a table has, as modern.h's sets of identifiers say them.
 template <std::size_t N> constexpr uint64_t ids_named(const std::array<emit::named, N> &table) {
@@ -177,6 +179,10 @@ const emit::named *modern_sig_type_row(unsigned int type) {
     if (type == 0x16) return &ATTESTED;
     if (type == 0xff) return &SIG_FF;
     return nullptr;
+}
+
+const emit::named *modern_reason_row(int code) {
+    return code == 1 ? &SUPERSEDED : nullptr;
 }
 
 const emit::named *modern_tag_row(int tag) {

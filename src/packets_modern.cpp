@@ -82,12 +82,28 @@ void sed(int len) {
     frame::of(len).skip_rest();
 }
 
+// A primary key starts a certificate: no subkey read before it is one of its.
+void key_packet(int len, bool secret, bool subkey) {
+    if (!subkey) listing.primary_key_created = -1;
+    listing.subkey_created = -1;
+    listing.subkey_packet = subkey;
+    modern_key_packet(len, secret);
+}
+
 void secret_key(int len) {
-    modern_key_packet(len, true);
+    key_packet(len, true, false);
+}
+
+void secret_subkey(int len) {
+    key_packet(len, true, true);
 }
 
 void public_key(int len) {
-    modern_key_packet(len, false);
+    key_packet(len, false, false);
+}
+
+void public_subkey(int len) {
+    key_packet(len, false, true);
 }
 
 // The encrypted session key and its tag, to the end of f.
@@ -252,10 +268,10 @@ constexpr funcptr own_handler(int tag) {
     case 2: return modern_signature_packet;
     case 3: return modern_skesk;
     case 4: return modern_one_pass_signature;
-    case 5:
-    case 7: return secret_key;
-    case 6:
-    case 14: return public_key;
+    case 5: return secret_key;
+    case 7: return secret_subkey;
+    case 6: return public_key;
+    case 14: return public_subkey;
     case 9: return sed;
     case 18: return modern_seipd;
     case 20: return modern_aead_packet;

@@ -46,6 +46,7 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
                           long long len);
 void sized(emit::field f, emit::body form, long long n);
 void number(emit::field f, long long v);
+void expiration(emit::field f, long long seconds, long long base);
 void cut(emit::field f, long long need, long long left);
 void leftover(emit::field f, long long n);
 void disagree(emit::field f, long long got, string between, long long want, string after);

@@ -65,6 +65,18 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
     at("header");
 }
 
+// The stored seconds beside the absolute time where the creation time is known;
+// true under "never" for 0. The field's bytes are KEY_bytes whatever it holds.
+void expiration(emit::field f, long long seconds, long long base) {
+    number_member("seconds", seconds);
+    if (seconds != 0 && base >= 0) {
+        render_json::time(f, base + seconds);
+        return;
+    }
+    if (seconds == 0 && member("never")) json::boolean(true);
+    at(f.key);
+}
+
 void sized(emit::field f, emit::body form, long long n) {
     // Fields are bounded by their frames; an int holds every size.
     int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);

@@ -54,7 +54,8 @@ void two_digits(char *w, int v) {
 
 // asctime's first 19 characters, "Www Mmm dd hh:mm:ss", for the fields a
 // successful gmtime or localtime gives (the day space-padded as %3d does).
-void asctime19(const struct tm *tm, char *w) {
+// Inlined in both its callers, as it was in the one of the time lines.
+[[gnu::always_inline]] inline void asctime19(const struct tm *tm, char *w) {
     for (int i = 0; i < 3; i++)
         w[i] = WEEKDAYS[3 * tm->tm_wday + i];
     w[3] = ' ';
@@ -115,7 +116,12 @@ void subpacket_begin(emit::area a, int type, const emit::named *name, bool criti
         l.s(": ").s(name->text);
         if (critical) l.s("(critical)");
     } else {
-        l.s(": unknown(sub ").i(type).s(critical ? ", critical)" : ")");
+        l.s(": unknown(sub ").i(type);
+        // --modern marks it as it marks a named one.
+        if (opt.modern) [[unlikely]]
+            l.s(critical ? ")(critical)" : ")");
+        else
+            l.s(critical ? ", critical)" : ")");
     }
     l.c('(').i(len).s(" bytes)").end_line();
     indent += depth_of(emit::group::subpacket);
@@ -290,8 +296,12 @@ void mpi(emit::field f, int bits) {
     mpi_line(f, bits);
 }
 
-// "<label> - <asctime without its year> <zone> <year>", as asctime fills it.
-void time(emit::field f, long long seconds) {
+} // namespace render_text
+
+namespace {
+
+// "<asctime without its year> <zone> <year>", as asctime fills it.
+[[gnu::always_inline]] inline void date_of(line &l, long long seconds) {
     // A plain flag, not a guarded static: that would pull in the C++ runtime.
     if (!zone_read) {
         tzset();
@@ -300,18 +310,32 @@ void time(emit::field f, long long seconds) {
     time_t t = static_cast<time_t>(seconds);
     struct tm local;
     struct tm *tm = opt.u ? gmtime(&t) : localtime_r(&t, &local);
-    line l;
-    l.label(f);
     // Unreachable for times of at most 2^33, which every platform converts.
     if (tm == nullptr) {
-        l.i(seconds).end_line();
+        l.i(seconds);
         return;
     }
     char date[19];
     asctime19(tm, date);
     l.mem(date, sizeof date).c(' ');
     l.s(opt.u ? "UTC" : tzname[tm->tm_isdst > 0 ? 1 : 0]);
-    l.c(' ').i(tm->tm_year + 1900).end_line();
+    l.c(' ').i(tm->tm_year + 1900);
+}
+
+} // namespace
+
+void text_out::date(line &l, long long seconds) {
+    date_of(l, seconds);
+}
+
+namespace render_text {
+
+// "<label> - <date>"
+void time(emit::field f, long long seconds) {
+    line l;
+    l.label(f);
+    date_of(l, seconds);
+    l.end_line();
 }
 
 void text(emit::field f, string word) {

@@ -75,6 +75,40 @@ void key_fingerprint(int version, int n) {
     l.flush();
 }
 
+// "never" for 0; else the stored seconds as days and h:mm:ss, exact ("730 days",
+// "1 day 0:00:01", "0:30:00"), after the date where the creation time is known.
+void expiration(emit::field f, long long seconds, long long base) {
+    line l;
+    l.label(f);
+    if (seconds == 0) {
+        l.s("never").end_line();
+        return;
+    }
+    if (base >= 0) {
+        date(l, base + seconds);
+        l.s(" (");
+    }
+    long long days = seconds / 86400;
+    int rest = static_cast<int>(seconds % 86400);
+    if (days > 0) l.i(days).s(days == 1 ? " day" : " days");
+    if (rest > 0) {
+        if (days > 0) l.c(' ');
+        l.i(rest / 3600).c(':');
+        l.put(5, [&](char *w) {
+            int m = rest / 60 % 60, s = rest % 60;
+            *w++ = static_cast<char>('0' + m / 10);
+            *w++ = static_cast<char>('0' + m % 10);
+            *w++ = ':';
+            *w++ = static_cast<char>('0' + s / 10);
+            *w++ = static_cast<char>('0' + s % 10);
+            return w;
+        });
+    }
+    l.s(" after creation");
+    if (base >= 0) l.c(')');
+    l.end_line();
+}
+
 void cut(emit::field f, long long need, long long left) {
     line l;
     l.label(f).s("cut short: ").i(need).s(" bytes, ").i(left).s(" left").end_line();

@@ -57,29 +57,51 @@ void v3(frame &f, int version) {
 }
 
 // A subpacket area: its count (2 or 4 octets), then its subpackets within it.
-[[gnu::noinline]] bool area_framed(frame &f, emit::area which, int width, int version, int hash) {
+[[gnu::noinline]] bool area_framed(frame &f, emit::area which, int width, sig_context &sig) {
     emit::field name = which == emit::area::hashed ? emit::field{"hashed_area", "Hashed Sub"}
                                                    : emit::field{"unhashed_area", "Sub"};
     long long n = f.be(width, name);
     if (n < 0) return false;
     if (static_cast<uint64_t>(n) > f.left()) return area_too_long(f, which, n);
-    modern_subpacket_area(which, static_cast<uint64_t>(n), version, hash);
+    modern_subpacket_area(which, static_cast<uint64_t>(n), sig);
     return true;
 }
 
 // The same, with one position read where the count waits in the top buffer.
-inline bool area(frame &f, emit::area which, int width, int version, int hash) {
+inline bool area(frame &f, emit::area which, int width, sig_context &sig) {
     uint64_t w = static_cast<uint64_t>(width);
     uint64_t left = f.left();
     if (f.cut || left < w || top_waiting() < w) [[unlikely]]
-        return area_framed(f, which, width, version, hash);
+        return area_framed(f, which, width, sig);
     const byte *p = take_waiting(static_cast<unsigned int>(width));
     uint64_t n = static_cast<uint64_t>(p[0]) << 8 | p[1];
     if (width == 4) n = n << 16 | static_cast<uint64_t>(p[2]) << 8 | p[3];
     if (n > left - w) [[unlikely]]
         return area_too_long(f, which, static_cast<long long>(n));
-    modern_subpacket_area(which, n, version, hash);
+    modern_subpacket_area(which, n, sig);
     return true;
+}
+
+// The creation time of the key a signature of this type is about, which its key
+// expiration time counts from: the last subkey for a subkey binding, a primary key
+// binding (the subkey's back-signature) and a subkey revocation; the last primary key
+// for the certifications and their revocation, an attestation, a direct-key signature
+// and a key revocation; none (-1) for the rest, or where no such key was read.
+long long subject_key_created(int type) {
+    switch (type) {
+    case 0x18:
+    case 0x19:
+    case 0x28: return listing.subkey_created;
+    case 0x10:
+    case 0x11:
+    case 0x12:
+    case 0x13:
+    case 0x16:
+    case 0x1f:
+    case 0x20:
+    case 0x30: return listing.primary_key_created;
+    default: return -1;
+    }
 }
 
 void v456(frame &f, int version) {
@@ -109,8 +131,9 @@ void v456(frame &f, int version) {
         hash_algs(static_cast<unsigned int>(hash));
     }
     int width = version == 6 ? 4 : 2;
-    if (!area(f, emit::area::hashed, width, version, hash)) return;
-    if (!area(f, emit::area::unhashed, width, version, hash)) return;
+    sig_context sig{version, hash, subject_key_created(type)};
+    if (!area(f, emit::area::hashed, width, sig)) return;
+    if (!area(f, emit::area::unhashed, width, sig)) return;
     dump_field(f, {"hash_left", "Hash left 2 bytes"}, 2);
     if (version == 6) {
         int n = f.u8({"salt", "Salt"});

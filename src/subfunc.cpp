@@ -3,6 +3,7 @@
 // inside the subpacket's group.
 #include "emit.h"
 #include "listing_state.h"
+#include "modern.h"
 
 #include <array>
 #include <cstdint>
@@ -223,6 +224,8 @@ void reason_for_revocation(int len) {
     int code = Getc();
     const emit::named *name =
         code < static_cast<int>(REASON.size()) && REASON[code].text ? &REASON[code] : nullptr;
+    if (opt.modern) [[unlikely]]
+        if (const emit::named *m = modern_reason_row(code)) name = m;
     emit::value(value_kind::revocation_reason, code, name);
     emit::bytes({"comment", "Comment"}, emit::body::literal, rest(len, 1));
 }

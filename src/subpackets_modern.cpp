@@ -1,7 +1,9 @@
 // subpackets_modern: signature subpacket areas under --modern, each subpacket read within
 // its declared length (RFC 9580 5.2.3.7), and the bodies RFC 4880 does not define:
 // 33-41 (RFC 9580 5.2.3.15, .35, .36; LibrePGP 5.2.3.29-33, .16), the second key-flags
-// octet and the newer feature bits; key blocks (sub 38) list their packets.
+// octet and the newer feature bits; key blocks (sub 38) list their packets; the times
+// (2, 3, 9), whose expirations count from the creation time they belong to.
+#include "listing_state.h"
 #include "modern.h"
 
 #include <array>
@@ -23,14 +25,14 @@ struct default_body {
 constexpr std::array<default_body, 33> DEFAULT_BODY = {{
     {nullptr, 0, false},
     {nullptr, 0, false},
-    {signature_creation_time, 4, false},
-    {signature_expiration_time, 4, false},
+    {nullptr, 0, false}, // 2, creation time: here
+    {nullptr, 0, false}, // 3, expiration time: here
     {exportable_certification, 1, false},
     {trust_signature, 2, false},
     {regular_expression, 0, true},
     {revocable, 1, false},
     {nullptr, 0, false},
-    {key_expiration_time, 4, false},
+    {nullptr, 0, false}, // 9, key expiration time: here
     {additional_decryption_key, 22, false},
     {preferred_symmetric_algorithms, 0, true},
     {nullptr, 0, false}, // 12, revocation key: here
@@ -199,15 +201,49 @@ void notation(frame &s) {
     emit::bytes({"notation_value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
 }
 
+constexpr emit::field TIME = {"time", "Time"};
+
+// The 4-octet time of a body, -1 where the body cannot hold it (said). The
+// indentation is written before the octets are read, as the default writes it.
+long long body_time(frame &s) {
+    if (!s.has(4)) {
+        s.short_field({"body", "Body"}, 4);
+        return -1;
+    }
+    emit::lead();
+    return s.be(4, TIME);
+}
+
+// The signature's creation time is the hashed area's first (RFC 9580 5.2.3.11); an
+// expiration time read before it in the area has its absolute time said here.
+void creation_time(frame &s, emit::area which, sig_context &sig) {
+    long long t = body_time(s);
+    if (t < 0) return;
+    emit::time(TIME, t);
+    if (which != emit::area::hashed || sig.created >= 0) return;
+    sig.created = t;
+    if (sig.pending > 0) emit::time({"expiration_time", "Expiration time"}, t + sig.pending);
+    sig.pending = -1;
+}
+
+// An expiration time, seconds after base (RFC 9580 5.2.3.13, .18). pending: where
+// the base may come later in the area, it takes the first such time's seconds.
+void expiration_time(frame &s, long long base, long long *pending) {
+    long long v = body_time(s);
+    if (v < 0) return;
+    emit::expiration(TIME, v, base);
+    if (pending && base < 0 && v != 0 && *pending < 0) *pending = v;
+}
+
 void embedded(frame &s) {
     if (!modern_nest_enter()) {
         emit::note(emit::note_id::embedded_too_deep, MAX_MODERN_NESTING);
         s.skip_rest();
         return;
     }
-    emit::group_begin(emit::group::embedded_signature);
+    emit::group_begin(emit::group::nested_signature);
     modern_signature_packet(static_cast<int>(s.left()));
-    emit::group_end(emit::group::embedded_signature);
+    emit::group_end(emit::group::nested_signature);
     modern_nest_leave();
 }
 
@@ -224,27 +260,37 @@ void key_block(frame &s) {
         s.skip_rest();
         return;
     }
+    // Its keys are the block's: the signatures after it are about the keys before it.
+    long long primary = listing.primary_key_created;
+    long long subkey = listing.subkey_created;
     modern_nested_packets(s);
+    listing.primary_key_created = primary;
+    listing.subkey_created = subkey;
     modern_nest_leave();
 }
 
 // Bodies this module decodes; false for a type it leaves to the default or to none.
 // Out of line: inlined, its labels were set up on every call of the area's loop.
-[[gnu::noinline]] bool modern_body(frame &s, int type, int sig_version, int hash) {
+[[gnu::noinline]] bool modern_body(frame &s, emit::area which, int type, sig_context &sig) {
     switch (type) {
+    case 2: creation_time(s, which, sig); return true;
+    case 3:
+        expiration_time(s, sig.created, which == emit::area::hashed ? &sig.pending : nullptr);
+        return true;
+    case 9: expiration_time(s, sig.key_created, nullptr); return true;
     case 12: revocation_key_body(s); return true;
     case 20: notation(s); return true;
     case 27: flag_octets(s, KEY_FLAGS, emit::value_kind::key_flag); return true;
     case 30: flag_octets(s, FEATURES, emit::value_kind::feature); return true;
     case 32: embedded(s); return true;
-    case 33: fingerprint_body(s, sig_version); return true;
+    case 33: fingerprint_body(s, sig.version); return true;
     case 35: fingerprint_body(s, 0); return true;
     case 34:
         while (s.left() > 0)
             aead_algs(static_cast<unsigned int>(next_octet()));
         return true;
     case 37: {
-        int n = digest_len(hash);
+        int n = digest_len(sig.hash);
         if (n == 0 || s.left() % static_cast<uint64_t>(n) != 0) {
             hex_field(s, {"digests", "Digests"}, s.left());
             return true;
@@ -317,7 +363,7 @@ void key_block(frame &s) {
 
 } // namespace
 
-void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int hash) {
+void modern_subpacket_area(emit::area which, uint64_t len, sig_context &sig) {
     const uint64_t area_end = frame::of64(len).end;
     for (;;) {
         uint64_t here = chain_pos();
@@ -358,8 +404,8 @@ void modern_subpacket_area(emit::area which, uint64_t len, int sig_version, int 
             frame s{end};
             // The issuer fingerprint, in nearly every signature, without the switch.
             if (type == 33)
-                fingerprint_body(s, sig_version);
-            else if (!modern_body(s, type, sig_version, hash))
+                fingerprint_body(s, sig.version);
+            else if (!modern_body(s, which, type, sig))
                 s.skip_rest();
             s.finish({"body", "Body"});
         }

@@ -26,8 +26,11 @@ constexpr int kMaxTabs = 8;
 static_assert(kLineRoom >= kMaxTabs);
 constexpr char TABS[] = "\t\t\t\t\t\t\t\t";
 
-// Levels a group's own lines go deeper, by group.
-constexpr std::array<int, 8> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, -1};
+// Levels a group's own lines go deeper, by group. What a --modern subpacket holds
+// stands a level deeper than the signature holding it, so that its end shows: an
+// embedded signature's fields at its subpacket's field level, a key block's packets'
+// fields a level below their headers.
+constexpr std::array<int, 9> GROUP_DEPTH = {1, 1, 1, 1, -1, 0, 1, 1, 0};
 static_assert(GROUP_DEPTH.size() == emit::GROUP_KEYS.size());
 
 inline int depth_of(emit::group g) {
@@ -161,6 +164,9 @@ class line {
         l.c('(').i(len).s(" bytes)");
     l.end_line();
 }
+
+// The date of a time line (render_text.cpp), in local time or under -u UTC.
+void date(line &l, long long seconds);
 
 // A line written by a formatter of its own has ended: under --hex its bytes follow.
 inline void hex_done() {

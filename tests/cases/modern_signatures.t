@@ -220,14 +220,14 @@ New: Signature Packet(tag 2)(92 bytes)
 \t\tDigest - 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 02 
 \tHashed Sub: key block (LibrePGP; RFC 9580: reserved)(sub 38)(38 bytes)
 \t\tNew: User ID Packet(tag 13)(1 bytes)
-\tUser ID - a
+\t\t\tUser ID - a
 \t\tNew: Public Key Packet(tag 6)(31 bytes)
-\tVer 4 - new
-\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
-\tPub alg - ECDSA public key algorithm(pub 19)
-\tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
-\tECDSA public point(1 bits) - ...
-\tPublic key - 13 bytes past its fields, passed over
+\t\t\tVer 4 - new
+\t\t\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\t\t\tPub alg - ECDSA public key algorithm(pub 19)
+\t\t\tCurve - NIST P-256(oid 1.2.840.10045.3.1.7)
+\t\t\tECDSA public point(1 bits) - ...
+\t\t\tPublic key - 13 bytes past its fields, passed over
 \t\tPacket header - 3f is no packet header, the rest is passed over
 \tHash left 2 bytes - aa bb 
 \tUnknown signature(pub 99)
@@ -273,14 +273,14 @@ New: Signature Packet(tag 2)(32 bytes)
 \tPub alg - unknown(pub 99)
 \tHash alg - SHA256(hash 8)
 \tSub: embedded signature(sub 32)(20 bytes)
-\tVer 6 - RFC 9580
-\tSig type - Primary Key Binding Signature(0x19).
-\tPub alg - unknown(pub 99)
-\tHash alg - SHA512(hash 10)
-\tHash left 2 bytes - aa bb 
-\tSalt(4 bytes) - 01 02 03 04 
-\tSalt - 4 bytes, the hash algorithm's is 32
-\tUnknown signature(pub 99)
+\t\tVer 6 - RFC 9580
+\t\tSig type - Primary Key Binding Signature(0x19).
+\t\tPub alg - unknown(pub 99)
+\t\tHash alg - SHA512(hash 10)
+\t\tHash left 2 bytes - aa bb 
+\t\tSalt(4 bytes) - 01 02 03 04 
+\t\tSalt - 4 bytes, the hash algorithm's is 32
+\t\tUnknown signature(pub 99)
 \tHash left 2 bytes - aa bb 
 \tUnknown signature(pub 99)
 --- end
@@ -386,4 +386,300 @@ New: Signature Packet(tag 2)(115 bytes)
 \t\tFingerprint - 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 
 \tHash left 2 bytes - aa bb 
 \tUnknown signature(pub 99)
+--- end
+
+# One mark for a critical bit, named type or not, and reason 1 as RFC 9580 5.2.3.31
+# spells it; the default keeps its two marks and its spelling.
+### name: critical unassigned and private subpackets and reason 1 under --modern
+### args: --modern
+--- input hex
+c2 15 04 20 63 08  00 0b   # v4 key revocation, alg 99, SHA256, 11 hashed bytes
+  02 e3 00                  # 99, critical: unassigned
+  02 e9 00                  # 105, critical: private or experimental
+  04 1d 01 61 62            # reason 1, comment "ab"
+  00 00  aa bb
+--- stdout
+New: Signature Packet(tag 2)(21 bytes)
+\tVer 4 - new
+\tSig type - Key revocation signature(0x20).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: unknown(sub 99)(critical)(1 bytes)
+\tHashed Sub: private or experimental(sub 105)(critical)(1 bytes)
+\tHashed Sub: reason for revocation(sub 29)(3 bytes)
+\t\tReason - Key is superseded
+\t\tComment - ab
+\tHash left 2 bytes - aa bb 
+\tUnknown signature(pub 99)
+--- end
+
+### name: the same without --modern
+--- input hex
+c2 15 04 20 63 08  00 0b   # v4 key revocation, alg 99, SHA256, 11 hashed bytes
+  02 e3 00                  # 99, critical: unassigned
+  02 e9 00                  # 105, critical: private or experimental
+  04 1d 01 61 62            # reason 1, comment "ab"
+  00 00  aa bb
+--- stdout
+New: Signature Packet(tag 2)(21 bytes)
+\tVer 4 - new
+\tSig type - Key revocation signature(0x20).
+\tPub alg - unknown(pub 99)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: unknown(sub 99, critical)(1 bytes)
+\tHashed Sub: unknown(sub 105, critical)(1 bytes)
+\tHashed Sub: reason for revocation(sub 29)(3 bytes)
+\t\tReason - Key is superceded
+\t\tComment - ab
+\tHash left 2 bytes - aa bb 
+\tUnknown signature(pub 99)
+--- end
+
+# Expiration times (RFC 9580 5.2.3.13, .18): 0 is never; a signature's counts from
+# the first creation time of its hashed area wherever it stands there (one read
+# before it is given its absolute time in the creation time's group), a key's from
+# the key the signature is about: the primary key for a certification, the subkey for
+# a subkey binding and its back-signature. Dates: 0x60000000 is 2021-01-14 08:25:36
+# UTC, 0x61000000 2021-07-27 12:45:52 UTC.
+### name: expiration times counted from the signature's and the key's creation
+### args: --modern -u
+--- input hex
+c6 0c 04 60 00 00 00 01  00 01 01  00 01 01   # primary key, created 0x60000000, RSA
+cd 01 61                                      # User ID "a"
+c2 31 04 13 01 08                             # positive certification, RSA, SHA256
+  00 12
+    05 03 00 01 51 80     # signature expiration 86400 s, before the creation time
+    05 09 03 c2 67 00     # key expiration 63072000 s (730 days) after the primary key
+    05 02 60 00 10 00     # creation 0x60001000
+  00 12
+    05 03 00 00 00 00     # signature expiration 0: never
+    05 02 00 00 00 00     # a creation time outside the hashed area: not the signature's
+    05 03 00 00 0e 11     # signature expiration 3601 s, from the hashed creation time
+  aa bb  00 01 01
+ce 0c 04 61 00 00 00 01  00 01 01  00 01 01   # public subkey, created 0x61000000
+c2 2e 04 18 01 08                             # subkey binding
+  00 0c
+    05 02 61 00 00 10     # creation 0x61000010
+    05 09 00 00 00 3c     # key expiration 60 s after the subkey
+  00 15
+    14 20                 # embedded signature, 19 bytes: the back-signature
+      04 19 01 08  00 06  05 09 00 01 51 81  00 00  aa bb  00 01 01   # key expiration 86401 s
+  aa bb  00 01 01
+--- stdout
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan 14 08:25:36 UTC 2021
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1 bits) - ...
+\tRSA e(1 bits) - ...
+New: User ID Packet(tag 13)(1 bytes)
+\tUser ID - a
+New: Signature Packet(tag 2)(49 bytes)
+\tVer 4 - new
+\tSig type - Positive certification of a User ID and Public Key packet(0x13).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - 1 day after creation
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Sat Jan 14 08:25:36 UTC 2023 (730 days after creation)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Thu Jan 14 09:33:52 UTC 2021
+\t\tExpiration time - Fri Jan 15 09:33:52 UTC 2021
+\tSub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - never
+\tSub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Thu Jan  1 00:00:00 UTC 1970
+\tSub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - Thu Jan 14 10:33:53 UTC 2021 (1:00:01 after creation)
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+New: Public Subkey Packet(tag 14)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Jul 27 12:45:52 UTC 2021
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1 bits) - ...
+\tRSA e(1 bits) - ...
+New: Signature Packet(tag 2)(46 bytes)
+\tVer 4 - new
+\tSig type - Subkey Binding Signature(0x18).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Tue Jul 27 12:46:08 UTC 2021
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Tue Jul 27 12:46:52 UTC 2021 (0:01:00 after creation)
+\tSub: embedded signature(sub 32)(19 bytes)
+\t\tVer 4 - new
+\t\tSig type - Primary Key Binding Signature(0x19).
+\t\tPub alg - RSA Encrypt or Sign(pub 1)
+\t\tHash alg - SHA256(hash 8)
+\t\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\t\tTime - Wed Jul 28 12:45:53 UTC 2021 (1 day 0:00:01 after creation)
+\t\tHash left 2 bytes - aa bb 
+\t\tRSA m^d mod n(1 bits) - ...
+\t\t\t-> PKCS-1
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+--- end
+
+# The default adds each expiration time to the creation time read last.
+### name: the same without --modern
+### args: -u
+--- input hex
+c6 0c 04 60 00 00 00 01  00 01 01  00 01 01   # primary key, created 0x60000000, RSA
+cd 01 61                                      # User ID "a"
+c2 31 04 13 01 08                             # positive certification, RSA, SHA256
+  00 12
+    05 03 00 01 51 80     # signature expiration 86400 s, before the creation time
+    05 09 03 c2 67 00     # key expiration 63072000 s (730 days) after the primary key
+    05 02 60 00 10 00     # creation 0x60001000
+  00 12
+    05 03 00 00 00 00     # signature expiration 0: never
+    05 02 00 00 00 00     # a creation time outside the hashed area: not the signature's
+    05 03 00 00 0e 11     # signature expiration 3601 s, from the hashed creation time
+  aa bb  00 01 01
+ce 0c 04 61 00 00 00 01  00 01 01  00 01 01   # public subkey, created 0x61000000
+c2 2e 04 18 01 08                             # subkey binding
+  00 0c
+    05 02 61 00 00 10     # creation 0x61000010
+    05 09 00 00 00 3c     # key expiration 60 s after the subkey
+  00 15
+    14 20                 # embedded signature, 19 bytes: the back-signature
+      04 19 01 08  00 06  05 09 00 01 51 81  00 00  aa bb  00 01 01   # key expiration 86401 s
+  aa bb  00 01 01
+--- stdout
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan 14 08:25:36 UTC 2021
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1 bits) - ...
+\tRSA e(1 bits) - ...
+New: User ID Packet(tag 13)(1 bytes)
+\tUser ID - a
+New: Signature Packet(tag 2)(49 bytes)
+\tVer 4 - new
+\tSig type - Positive certification of a User ID and Public Key packet(0x13).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - Fri Jan  2 00:00:00 UTC 1970
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Sat Jan 14 08:25:36 UTC 2023
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Thu Jan 14 09:33:52 UTC 2021
+\tSub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - Thu Jan 14 09:33:52 UTC 2021
+\tSub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Thu Jan  1 00:00:00 UTC 1970
+\tSub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - Thu Jan  1 01:00:01 UTC 1970
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+New: Public Subkey Packet(tag 14)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Tue Jul 27 12:45:52 UTC 2021
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(1 bits) - ...
+\tRSA e(1 bits) - ...
+New: Signature Packet(tag 2)(46 bytes)
+\tVer 4 - new
+\tSig type - Subkey Binding Signature(0x18).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Tue Jul 27 12:46:08 UTC 2021
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Tue Jul 27 12:46:52 UTC 2021
+\tSub: embedded signature(sub 32)(19 bytes)
+\tVer 4 - new
+\tSig type - Primary Key Binding Signature(0x19).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - Wed Jul 28 12:45:53 UTC 2021
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+--- end
+
+### name: expirations with no creation time to count from: a document's key, no key read, a key block's key
+### args: --modern -u
+--- input hex
+c2 2a 04 00 01 08                             # binary document, RSA, SHA256
+  00 16
+    05 09 00 00 00 01     # key expiration 1 s: a document is about no key
+    05 03 ff ff ff ff     # signature expiration 2^32 - 1 s: no creation time in the area
+    05 09 00 00 00 00     # key expiration 0: never
+    03 03 00 00           # signature expiration of 2 bytes
+  00 07
+    06 02 00 00 00 00 ee  # creation time with a byte past it
+  aa bb  00 01 01
+c2 33 04 00 01 08  00 26
+    25 26 00              # key block, 36 bytes: form 0, then
+      c6 0c 04 60 00 00 00 01  00 01 01  00 01 01                         # a primary key
+      c2 13 04 13 01 08  00 06  05 09 00 00 00 3c  00 00  aa bb  00 01 01  # key expiration 60 s
+  00 00  aa bb  00 01 01
+c2 13 04 13 01 08  00 06  05 09 00 00 1c 20  00 00  aa bb  00 01 01       # 7200 s, no key before
+--- stdout
+New: Signature Packet(tag 2)(42 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - 0:00:01 after creation
+\tHashed Sub: signature expiration time(sub 3)(4 bytes)
+\t\tTime - 49710 days 6:28:15 after creation
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - never
+\tHashed Sub: signature expiration time(sub 3)(2 bytes)
+\t\tBody - cut short: 4 bytes, 2 left
+\tSub: signature creation time(sub 2)(5 bytes)
+\t\tTime - Thu Jan  1 00:00:00 UTC 1970
+\t\tBody - 1 bytes past its fields, passed over
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+New: Signature Packet(tag 2)(51 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: key block (LibrePGP; RFC 9580: reserved)(sub 38)(36 bytes)
+\t\tNew: Public Key Packet(tag 6)(12 bytes)
+\t\t\tVer 4 - new
+\t\t\tPublic key creation time - Thu Jan 14 08:25:36 UTC 2021
+\t\t\tPub alg - RSA Encrypt or Sign(pub 1)
+\t\t\tRSA n(1 bits) - ...
+\t\t\tRSA e(1 bits) - ...
+\t\tNew: Signature Packet(tag 2)(19 bytes)
+\t\t\tVer 4 - new
+\t\t\tSig type - Positive certification of a User ID and Public Key packet(0x13).
+\t\t\tPub alg - RSA Encrypt or Sign(pub 1)
+\t\t\tHash alg - SHA256(hash 8)
+\t\t\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\t\t\tTime - Thu Jan 14 08:26:36 UTC 2021 (0:01:00 after creation)
+\t\t\tHash left 2 bytes - aa bb 
+\t\t\tRSA m^d mod n(1 bits) - ...
+\t\t\t\t-> PKCS-1
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
+New: Signature Packet(tag 2)(19 bytes)
+\tVer 4 - new
+\tSig type - Positive certification of a User ID and Public Key packet(0x13).
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: key expiration time(sub 9)(4 bytes)
+\t\tTime - 2:00:00 after creation
+\tHash left 2 bytes - aa bb 
+\tRSA m^d mod n(1 bits) - ...
+\t\t-> PKCS-1
 --- end
