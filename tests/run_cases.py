@@ -147,6 +147,8 @@ def parse_cases(path):
     for case in cases:
         if not case["inputs"]:
             case["inputs"].append(("no input", b""))
+        # The first input, for the scripts that read one per case.
+        case["input"] = case["inputs"][0][1]
     return cases
 
 
