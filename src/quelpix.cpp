@@ -5,6 +5,7 @@
 #include "crypto.h"
 #include "decrypt.h"
 #include "emit.h"
+#include "exit_status.h"
 #include "hexview.h"
 #include "options.h"
 
@@ -53,7 +54,7 @@ namespace {
 
 diag_hold held;
 jmp_buf *held_jump;
-void (*fatal_hook)();
+int (*fatal_hook)();
 
 // Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(string fmt, va_list ap, bool fatal) {
@@ -114,19 +115,21 @@ void warn_exit(string fmt, ...) {
     va_list again;
     va_copy(again, ap);
     vdiag(fmt, ap);
+    int status = exit_status::fatal;
+    if (fatal_hook) {
+        // Once: a fatal diagnostic inside the hook ends the run plainly. Its
+        // lines come before the end that the diagnostic hook writes.
+        int (*hook)() = fatal_hook;
+        fatal_hook = nullptr;
+        status = hook();
+    }
     if (told) tell(fmt, again, true);
     va_end(again);
     va_end(ap);
-    if (fatal_hook) {
-        // Once: a fatal diagnostic inside the hook ends the run plainly.
-        void (*hook)() = fatal_hook;
-        fatal_hook = nullptr;
-        hook();
-    }
-    exit(1);
+    exit(status);
 }
 
-void set_fatal_hook(void (*hook)()) {
+void set_fatal_hook(int (*hook)()) {
     fatal_hook = hook;
 }
 

@@ -129,8 +129,9 @@ End of decrypted data(tag 18) - MDC bad
 
 # Cut after 40 octets of its 63: 1 + 10 + 29 of plaintext, of which the
 # last 22 are held back as the MDC packet, so the literal gets 7 (header,
-# format, name length, "hel") and runs past their end. The check follows
-# the diagnostic (the held octets are no MDC packet); the status is 1.
+# format, name length, "hel") and runs past their end. The held octets
+# are not the packet's last, so no MDC was read: the data is cut short, and
+# the input's end is the fault, status 1.
 ### name: SEIPD v1 cut short inside its literal
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
 ### status: 1
@@ -154,7 +155,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \tOld: Literal Data Packet(tag 11)(28 bytes)
 \t\tFormat - binary
 \t\tFilename - hel
-End of decrypted data(tag 18) - MDC bad
+End of decrypted data(tag 18) - the data is cut short: integrity not established
 --- stderr
 quelpix: unexpected end of file.
 --- end
@@ -269,10 +270,10 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(8192 bytes) partial start
 \t\tFilename - hello.txt
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
-New: \t(4096 bytes) partial continue
-New: \t(1024 bytes) partial continue
-New: \t(512 bytes) partial continue
-New: \t(84 bytes) partial end
+\tNew: \t(4096 bytes) partial continue
+\tNew: \t(1024 bytes) partial continue
+\tNew: \t(512 bytes) partial continue
+\tNew: \t(84 bytes) partial end
 End of decrypted data(tag 18) - MDC good
 --- end
 
@@ -393,10 +394,11 @@ End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chun
 # below. OCB with 64-octet chunks: the literal of 2 + 167 octets spans three
 # (64, 64, 41), the first holding 17 octets of header and 47 letters. A flipped bit in the second (octet 200 of the file: the body
 # starts at 77, its chunks at 113 and 193) stops the plaintext after the
-# first: the literal is cut, and the result line follows the diagnostic.
+# first: the literal is cut there, and the run ends after the result line
+# with the integrity failure's status (the failed check cut it, not the input).
 ### name: SEIPD v2, OCB, three chunks, the second damaged
 ### args: -u -l --passphrase-file {data}/dec/pw.txt {in}
-### status: 1
+### status: 3
 --- input hex
 # tests/data/dec/v2-ocb-chunks.pgp, octet 200 flipped
 c3 48 06 26 07 02 14 04 66 81 4c e6 0d ef a0 76 40 13 ae 0c 24 2c 22 d1 01 01 0a 75 60 6a 94 e2

@@ -178,8 +178,12 @@ End of decrypted data(tag 9) - not checked: the packet has no integrity protecti
 --- end
 
 # The SEIPD v2 of RFC 9580 A.9 alone (octets 66 to 172 of the message).
-### name: a wrong key: the fields, then nothing opens
+# Under a key no AEAD-checked session key packet vouches for, a first chunk
+# that fails is a wrong key or changed data, which no key can tell apart:
+# the integrity failure's status.
+### name: a wrong key: the fields, then a wrong key or changed data
 ### args: -u --modern --session-key 7:00000000000000000000000000000000 {in}
+### status: 3
 --- input hex
 d2 69 02 07 01 06                                    # SEIPD v2, 105 octets: AES-128, EAX, 4096
       9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93   # salt
@@ -197,7 +201,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \tChunk size - 4096 bytes(octet 6)
 \tSalt(32 bytes) - 9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93 25 01 52 27 ef b7 ea ea a4 9f 04 c2 e6 74 17 5d 
 \tEncrypted data - chunks, each with its 16-byte tag, then the final tag
-\tSession key - none of those given opens it
+\tSession key - wrong key, or the data was changed
 --- end
 
 # Headers a key is not tried on: their fields as without a key, then why.
