@@ -181,7 +181,7 @@ End of decrypted data(tag 9) - not checked: the packet has no integrity protecti
 # Under a key no AEAD-checked session key packet vouches for, a first chunk
 # that fails is a wrong key or changed data, which no key can tell apart:
 # the integrity failure's status.
-### name: a wrong key: the fields, then a wrong key or changed data
+### name: a wrong key: the fields, then nothing opens
 ### args: -u --modern --session-key 7:00000000000000000000000000000000 {in}
 ### status: 3
 --- input hex
