@@ -10,15 +10,19 @@ with partial lengths (tests/data/dec/*-partial.pgp, OpenPGP.js):
 - a body cut short, or a header declaring more than the file holds: never
   "good", the input's end and status 1, as without a key;
 - --offsets: the chunk lengths of the packet stand where they stand without a
-  key, on the files rechunked here into many small chunks.
+  key, on the files rechunked here into many small chunks;
+- the same damage and offsets on a tag 20 message rnp writes here (skipped
+  without rnp).
 
 Run with the path of the quelpix binary as the only argument.
 """
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 binary = sys.argv[1]
 src = os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -226,6 +230,71 @@ for name, at, args in OFFSETS:
         if int(header) != 1 or d[start] not in ((0xe4, length) if length == 16 else (length,)):
             fail("%s rechunked: octet %d is %02x, not the length of a chunk of %d" % (name, start, d[start], length))
             break
+
+
+# rnp writes tag 20 in AEAD chunks of 256 KiB and, from a pipe, partial
+# lengths of 8192: a message of three chunks is made here when rnp is there.
+def body_runs(data, at):
+    """The (file offset, length) runs of the body of the new-format packet at `at`."""
+    i, runs = at + 1, []
+    while True:
+        c = data[i]
+        if c < 192:
+            n, i, more = c, i + 1, False
+        elif c < 224:
+            n, i, more = ((c - 192) << 8) + data[i + 1] + 192, i + 2, False
+        elif c < 255:
+            n, i, more = 1 << (c & 31), i + 1, True
+        else:
+            n, i, more = int.from_bytes(data[i + 1:i + 5], "big"), i + 5, False
+        runs.append((i, n))
+        i += n
+        if not more:
+            return runs
+
+
+def file_offset(runs, body_at):
+    for start, n in runs:
+        if body_at < n:
+            return start + body_at
+        body_at -= n
+    raise ValueError("past the body")
+
+
+rnp = shutil.which("rnp")
+if rnp:
+    with tempfile.TemporaryDirectory() as home:
+        made = subprocess.run([rnp, "--homedir", home, "-c", "--aead=ocb", "--cipher", "AES128", "-z", "0",
+                               "--password", "password", "--output", os.path.join(home, "m.pgp"), "-"],
+                              input=b"".join(b"%d\n" % i for i in range(1, 100001)), capture_output=True)
+        data = open(os.path.join(home, "m.pgp"), "rb").read() if made.returncode == 0 else b""
+    at = 2 + data[1] if data[:1] == b"\xc3" else None  # after the SKESK v5, a one-octet length
+    if at is None or data[at] != 0xd4 or data[at + 1] < 224:
+        fail("rnp did not write a tag 20 packet in partial lengths: %r" % made.stderr[-200:])
+    else:
+        runs = body_runs(data, at)
+        data_start = 4 + 15  # version, cipher, AEAD, chunk size octet, OCB's IV
+        status, out, err = run(pw, data)
+        if status != 0 or b"good (3 chunks)" not in out:
+            fail("rnp's tag 20 does not open: status %d, %r" % (status, out[-200:]))
+        for k in (0, 1):
+            d = flipped(data, file_offset(runs, data_start + k * (262144 + 16) + 3)) + MARKER
+            status, out, err = run(pw, d)
+            end, rest = after_end(out, 20)
+            where = "rnp's tag 20, chunk %d flipped" % k
+            if status != 3 or end is None or b"the tag of chunk %d bad" % k not in end:
+                fail("%s: status %d, result %r" % (where, status, end))
+            elif k == 0 and (rest != MARKER_LINE + b"\tString - ...\n" or err):
+                fail("%s: after the result %r, stderr %r" % (where, rest[:200], err))
+            elif k == 1 and (rest != b"" or err != b"quelpix: unexpected end of file.\n"):
+                fail("%s: after the result %r, stderr %r" % (where, rest[:200], err))
+        _, plain, _ = run(["--offsets"], data)
+        _, opened, _ = run(["--offsets"] + pw, data)
+        without = CHUNK_LINE.findall(plain)
+        if len(without) != len(runs) or without != CHUNK_LINE.findall(opened):
+            fail("rnp's tag 20: the chunk lines differ with the key")
+else:
+    print("rnp not found: its tag 20 in partial lengths not tried")
 
 if failures:
     sys.exit(1)
