@@ -53,14 +53,26 @@ void key_origin(const session_key &k, int algo) {
                       k.from_passphrase ? emit::key_source::passphrase : emit::key_source::session_key, k.index);
 }
 
-void end_line(layer &l) {
+// The result line; true when the check failed on a packet read whole (one cut
+// short by the input's end is the input's fault, and a fatal diagnostic says so).
+bool end_line(layer &l) {
     using emit::decrypt_result;
     static constexpr decrypt_result FORM[] = {decrypt_result::cut,     decrypt_result::good,
                                               decrypt_result::bad_tag, decrypt_result::bad_final,
                                               decrypt_result::bad_mdc, decrypt_result::cut,
                                               decrypt_result::unchecked};
     emit::decrypted_end(l.tag, FORM[l.result], l.aead, static_cast<long long>(l.index));
-    if (l.result != good && l.result != unchecked) integrity_failed = true;
+    bool failed = l.result != good && l.result != unchecked && !l.body_cut();
+    if (failed) integrity_failed = true;
+    return failed;
+}
+
+// Passes over what is left of the packet's body, by its framing, so that the
+// listing goes on after the packet whatever the layer took of it.
+void pass_rest(layer &l) {
+    byte sink[BUFSIZE];
+    while (l.src_read(sink, sizeof sink) > 0) {
+    }
 }
 
 // Reads what is left of the plaintext, so that every octet is checked.
@@ -72,21 +84,27 @@ void drain(layer &l) {
 }
 
 // A fatal diagnostic inside decrypted data: what the check of each open
-// layer says, innermost first, before the run ends.
-void fatal_inside() {
-    end_line_if_open();
+// layer says, innermost first, before the run ends. A check that failed is
+// the cause (plaintext after a bad chunk is withheld, and a packet cut there
+// runs out): the run ends with the integrity failure's status.
+int fatal_inside() {
+    emit::fatal_cut();
+    bool failed = false;
     while (n_active > 0) {
         layer &l = *active[--n_active];
         emit::nested_end();
         drain(l);
-        end_line(l);
+        pass_rest(l);
+        failed |= end_line(l);
     }
+    return failed ? exit_status::integrity : exit_status::fatal;
 }
 
 // The body of the packet as a chunk reader on top of the chain, stopping at
 // its end; len as parse_packet read it.
 chunk_reader &take_body(int depth, int len, bool partial) {
     chunk_reader &c = layers[depth].body;
+    uint64_t at = chain_pos();
     if (top_reader() == reader_of(c)) {
         // A packet before this one at this level passes the stream through it.
         memmove(c.buf + top_waiting(), c.pos, c.avail);
@@ -96,6 +114,10 @@ chunk_reader &take_body(int depth, int len, bool partial) {
         c.avail = hand_over(c.buf);
         c.ended = false;
     }
+    // Its chunk lengths stand where the level's positions say (--offsets).
+    c.below = depth;
+    c.base = at;
+    c.top = false;
     c.pos = c.buf;
     c.taken = 0;
     c.left = partial || len > 0 ? static_cast<uint32_t>(len) : 0;
@@ -247,18 +269,27 @@ void encrypted_data(int tag, int len, bool partial) {
     }
 
     const session_key *opened = nullptr;
+    bool tried = false;
     for (int pass = 0; !fault && pass < 2 && !opened; pass++) {
         size_t n = pass == 0 ? secrets->n_found : secrets->n_given;
         for (size_t i = 0; i < n && !opened; i++) {
             const session_key &k = pass == 0 ? secrets->found[i] : secrets->given[i];
             if (!fits(k, l.algo)) continue;
             if (!l.aead && first_len < cipher_blocklen(k.algo) + 2) continue;
+            tried = true;
             if (try_key(l, k, first) || (l.aead && k.proven && l.h)) opened = &k;
         }
     }
 
     if (!opened) {
-        emit::key_result(fault ? emit::key_outcome::not_tried : emit::key_outcome::none_opens, false, 0, fault);
+        // An AEAD first chunk, there whole, that fails under every key tried:
+        // no key can tell a wrong key from changed data.
+        bool changed = l.aead && tried && (l.ct_have == l.cs + 32 || !l.body_cut());
+        emit::key_outcome o = fault     ? emit::key_outcome::not_tried
+                              : changed ? emit::key_outcome::wrong_or_changed
+                                        : emit::key_outcome::none_opens;
+        emit::key_result(o, false, 0, fault);
+        if (changed) integrity_failed = true;
         // Under --hex what no key opens shows as it does without a key: the
         // octets the keys were tried on, then the rest (both read past the taps).
         if (opt.hex) {
@@ -304,15 +335,19 @@ void encrypted_data(int tag, int len, bool partial) {
         byte sink[BUFSIZE];
         hand_over(sink);
         drain(l);
+        pass_rest(l);
         end_line(l);
         inflate_end_above(depth + 1);
         chain_pop_level(depth);
     }
+    bool cut = l.body_cut();
     l.close();
     forget_found();
     c.stops = false;
     set_top_reader(reader_of(c));
     chain_set_pos(outer + c.taken);
+    // As without a key: the input ended inside the packet.
+    if (cut) warn_exit("unexpected end of file.");
 }
 
 } // namespace

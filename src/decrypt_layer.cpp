@@ -61,7 +61,9 @@ int layer::cfb_read(byte *p, unsigned int max) {
         int n = src_read(ct, BUFSIZE);
         if (n <= 0) {
             ended = true;
-            if (sed) {
+            if (body_cut()) {
+                result = cut;
+            } else if (sed) {
                 result = unchecked;
             } else if (have < MDC_LEN || pt[0] != 0xd3 || pt[1] != 0x14) {
                 result = have < MDC_LEN ? cut : bad_mdc;
@@ -89,6 +91,11 @@ bool layer::decode_chunk(bool commit) {
     bool full = n == cs + 32;
     if (!full && n < 16) return false;
     if (!full && n != 16 && n < 32) return false;
+    // The last chunk of a packet cut short is not known to be one.
+    if (commit && !full && body_cut()) {
+        result = cut;
+        return false;
+    }
     size_t len = full ? cs : n == 16 ? 0 : n - 32;
     bool only_final = !full && n == 16;
     unsigned int nlen = aead_noncelen(mode);

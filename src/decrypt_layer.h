@@ -49,6 +49,11 @@ struct layer {
     bool ended = false;
     result_t result = pending;
 
+    // The input ended before the packet's declared end: no check of what was
+    // read says anything about the packet.
+    bool body_cut() const {
+        return body.stops && !body.passes_through();
+    }
     int src_read(byte *p, unsigned int max);
     int read(byte *p, unsigned int max);
     int cfb_read(byte *p, unsigned int max);

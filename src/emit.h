@@ -325,6 +325,15 @@ inline void decrypted_end(int tag, decrypt_result r, bool aead, long long chunks
         render_json::decrypted_end(tag, r, aead, chunks);
 }
 
+// A fatal diagnostic inside decrypted data, before the layers' results: the
+// line being written ends, cut.
+inline void fatal_cut() {
+    if (text_mode())
+        render_text::fatal_cut();
+    else
+        render_json::fatal_cut();
+}
+
 // ---- positions and computed facts ----
 
 inline void offset(const position &p) {

@@ -155,10 +155,11 @@ bool next_chunk(chunk_reader &c) {
     return true;
 }
 
+// A length cut short leaves the reader before its final chunk: the packet is
+// not whole (decrypt.cpp asks).
 bool read_chunk_length(chunk_reader &c) {
     int b = chunk_byte(c);
     if (b < 0) return false;
-    c.last = true;
     if (b < 192) {
         c.left = static_cast<uint32_t>(b);
     } else if (b < 224) {
@@ -167,7 +168,7 @@ bool read_chunk_length(chunk_reader &c) {
         c.left = static_cast<uint32_t>(((b - 192) << 8) + b2 + 192);
     } else if (b < 255) {
         c.left = uint32_t{1} << (b & 0x1f);
-        c.last = false;
+        return true;
     } else {
         uint32_t v = 0;
         for (int i = 0; i < 4; i++) {
@@ -177,6 +178,7 @@ bool read_chunk_length(chunk_reader &c) {
         }
         c.left = v;
     }
+    c.last = true;
     return true;
 }
 

@@ -56,7 +56,7 @@ namespace {
 
 diag_hold held;
 jmp_buf *held_jump;
-void (*fatal_hook)();
+int (*fatal_hook)();
 
 // Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(string fmt, va_list ap, bool fatal) {
@@ -117,16 +117,18 @@ void warn_exit(string fmt, ...) {
     va_list again;
     va_copy(again, ap);
     vdiag(fmt, ap);
+    int status = exit_status::fatal;
+    if (fatal_hook) {
+        // Once: a fatal diagnostic inside the hook ends the run plainly. Its
+        // lines come before the end that the diagnostic hook writes.
+        int (*hook)() = fatal_hook;
+        fatal_hook = nullptr;
+        status = hook();
+    }
     if (told) tell(fmt, again, true);
     va_end(again);
     va_end(ap);
-    if (fatal_hook) {
-        // Once: a fatal diagnostic inside the hook ends the run plainly.
-        void (*hook)() = fatal_hook;
-        fatal_hook = nullptr;
-        hook();
-    }
-    exit(1);
+    exit(status);
 }
 
 void usage_exit(string fmt, ...) {
@@ -141,7 +143,7 @@ void usage_exit(string fmt, ...) {
     exit(exit_status::usage);
 }
 
-void set_fatal_hook(void (*hook)()) {
+void set_fatal_hook(int (*hook)()) {
     fatal_hook = hook;
 }
 

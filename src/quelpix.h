@@ -24,8 +24,9 @@ string getprog();
 void warning(string fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void warn_exit(string fmt, ...) __attribute__((format(printf, 1, 2)));
 // Called once by warn_exit after its text and before the run ends (not while
-// held); nullptr for none. Decrypted data reports its integrity check there.
-void set_fatal_hook(void (*hook)());
+// held), ahead of the diagnostic hook; it returns the run's status. nullptr for
+// none. Decrypted data reports its integrity check there.
+void set_fatal_hook(int (*hook)());
 // While a hold is set, warning and warn_exit hand their text to it instead of
 // printing it, and warn_exit then jumps to *jump instead of ending the run; a
 // reader that reads ahead shows the text later, when it is due.

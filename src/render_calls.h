@@ -36,6 +36,7 @@ void integrity_check(emit::integrity i, int aead, const emit::named *name, long 
 void nested_begin();
 void nested_end();
 void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks);
+void fatal_cut();
 void offset(const emit::position &p);
 void chain_chunk(const emit::position &p);
 void chain_chunks_dropped(uint64_t n);

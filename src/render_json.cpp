@@ -88,12 +88,7 @@ void on_diagnostic(string text, bool fatal) {
         if (json::depth() == 0) write_warnings();
         return;
     }
-    // What a cut text field holds so far is shown, as the text listing shows it.
-    field_end();
-    parts_end();
-    json::cut_line();
-    forget();
-    if (opt.hex) json_bytes::cut();
+    render_json::fatal_cut();
     write_warnings();
     json::end_line(text);
     s.ended = true;
@@ -527,6 +522,15 @@ void nested_begin() {
 void nested_end() {
     if (in_line()) packet_end();
     if (s.decrypted > 0) s.decrypted--;
+}
+
+// What a cut text field holds so far is shown, as the text listing shows it.
+void fatal_cut() {
+    field_end();
+    parts_end();
+    json::cut_line();
+    forget();
+    if (opt.hex) json_bytes::cut();
 }
 
 void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks) {

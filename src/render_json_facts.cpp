@@ -59,8 +59,8 @@ void no_fingerprint(string why) {
 
 void key_result(emit::key_outcome o, bool, int index, string why) {
     using emit::key_outcome;
-    static constexpr std::array<string, 5> WORDS = {"opened", "unwrapped", "tried_later", "none_opens",
-                                                    "not_tried"};
+    static constexpr std::array<string, 6> WORDS = {"opened",    "unwrapped", "tried_later", "none_opens",
+                                                    "not_tried", "wrong_key_or_changed"};
     word_member("key_result", WORDS[static_cast<int>(o)]);
     if (o == key_outcome::opened_by || o == key_outcome::unwrapped_by) number_member("key_passphrase", index);
     if (o == key_outcome::not_tried && why && member("key_not_tried")) json::text(why);

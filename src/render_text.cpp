@@ -96,6 +96,9 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
 }
 
 void chunk_begin() {
+    // With the rest of its packet: inside decrypted data, one tab a layer.
+    if (nest) [[unlikely]]
+        put_mem("\t\t\t\t\t\t\t\t", nest < kMaxTabs ? nest : kMaxTabs);
     put_mem("New: ", 5);
     if (opt.hex) [[unlikely]] hexview::line_open();
 }

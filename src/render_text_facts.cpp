@@ -159,6 +159,7 @@ void key_result(emit::key_outcome o, bool skesk, int index, string why) {
     case key_outcome::tried_later: l.s("the string-to-key of each passphrase, tried on the encrypted data"); break;
     case key_outcome::none_opens: l.s(skesk ? "no passphrase given opens it" : "none of those given opens it"); break;
     case key_outcome::not_tried: l.s("not tried: ").s(why); break;
+    case key_outcome::wrong_or_changed: l.s("wrong key, or the data was changed"); break;
     }
     l.end_line();
 }
@@ -200,6 +201,10 @@ void nested_end() {
     if (nest > 0) nest--;
     indent = 1 + nest;
     pending = 0;
+}
+
+void fatal_cut() {
+    end_line_if_open();
 }
 
 void decrypted_end(int tag, emit::decrypt_result r, bool aead, long long chunks) {

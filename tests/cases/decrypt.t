@@ -313,8 +313,9 @@ End of decrypted data(tag 18) - MDC bad
 
 # Cut after 40 octets of its 63: 1 + 10 + 29 of plaintext, of which the
 # last 22 are held back as the MDC packet, so the literal gets 7 (header,
-# format, name length, "hel") and runs past their end. The check follows
-# the diagnostic (the held octets are no MDC packet); the status is 1.
+# format, name length, "hel") and runs past their end. The held octets
+# are not the packet's last, so no MDC was read: the data is cut short, and
+# the input's end is the fault, status 1.
 ### name: SEIPD v1 cut short inside its literal
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
 ### status: 1
@@ -338,7 +339,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \tOld: Literal Data Packet(tag 11)(28 bytes)
 \t\tFormat - binary
 \t\tFilename - hel
-End of decrypted data(tag 18) - MDC bad
+End of decrypted data(tag 18) - the data is cut short: integrity not established
 --- stderr
 quelpix: unexpected end of file.
 --- end
@@ -455,10 +456,10 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(8192 bytes) partial start
 \t\tFilename - hello.txt
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
-New: \t(4096 bytes) partial continue
-New: \t(1024 bytes) partial continue
-New: \t(512 bytes) partial continue
-New: \t(84 bytes) partial end
+\tNew: \t(4096 bytes) partial continue
+\tNew: \t(1024 bytes) partial continue
+\tNew: \t(512 bytes) partial continue
+\tNew: \t(84 bytes) partial end
 End of decrypted data(tag 18) - MDC good
 --- stderr
 quelpix: a session key on the command line is visible to other users; --session-key-file is not.
@@ -583,10 +584,11 @@ quelpix: a session key on the command line is visible to other users; --session-
 # below. OCB with 64-octet chunks: the literal of 2 + 167 octets spans three
 # (64, 64, 41), the first holding 17 octets of header and 47 letters. A flipped bit in the second (octet 200 of the file: the body
 # starts at 77, its chunks at 113 and 193) stops the plaintext after the
-# first: the literal is cut, and the result line follows the diagnostic.
+# first: the literal is cut there, and the run ends after the result line
+# with the integrity failure's status (the failed check cut it, not the input).
 ### name: SEIPD v2, OCB, three chunks, the second damaged
 ### args: -u -l --passphrase-file {data}/dec/pw.txt {in}
-### status: 1
+### status: 3
 --- input hex
 # tests/data/dec/v2-ocb-chunks.pgp, octet 200 flipped
 c3 48 06 26 07 02 14 04 66 81 4c e6 0d ef a0 76 40 13 ae 0c 24 2c 22 d1 01 01 0a 75 60 6a 94 e2
@@ -1049,4 +1051,151 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(5 bytes)
 #       3  aa bb cc dd                                       |....|
 --- stderr
 quelpix: a session key on the command line is visible to other users; --session-key-file is not.
+--- end
+
+# The framing of an opened packet after its check fails. OpenPGP.js writes
+# v2-ocb-partial.pgp's body of 1009 octets in partial lengths (512 + 497):
+# 4 + 32 of header, then twelve OCB chunks of 64 and the final tag (11 * 80
+# + 61 + 16 + 16). Chunk 0 fails under the key the SKESK's tag proves, so
+# nothing is decrypted; the rest of the body, its second chunk length
+# included, is passed over by the framing, and the marker after the packet
+# lists next. Status 3.
+### name: a flipped octet in AEAD chunk 0, partial lengths: the rest of the packet is passed over
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+### status: 3
+--- input hex
+c3 48 06 26 07 02 14 04 21 f7 44 bd 63 ca 43 3d 04 12 14 9f 2a d4 47 f5 01 01 0a 66 97 ef 1b df   # SKESK v6: c3 48 (72), 06, count 26, AES-128, OCB, Argon2 ...
+35 06 fd aa 48 74 cb 91 4c 90 38 f0 36 73 89 8d e2 01 c7 d7 1e d6 c5 d8 03 99 29 c9 0d e4 76 9d
+ee a1 8e f9 b4 af 16 24 dd 0b
+d2 e9   # SEIPD, a partial chunk of 2^9 = 512 (octets 76 to 587)
+02 07 02 00 96 4e a1 f0 c0 7f fe 70 fa 18 9e b3 7e a5 0c 1b 36 c3 9f fc a3 bb 62 8a 53 dd e8 89   # 02, 07 AES-128, 02 OCB, 00 (64-octet chunks), the salt
+f1 a7 10 2e
+3a cf 0b 53 1b 03 5f 63 13 f1 b4 a9 c4 b2 fd fa 9a 79 f3 ba 68 ff 64 88 76 18 bf ee 7e 55 23 0b   # AEAD chunk 0 and its tag; octet 115 (its 4th) flipped
+4b 70 b2 55 50 19 22 a3 d1 13 83 cd a8 99 f9 3b b9 53 f1 6b 5a 61 a6 5f 80 56 89 23 62 96 57 dc
+f4 8c db 3a 38 2b 7b 16 f3 1a 4a 50 0f 6e bb d4
+40 75 1b 67 35 e5 9d f1 4d da f2 06 b8 6f 0a 71 03 bc ed 0a da c5 3d e7 b3 ce 1d 14 2e f6 38 6f   # chunks 1 to 4 (80 octets each) and 76 octets of chunk 5
+e0 f9 a3 6a 75 29 0d a2 fc f4 e4 4b 0f cb ed 47 02 c9 9f 0b fd 58 b9 67 64 c5 40 da fd bb 37 96
+b7 a3 13 18 68 8c 73 aa d9 29 95 c8 72 c2 f5 08 42 7d f7 bc 94 3f 08 5c 6b 77 f7 88 e0 dc 03 1a
+61 b7 96 f1 e4 46 d4 f8 07 3a c5 69 87 18 0b 4a 18 ad 55 a1 d6 d5 a8 1b 61 9e 29 fb b0 6b d3 41
+ab 14 bf 96 be 76 ba 8b 72 09 c7 21 13 78 a2 30 ce 59 32 5e cc 75 8f 6e 01 2f fa a2 47 42 2e 61
+a1 96 7f ff 5f e4 f8 56 71 19 14 c3 0e ee 43 1c 0a 09 d4 02 e5 bf 6a 8d 1d 44 a3 c7 d6 21 9c ea
+67 01 60 91 1f 4b c7 ce 78 ff fa 2d b1 f7 f8 35 d7 36 ae 49 cc 6f b2 ee bb c3 75 aa b9 dc 5c 62
+51 50 69 ab fe 97 d7 6c db 23 38 cc db e0 d3 f0 ba 84 f2 d3 a8 66 66 a0 d6 84 ef 85 60 a4 7b 4a
+d8 cf 80 36 89 7f 97 39 d0 e9 6a e1 0d 4e 58 1b f3 c2 2a d9 5e 94 02 2e 4d 78 b6 5a 1b a4 79 2e
+39 c8 73 2c 3f f6 ee 78 6c 3e bf 7c f7 cc eb 2c d4 7b 2f 5c f8 de 85 5b ff bb 0d 94 bc 04 25 93
+ed f0 dc 09 9d 16 7a b3 82 51 a3 f2 3e a1 d9 09 9e 2d a7 e9 a8 80 93 53 15 6e 8f 7b c3 44 31 7a
+bb c5 d0 ac 39 d4 2f 85 4b b1 f9 26 d9 31 7d 01 a3 ba 68 40 91 08 47 34 60 00 e6 85 52 ec 22 8b
+49 a3 b9 08 48 0f a5 c7 39 00 3d f8
+c1 31   # the final partial chunk: (0xc1 - 192) * 256 + 0x31 + 192 = 497
+cb 54 bc b7 e7 0b a1 79 54 9d c7 65 4f a9 01 b8 ee 59 f7 29 be e5 ee 29 d5 6f 47 34 29 1f 1e 5b   # the rest of the chunks, the final tag
+7a 22 66 08 c6 32 ae fe f8 be 17 06 e9 44 12 15 f9 75 e2 13 bd 60 66 b0 21 82 81 b4 1d 80 df 9c
+f8 41 c7 11 7f e1 4e f8 bb bb 20 d3 11 48 ea df f5 f2 0a 1a ba 7b 91 13 67 5c 2c fc 34 af 29 7e
+5f a8 5c 1d 75 10 b9 d5 bd fe 92 8e 3b 77 bc 92 45 6d a1 9a 92 de 28 d4 2d 47 a6 5f a8 f5 e1 c4
+85 28 a9 9a dc 90 76 36 8b 92 ac 95 a3 21 65 94 cf 42 f2 9c 4c 27 c8 4c af 5e 7d d0 4f 78 c0 3d
+d5 d7 2b 4b cc 50 5f 8c 71 32 5c d9 22 9d 82 82 f7 2c 25 84 8c a3 e4 76 0e 8e 3d 44 b5 ac 56 90
+26 74 24 44 42 1d 7f 4d 4a fc da ee 9b b9 40 c2 1a 95 67 02 51 17 a2 a8 ff 3d eb fe bf 1a 29 74
+d8 20 8d aa 5b 80 cb 46 f7 4b e2 dc b3 9a 66 16 e1 43 01 34 58 78 6e ad 3f e7 90 11 3b a9 56 4f
+a9 fb 0e 44 45 fe 1b 6c 83 e2 87 12 92 35 d8 c3 2d 92 87 5d 62 23 0a 61 ad f1 8f 3f 25 2d bc a1
+ef 02 66 b2 55 09 c7 28 e6 19 ad 71 2a d7 5b a2 0d 00 2d 0a c5 19 1b a5 b7 bf 91 e0 ab f5 37 01
+23 2f 7b d5 31 f9 bf d6 ed ad 46 f0 ff 8a 50 d0 4f 4d d5 83 d4 f5 63 69 d6 c4 65 8a 19 29 dd 7e
+42 36 6b 07 fa 33 4b 03 cb 4b f2 dd 26 41 78 76 a4 fc 86 84 4a be 2c c6 11 dc a2 99 a1 ce 09 ac
+c7 bc e8 16 78 5d 76 bc ba b3 22 0f 67 ba 25 28 40 42 b4 54 75 9f f2 3f 41 ea 53 28 97 33 73 d8
+3d 5a 14 14 95 56 1c c3 d9 6a 15 96 77 86 57 98 58 1b 38 71 d7 d4 e5 07 25 3c 5b 3d 56 e2 54 f5
+5c 50 60 4e cb 65 0f 75 5c ae 95 d3 08 fc ff cd 69 96 6c d9 5e 5a 71 f9 06 4f 5b 67 04 b8 ea 05
+64 0f 2e 0f 3d d2 21 6f 92 bf 48 7f 93 8a e5 87 64
+a8 03 50 47 50   # a marker packet: old format, tag 10, "PGP"
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(72 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 38)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(512 bytes) partial start
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+End of decrypted data(tag 18) - the tag of chunk 0 bad: its plaintext and what follows are not listed
+Old: Marker Packet(tag 10)(3 bytes)
+\tString - ...
+--- end
+
+# A key from the command line is vouched for by no session key packet: a
+# first chunk that fails under it is a wrong key or changed data, which no
+# key can tell apart; the integrity failure's status. v2-ocb-chunks.pgp
+# (keys.txt: C94F...), its body of 269 put in partial lengths of 256 and 13,
+# chunk 0 flipped, a marker after it.
+### name: chunk 0 flipped under a session key: a wrong key, or the data was changed
+### args: -u --session-key C94F122023617FC567B84589E2AD0EFF {in}
+### status: 3
+--- input hex
+c3 48 06 26 07 02 14 04 66 81 4c e6 0d ef a0 76 40 13 ae 0c 24 2c 22 d1 01 01 0a 75 60 6a 94 e2   # the session key packet, as in tests/data/dec/v2-ocb-chunks.pgp
+b0 91 09 d9 2a 4c 43 33 3f ec 3d e7 3e 25 9b 69 cb 67 1b d9 0d 82 73 38 c8 22 c9 b6 93 b3 84 45
+42 00 02 56 73 29 48 2e 10 97
+d2 e8                 # SEIPD, new format, a partial chunk of 2^8 = 256
+02 07 02 00 27 37 6e c3 2b 55 8c 24 48 27 f9 10 9d 74 f9 e6 fc e6 3a 0a 50 f8 2f 9f fb 90 72 0f   # version 2, AES-128, OCB, octet 0, the salt
+bd 92 73 e4
+77 76 4f 65 f5 40 49 d7 47 9e 27 a5 e3 fb ef 25 7e 78 52 01 97 1f df 33 df 5c c8 bb 2a 69 75 25   # AEAD chunk 0 and its tag; its 8th octet (file octet 119) flipped
+b7 c7 75 8b 3d a3 0e af a4 9d 75 80 3d 75 18 34 f4 93 7b ab 5d 91 75 52 1c 77 47 c4 43 a0 56 13
+c9 c8 66 6b 61 c2 cb e2 3c 7e c5 20 2c ba 71 94
+3d ad b3 6c 33 23 37 f6 09 f1 b1 a6 a2 b2 09 fa e1 08 1f 0e 5a 13 6d 1f 2a d4 2d 22 cf b7 00 25   # chunks 1 and 2 as far as the first partial chunk goes
+c5 20 69 0c a6 ff 06 71 d9 4d 66 54 91 02 63 88 01 6e c2 ab 19 51 90 cb 44 dd 81 54 b5 c4 28 59
+a5 59 bd 74 81 7b 94 f2 74 c7 32 42 7f 3b ce 8e 67 1f 80 2c ba a6 23 e9 a3 54 ca ad 63 1e a8 c5
+68 47 69 2b 82 46 74 84 f2 04 06 b3 be 22 2e 31 02 10 d7 3d 58 4b 17 98 06 ab a4 ed 45 78 34 86
+7c 50 f8 d9 9d 26 a7 31 ff ac 1a dc
+0d                    # the final partial chunk: 13 octets
+c6 df 2f 60 70 d6 f8 21 b2 a2 c9 98 6e   # the end of chunk 2's tag, the final tag
+a8 03 50 47 50        # a marker packet after it
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(72 bytes)
+\tUnknown version(6)
+\tSym alg - unknown(sym 38)
+\tUnknown string-to-key(s2k 7)
+\tEncrypted session key
+\t\t-> sym alg(1 bytes) + session key
+New: Symmetrically Encrypted and MDC Packet(tag 18)(256 bytes) partial start
+\tVer 2
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - wrong key, or the data was changed
+Old: Marker Packet(tag 10)(3 bytes)
+\tString - ...
+--- end
+
+# A header that declares more than the input holds: s2k0-cast5.gpg with its
+# SEIPD's length 63 (d2 3f) made 64 (d2 40). The last 22 octets read are its
+# MDC, good over what was read, but the packet was not read whole: the data
+# is cut short, and the input's end follows as without a key, status 1.
+### name: SEIPD v1 declaring one octet more than the input holds is not checked good
+### args: -u --passphrase-file {data}/dec/pw.txt {in}
+### status: 1
+--- input hex
+8c 04 04 03 00 02   # SKESK v4, CAST5, simple string-to-key
+d2 40   # SEIPD, 64 octets
+01 4f 93 eb 14 9c 58 e8 8a 76 07 84 fd 38 d8 a8 a8 0a e5 77 bd 43 eb e5 4e fe ab c8 78 e3 77 50
+62 fa 3d 75 a7 cb c0 fd 7e 39 d8 c4 79 fa 27 8a 02 5e 47 62 d9 59 a9 32 c2 27 73 20 d5 84 78
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - CAST5(sym 3)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+\tSession key - the string-to-key of each passphrase, tried on the encrypted data
+New: Symmetrically Encrypted and MDC Packet(tag 18)(64 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in sym-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
+\tSession key - CAST5(sym 3) from passphrase 1
+\tIntegrity - MDC, checked at the end of the data
+\tOld: Literal Data Packet(tag 11)(28 bytes)
+\t\tFormat - binary
+\t\tFilename - hello.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+End of decrypted data(tag 18) - the data is cut short: integrity not established
+--- stderr
+quelpix: unexpected end of file.
 --- end

@@ -180,9 +180,12 @@ End of decrypted data(tag 9) - not checked: the packet has no integrity protecti
 --- end
 
 # The SEIPD v2 of RFC 9580 A.9 alone (octets 66 to 172 of the message).
+# Under a key no AEAD-checked session key packet vouches for, a first chunk
+# that fails is a wrong key or changed data, which no key can tell apart:
+# the integrity failure's status.
 ### name: a wrong key: the fields, then nothing opens
 ### args: -u --modern --session-key 7:00000000000000000000000000000000 {in}
-### status: 4
+### status: 3
 --- input hex
 d2 69 02 07 01 06                                    # SEIPD v2, 105 octets: AES-128, EAX, 4096
       9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93   # salt
@@ -200,7 +203,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 \tChunk size - 4096 bytes(octet 6)
 \tSalt(32 bytes) - 9f f9 0e 3b 32 19 64 f3 a4 29 13 c8 dc c6 61 93 25 01 52 27 ef b7 ea ea a4 9f 04 c2 e6 74 17 5d 
 \tEncrypted data - chunks, each with its 16-byte tag, then the final tag
-\tSession key - none of those given opens it
+\tSession key - wrong key, or the data was changed
 --- stderr
 quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
@@ -313,4 +316,52 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- stderr
 quelpix: a session key on the command line is visible to other users; --session-key-file is not.
+--- end
+
+# The chunk lengths of an opened packet, taken out below the decryption,
+# stand where they stand without a key: v2-ocb-partial.pgp's second length
+# c1 31 (497) at 588 = 74 + 2 + 512. The SKESK: c3 48 (72), 06, count 26,
+# 07 AES-128, 02 OCB, 14 (20), 04 Argon2 with salt 21 f7 ... f5, t 1, p 1,
+# m 0a, IV 66 97 ... 90, key 38 f0 ... 99, tag 29 c9 ... 0b. The SEIPD at
+# 74: d2 e9 (512), 02, 07, 02, 00, salt 96 4e ... 2e. Inside, a literal of
+# 762 (c2 3a: 570 + 192) at 0 of level 1; the chunk line comes out with the
+# next header or the end, before the result.
+### name: --offsets: an opened packet's later chunk length stands where it stands without a key
+### args: -u --modern --offsets --passphrase-file {data}/dec/pw.txt {in}
+--- input file dec/v2-ocb-partial.pgp
+--- stdout
+New: Symmetric-Key Encrypted Session Key Packet(tag 3)(72 bytes)
+\tOffset - 0 level 0 header 2 body 72
+\tNew version(6)
+\tParameters length - 38
+\tSym alg - AES with 128-bit key(sym 7)
+\tAEAD alg - OCB(aead 2)
+\tS2K specifier length - 20
+\tArgon2 string-to-key(s2k 4):
+\t\tSalt - 21 f7 44 bd 63 ca 43 3d 04 12 14 9f 2a d4 47 f5 
+\t\tPasses - 1
+\t\tParallelism - 1
+\t\tMemory - 2^10 KiB(encoded m 10)
+\tIV(15 bytes) - 66 97 ef 1b df 35 06 fd aa 48 74 cb 91 4c 90 
+\tEncrypted session key(16 bytes) - ...
+\tAEAD tag(16 bytes) - 29 c9 0d e4 76 9d ee a1 8e f9 b4 af 16 24 dd 0b 
+\tSession key - opened with passphrase 1
+New: Symmetrically Encrypted and MDC Packet(tag 18)(512 bytes) partial start
+\tOffset - 74 level 0 header 2 chunk 512
+\tVer 2
+\tSym alg - AES with 128-bit key(sym 7)
+\tAEAD alg - OCB(aead 2)
+\tChunk size - 64 bytes(octet 0)
+\tSalt(32 bytes) - 96 4e a1 f0 c0 7f fe 70 fa 18 9e b3 7e a5 0c 1b 36 c3 9f fc a3 bb 62 8a 53 dd e8 89 f1 a7 10 2e 
+\tEncrypted data - chunks, each with its 16-byte tag, then the final tag
+\tSession key - AES with 128-bit key(sym 7) from passphrase 1
+\tIntegrity - OCB(aead 2) tag on each chunk of 64 bytes, checked before the chunk is listed
+\tNew: Literal Data Packet(tag 11)(762 bytes)
+\t\tOffset - 0 level 1 header 3 body 762
+\t\tFormat - UTF-8 text
+\t\tFilename - lines.txt
+\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
+\t\tLiteral - ...
+Offset - 588 level 0 header 2 chunk 497
+End of decrypted data(tag 18) - every chunk's tag and the final tag good (12 chunks)
 --- end
