@@ -196,7 +196,7 @@ def main():
         one, args = args[1], args[2:]
     if not args:
         sys.exit("usage: run_cases.py [--one NAME] BINARY [CASEFILE...]")
-    binary, paths = args[0], args[1:]
+    binary, paths = os.path.abspath(args[0]), args[1:]
     if not paths:
         if one is None:
             sys.exit("usage: run_cases.py [--one NAME] BINARY [CASEFILE...]")

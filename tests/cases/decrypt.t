@@ -1163,6 +1163,8 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(256 bytes) partial start
 \tSession key - wrong key, or the data was changed
 Old: Marker Packet(tag 10)(3 bytes)
 \tString - ...
+--- stderr
+quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # A header that declares more than the input holds: s2k0-cast5.gpg with its
