@@ -142,7 +142,7 @@ void modern_pkesk(int len) {
     pub_algs(static_cast<unsigned int>(alg));
     if (classic_alg(alg)) {
         classic_alg_fields(f, alg, alg_part::session_key, 4);
-        emit::note(emit::note_id::pkesk_block);
+        emit::note(v == 6 ? emit::note_id::pkesk_block_v6 : emit::note_id::pkesk_block);
     } else if (modern_alg_known(alg, alg_part::session_key)) {
         modern_alg_fields(f, alg, alg_part::session_key, v);
     } else {

@@ -53,6 +53,29 @@ New: Public-Key Encrypted Session Key Packet(tag 1)(17 bytes)
 \tECDH wrapped key(3 bytes) - aa bb cc 
 --- end
 
+### name: the PKCS-1 note of an RSA PKESK: v6 carries no cipher octet (RFC 9580 5.1.3), v3 does
+### args: --modern -u
+--- input hex
+c1 1c 06 15 04                                       # v6, fingerprint of 20 + key version 4
+      01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14
+      01  00 09 01 ab                                # RSA, m^e mod n of 9 bits
+c1 0e 03 01 02 03 04 05 06 07 08  01  00 09 01 ab     # v3, key ID, RSA, the same integer
+--- stdout
+New: Public-Key Encrypted Session Key Packet(tag 1)(28 bytes)
+\tNew version(6)
+\tKey version - 4
+\tFingerprint - 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA m^e mod n(9 bits) - ...
+\t\t-> m = session key + checksum(2 bytes) + PKCS-1 block type 02
+New: Public-Key Encrypted Session Key Packet(tag 1)(14 bytes)
+\tNew version(3)
+\tKey ID - 0x0102030405060708
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA m^e mod n(9 bits) - ...
+\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02
+--- end
+
 ### name: v5 SKESK (LibrePGP layout: OCB, IV, key, tag) and a v6 SKESK whose count is one too large
 ### args: --modern -u
 --- input hex
