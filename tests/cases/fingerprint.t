@@ -115,18 +115,15 @@ Old: Secret Subkey Packet(tag 7)(31 bytes)
 --- end
 
 # A v4 key's fingerprint hashes its public part, whatever the algorithm. Where the
-# default has no decoder (EdDSA, pub 22; a private 100) the body of a public key packet
-# of known length is all public part: RFC 9580 A.1's v4 Ed25519Legacy key gives its
-# fingerprint C959BDBAFA32A2F89A153B678CFDE12197965A9A (the RFC's own). A secret key's
-# body also holds the secret, with nothing to tell where the public part ends; an
-# old-format packet to the end of the input has no length to take as the part's.
-### name: an algorithm without a decoder: the public key's body hashed, not the secret key's
+# default has no decoder (EdDSA, pub 22) the body of a public key packet of known
+# length is all public part: RFC 9580 A.1's v4 Ed25519Legacy key gives its fingerprint
+# C959BDBAFA32A2F89A153B678CFDE12197965A9A (the RFC's own). The case keeps the name
+# under which tests/pinned holds its input.
+### name: unknown algorithm: no fingerprint claimed
 ### args: -u --fingerprint
 --- input hex
 98 33 04 53 f3 5f 0b 16 09 2b 06 01 04 01 da 47 0f 01 01 07 40
 3f 09 89 94 bd d9 16 ed 40 53 19 79 34 e4 a8 7c 80 73 3a 12 80 d6 2f 80 10 99 2e 43 ee 3b 24 06
-94 08 04 00 00 00 00 64 aa bb                   # secret key, pub 100, two octets of fields
-9b 04 00 00 00 00 64 aa bb                      # public key, length type 3: to the end
 --- stdout
 Old: Public Key Packet(tag 6)(51 bytes)
 \tVer 4 - new
@@ -135,6 +132,17 @@ Old: Public Key Packet(tag 6)(51 bytes)
 \tUnknown public key(pub 22)
 \tFingerprint - C959BDBAFA32A2F89A153B678CFDE12197965A9A
 \tKey ID - 0x8CFDE12197965A9A
+--- end
+
+# A secret key's body also holds the secret, with nothing to tell where the public
+# part of an algorithm without a decoder ends; an old-format packet to the end of the
+# input has no length to take as the part's.
+### name: an algorithm without a decoder: a secret key, a public key to the end of the input
+### args: -u --fingerprint
+--- input hex
+94 08 04 00 00 00 00 64 aa bb                   # secret key, pub 100, two octets of fields
+9b 04 00 00 00 00 64 aa bb                      # public key, length type 3: to the end
+--- stdout
 Old: Secret Key Packet(tag 5)(8 bytes)
 \tVer 4 - new
 \tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970

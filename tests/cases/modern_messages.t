@@ -217,7 +217,7 @@ c2 1c 04 00 63 08  00 12
 New: Signature Packet(tag 2)(28 bytes)
 \tVer 4 - new
 \tSig type - Signature of a binary document(0x00).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: preferred symmetric algorithms(sub 11)(4 bytes)
 \t\tSym alg - Plaintext or unencrypted data(sym 0)
@@ -235,7 +235,7 @@ New: Signature Packet(tag 2)(28 bytes)
 \t\tAEAD alg - unknown(aead 4)
 \t\tAEAD alg - Private or Experimental Use(aead 101)
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 # Armor (RFC 9580 6.1): the checksum line is optional.
