@@ -113,6 +113,12 @@ inline const modern_tag_entry &modern_tag(int tag) {
 }
 // Literal format octets the default does not name; nullptr for the rest.
 string modern_literal_format(int format);
+// The word of a literal format octet, as the Format line gives it (tagfuncs.cpp).
+string literal_format_word(int format);
+// Literal data and user attributes, read within their packet (packets_modern.cpp,
+// uatfunc.cpp).
+void modern_literal_data(int len);
+void modern_user_attribute(int len);
 // A signature nested in a subpacket or a key block counts towards one bound.
 bool modern_nest_enter();
 void modern_nest_leave();

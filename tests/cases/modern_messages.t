@@ -281,3 +281,68 @@ Armor: MESSAGE(block 2)
 Old: unknown(tag 15)(critical)(1 bytes)
 Armor checksum: =abcd
 --- end
+
+# Literal data and user attributes read within their packet: a field longer than what
+# is left is cut there, and the next header is read where the packet ends.
+### name: a literal filename and user attribute subpackets past their packet's end
+### args: --modern -u
+--- input hex
+cb 03 62 05 61              # literal, 3 bytes: 'b', a name of 5 with 1 left
+b4 01 41                    # user ID "A"
+cb 05 62 01 61 00 00        # literal: name "a", 2 of the time's 4 octets
+b4 01 42
+d1 04 03 01 00 00           # attribute: a subpacket of 3, image, 2 of the header's 3
+b4 01 43
+d1 04 05 01 10 00           # attribute: a subpacket of 5 with 3 left
+b4 01 44
+d1 03 00 01 02              # attribute: a subpacket of 0, then one of type 2, no body
+b4 01 45
+--- stdout
+New: Literal Data Packet(tag 11)(3 bytes)
+\tFormat - binary
+\tFilename - cut short: 5 bytes, 1 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+New: Literal Data Packet(tag 11)(5 bytes)
+\tFormat - binary
+\tFilename - a
+\tFile modified time - cut short: 4 bytes, 2 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - B
+New: User Attribute Packet(tag 17)(4 bytes)
+\tSub: image attribute(sub 1)(2 bytes)
+\t\tImage header - cut short: 3 bytes, 2 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - C
+New: User Attribute Packet(tag 17)(4 bytes)
+\tSub - cut short: 5 bytes, 3 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - D
+New: User Attribute Packet(tag 17)(3 bytes)
+\tSub: a subpacket of 0 bytes, without a type
+\tSub: unknown(sub 2)(0 bytes)
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - E
+--- end
+
+# Within their lengths the lines are the default's: a JPEG image's header of 16
+# octets in a body of 20 leaves 4 octets of image; the literal's content follows its time.
+### name: a user attribute image and a literal that fit, as the default lists them
+### args: --modern -u -l
+--- input hex
+d1 16 15 01                 # attribute, 22 bytes: a subpacket of 21, image
+      10 00 01 01           # header length 16 (little-endian), version 1, JPEG
+      00 00 00 00 00 00 00 00 00 00 00 00   # the header's other 12 octets
+      ff d8 ff d9           # 4 octets of image
+cb 09 62 01 61 00 00 00 00 68 69   # literal: name "a", time 0, "hi"
+--- stdout
+New: User Attribute Packet(tag 17)(22 bytes)
+\tSub: image attribute(sub 1)(20 bytes)
+\t\tImage encoding - JPEG(enc 1)
+\t\tImage data(4 bytes)
+New: Literal Data Packet(tag 11)(9 bytes)
+\tFormat - binary
+\tFilename - a
+\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\tLiteral - hi
+--- end
