@@ -315,6 +315,11 @@ void modern_literal_data(int len) {
     emit::bytes({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
 }
 
+void modern_no_header(int h) {
+    emit::no_header(h);
+    warn_exit("%02x is no packet header (bit 7 clear).", h);
+}
+
 string modern_literal_format(int format) {
     return format == 'm' ? "MIME (LibrePGP)" : nullptr;
 }

@@ -346,3 +346,51 @@ New: Literal Data Packet(tag 11)(9 bytes)
 \tFile modified time - Thu Jan  1 00:00:00 UTC 1970
 \tLiteral - hi
 --- end
+
+# Where a header is due, an octet with bit 7 clear is named and ends the run: nothing
+# tells where a packet could start again. Inside a compressed layer the line stands
+# where a header would.
+### name: an octet with bit 7 clear where a header is due
+### args: --modern -u
+### status: 1
+--- input hex
+b4 01 41                    # user ID "A"
+a3 00                       # compressed, to the end: uncompressed
+   b4 01 42                 # user ID "B"
+   01 41                    # 01: bit 7 clear
+--- stdout
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+Old: Compressed Data Packet(tag 8)
+\tComp alg - Uncompressed(comp 0)
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - B
+Packet header - 01 is no packet header (bit 7 clear)
+--- stderr
+quelpix: 01 is no packet header (bit 7 clear).
+--- end
+
+# A UTF-8 byte order mark before armored text is passed over; before an octet with
+# bit 7 set it is no mark but a header: EF is tag 47 (new format), BB a length of 187.
+### name: a byte order mark before armor
+### args: --modern -u
+--- input text
+\xef\xbb\xbf-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+tAFB
+-----END PGP PUBLIC KEY BLOCK-----
+--- stdout
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+--- end
+
+### name: EF BB BF before an octet with bit 7 set is binary
+### args: --modern -u
+### status: 1
+--- input hex
+ef bb bf b4 01 41
+--- stdout
+New: unknown(tag 47)(non-critical)(187 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
