@@ -15,6 +15,27 @@ void check_input() {
     if (ferror(stdin)) warn_exit("can't read the input (%s).", strerror(errno));
 }
 
+void skip_byte_order_mark() {
+    int a = getchar();
+    if (a != 0xef) {
+        ungetc(a, stdin);
+        return;
+    }
+    int b = getchar();
+    int c = b == 0xbb ? getchar() : EOF;
+    int d = c == 0xbf ? getchar() : EOF;
+    if (d != EOF && !(d & 0x80)) {
+        ungetc(d, stdin);
+        return;
+    }
+    // Not a mark before text: every octet goes back (the stream holds them, or
+    // keeps them aside, as it does for the one octet the standard promises).
+    if (d != EOF) ungetc(d, stdin);
+    if (c != EOF) ungetc(c, stdin);
+    if (b != EOF) ungetc(b, stdin);
+    ungetc(a, stdin);
+}
+
 int read_binary(void *, byte *p, unsigned int max) {
     size_t n = fread(p, 1, max, stdin);
     if (n == 0) check_input();

@@ -19,6 +19,11 @@ inline int next_char() {
 }
 #endif
 
+// Under --modern: a UTF-8 byte order mark (EF BB BF) that editors put before
+// armored text is passed over when text follows it; otherwise the input is left
+// as it was.
+void skip_byte_order_mark();
+
 // Standard input, unchanged; a read error ends the run.
 int read_binary(void *, byte *p, unsigned int max);
 constexpr reader binary_reader{read_binary, nullptr};

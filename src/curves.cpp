@@ -14,7 +14,7 @@ struct curve {
     bool legacy25519; // forbidden in v6 key material (RFC 9580 9.2)
 };
 
-constexpr std::array<curve, 13> CURVES = {{
+constexpr std::array<curve, 14> CURVES = {{
     {{"nistp256", "NIST P-256"}, 8, {0x2a, 0x86, 0x48, 0xce, 0x3d, 0x03, 0x01, 0x07}, false},
     {{"nistp384", "NIST P-384"}, 5, {0x2b, 0x81, 0x04, 0x00, 0x22}, false},
     {{"nistp521", "NIST P-521"}, 5, {0x2b, 0x81, 0x04, 0x00, 0x23}, false},
@@ -30,8 +30,10 @@ constexpr std::array<curve, 13> CURVES = {{
     {{"x448", "X448 (LibrePGP)"}, 3, {0x2b, 0x65, 0x6f}, false},
     // In no document, but in keys gpg makes.
     {{"secp256k1", "secp256k1"}, 5, {0x2b, 0x81, 0x04, 0x00, 0x0a}, false},
+    // GB/T 32918's curve, 1.2.156.10197.1.301, in rnp's SM2 keys.
+    {{"sm2p256", "SM2 P-256"}, 8, {0x2a, 0x81, 0x1c, 0xcf, 0x55, 0x01, 0x82, 0x2d}, false},
 }};
-static_assert(CURVES.size() == 13);
+static_assert(CURVES.size() == 14);
 
 // Writes the dotted form of a DER OID body into out; false when the octets are
 // not valid DER: empty, a subidentifier with a leading 0x80, one left open at the

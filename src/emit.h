@@ -498,6 +498,13 @@ inline void label_only(field f) {
 }
 // Subpackets that are no subpackets: one of 0 bytes (no type), one longer
 // than what is left of its area (left), or one no int holds (left -1).
+// An octet with bit 7 clear where a packet header is due (--modern).
+inline void no_header(int h) {
+    if (text_mode())
+        render_text::no_header(h);
+    else
+        render_json::no_header(h);
+}
 inline void subpacket_empty(area a) {
     if (text_mode())
         render_text::subpacket_empty(a);

@@ -162,8 +162,10 @@ enum class note_id : unsigned char {
     usage_forbidden_v6,
     usage_forbidden_v5,
     key_block_too_deep,
+    pkesk_block_v6,
+    attribute_empty,
 };
-constexpr std::array<note_line, 33> NOTES = {{
+constexpr std::array<note_line, 35> NOTES = {{
     {"pkcs1", "-> PKCS-1", "", 1},
     {"dsa_hash", "-> hash(DSA q bits)", "", 1},
     {"pkesk_block", "-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02", "", 1},
@@ -201,8 +203,11 @@ constexpr std::array<note_line, 33> NOTES = {{
      " is forbidden in version 6 keys, the rest is passed over", 0},
     {"usage_forbidden_v5", "S2K usage - ", " is forbidden in version 5 keys", 0},
     {"key_block_too_deep", "Key block - nested more than ", " deep, skipped", 0},
+    // A v6 PKESK carries no cipher octet (RFC 9580 5.1.3).
+    {"pkesk_block_v6", "-> m = session key + checksum(2 bytes) + PKCS-1 block type 02", "", 1},
+    {"attribute_empty", "Sub: a subpacket of 0 bytes, without a type", "", 0},
 }};
-static_assert(NOTES.size() == static_cast<int>(note_id::key_block_too_deep) + 1);
+static_assert(NOTES.size() == static_cast<int>(note_id::attribute_empty) + 1);
 
 // Decryption (decrypt.cpp, skesk.cpp), under the key options only.
 enum class key_source : unsigned char { passphrase, session_key };

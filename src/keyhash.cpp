@@ -192,7 +192,7 @@ void key_hash_begin() {
     tapping = chain_tap(tapped, &hasher);
 }
 
-void key_hash_end(int len, bool listed) {
+void key_hash_end(int len, public_part part) {
     if (tapping) chain_untap(&hasher);
     const packet_frame &f = current_frame();
     bool secret = f.tag == 5 || f.tag == 7;
@@ -201,11 +201,17 @@ void key_hash_end(int len, bool listed) {
     string why = nullptr;
     if (!tapping) {
         emit::no_fingerprint("no tap free");
-    } else if (!listed) {
-        emit::no_fingerprint("unknown algorithm");
+    } else if (part == public_part::cut) {
+        emit::no_fingerprint("fields cut short");
+    } else if (part == public_part::unknown_version) {
+        emit::no_fingerprint("unknown version");
+    } else if (part == public_part::unknown_alg && secret) {
+        emit::no_fingerprint("unknown algorithm, public part not delimited");
     } else if (f.partial) {
         // Key packets have no partial lengths: where the body ends is unknown.
         emit::no_fingerprint("partial body length");
+    } else if (part == public_part::unknown_alg && len < 0) {
+        emit::no_fingerprint("unknown algorithm, body length unknown");
     } else if (len >= 0 && (secret ? n > static_cast<uint64_t>(len) : n != static_cast<uint64_t>(len))) {
         emit::no_fingerprint("fields and packet length disagree");
     } else if ((why = hasher.finish(fp)) != nullptr) {

@@ -51,8 +51,17 @@ private:
     void start_stream();
 };
 
+// How the listing of a key packet's public part ended.
+enum class public_part {
+    listed,          // its fields, or the count that delimits them (v5, v6), read whole
+    unknown_alg,     // v4, an algorithm without a decoder: its body was passed over
+    cut,             // a field before the algorithm's did not fit
+    unknown_version, // the packet was passed over
+};
+
 // The listing's hooks for a key packet: begin before its version octet is read;
-// end after its public fields, listed saying whether all of them were decoded.
-// end prints the fingerprint and key ID, or why there are none.
+// end after its public part. end prints the fingerprint and key ID, or why there
+// are none. A v4 body passed over is all public in a public key packet of a known
+// length; in a secret key packet nothing tells where its public part ends.
 void key_hash_begin();
-void key_hash_end(int len, bool listed);
+void key_hash_end(int len, public_part part);

@@ -154,7 +154,9 @@ void Public_Key_Packet(int len) {
         warn_exit("unknown version (%d).", listing.key_version);
     }
     if (opt.fingerprint)
-        key_hash_end(len, listing.key_version != 4 || group(listing.key_alg) != Group::Unknown);
+        key_hash_end(len, listing.key_version == 4 && group(listing.key_alg) == Group::Unknown
+                              ? public_part::unknown_alg
+                              : public_part::listed);
 }
 
 void Public_Subkey_Packet(int len) {

@@ -285,7 +285,7 @@ namespace {
 struct key_hash_guard {
     int len;
     bool on;
-    bool listed = false;
+    public_part part = public_part::cut;
     explicit key_hash_guard(int l) : len(l), on(opt.fingerprint != 0) {
         if (on) key_hash_begin();
     }
@@ -294,7 +294,7 @@ struct key_hash_guard {
     void end() {
         if (!on) return;
         on = false;
-        key_hash_end(len, listed);
+        key_hash_end(len, part);
     }
     ~key_hash_guard() {
         end();
@@ -330,6 +330,7 @@ void modern_key_packet(int len, bool secret) {
     case 6: emit::version(version_form::dash_rfc9580, version); break;
     default:
         emit::version(version_form::dash_unknown, version);
+        hash.part = public_part::unknown_version;
         f.skip_rest();
         return;
     }
@@ -341,19 +342,21 @@ void modern_key_packet(int len, bool secret) {
         frame m{0};
         if (!counted(f, 4, {"key_material_count", "Key material count"}, {"key_material", "Key material"}, m))
             return;
+        // The count delimits the material, whatever its fields.
+        hash.part = public_part::listed;
         if (alg_fields(m, alg, alg_part::public_key, version)) {
             legacy_curve_check(version, alg);
-            hash.listed = !m.cut && m.left() == 0;
             m.finish({"key_material", "Key material"});
         } else {
             m.skip_rest();
         }
     } else if (!alg_fields(f, alg, alg_part::public_key, version)) {
         // Without a count the rest has no known extent.
+        hash.part = public_part::unknown_alg;
         f.skip_rest();
         return;
     } else {
-        hash.listed = true;
+        hash.part = public_part::listed;
     }
     if (f.cut) return;
     hash.end();

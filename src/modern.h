@@ -112,8 +112,17 @@ extern const std::array<modern_tag_entry, 64> MODERN_TAGS;
 inline const modern_tag_entry &modern_tag(int tag) {
     return MODERN_TAGS[static_cast<size_t>(tag & 0x3f)];
 }
+// An octet with bit 7 clear where a packet header is due: said in a line, then the
+// run ends (nothing tells where a packet could start again).
+[[noreturn]] void modern_no_header(int h);
 // Literal format octets the default does not name; nullptr for the rest.
 string modern_literal_format(int format);
+// The word of a literal format octet, as the Format line gives it (tagfuncs.cpp).
+string literal_format_word(int format);
+// Literal data and user attributes, read within their packet (packets_modern.cpp,
+// uatfunc.cpp).
+void modern_literal_data(int len);
+void modern_user_attribute(int len);
 // A signature nested in a subpacket or a key block counts towards one bound.
 bool modern_nest_enter();
 void modern_nest_leave();

@@ -30,7 +30,7 @@ struct alg_layout {
 };
 
 // One row per algorithm; a part without fields is not decoded for it.
-constexpr std::array<alg_layout, 15> LAYOUTS = {{
+constexpr std::array<alg_layout, 16> LAYOUTS = {{
     {8,
      {{{kind::curve, {"curve", "Curve"}, 0}, {kind::mpi, {"ecc_public_point", "ECC public point"}, 0},
        {kind::counted, {"ml_kem_public_key", "ML-KEM public key"}, 0}}},
@@ -110,8 +110,15 @@ constexpr std::array<alg_layout, 15> LAYOUTS = {{
      {},
      {{{kind::fixed, {"x448_ciphertext", "X448 ciphertext"}, 56}, {kind::fixed, {"ml_kem_1024_ciphertext", "ML-KEM-1024 ciphertext"}, 1568},
        {kind::wrapped, {"wrapped_session_key", "Wrapped session key"}, 0}}}},
+    // rnp's SM2 (no document assigns 99): an ECDSA-like key; its session key is
+    // one integer holding the whole SM2 ciphertext.
+    {99,
+     {{{kind::curve, {"curve", "Curve"}, 0}, {kind::mpi, {"sm2_public_point", "SM2 public point"}, 0}}},
+     {{{kind::mpi, {"sm2_secret", "SM2 secret"}, 0}}},
+     {{{kind::mpi, {"sm2_r", "SM2 r"}, 0}, {kind::mpi, {"sm2_s", "SM2 s"}, 0}}},
+     {{{kind::mpi, {"sm2_ciphertext", "SM2 ciphertext"}, 0}}}},
 }};
-static_assert(LAYOUTS.size() == 15);
+static_assert(LAYOUTS.size() == 16);
 
 const layout *find(int alg, alg_part part) {
     for (const alg_layout &a : LAYOUTS) {

@@ -64,6 +64,8 @@ constexpr std::array<emit::named, 111> PUB = [] {
     t[34] = {"slhdsa_shake_256s", "SLH-DSA-SHAKE-256s(pub 34)"};
     t[35] = {"mlkem768_x25519", "ML-KEM-768+X25519 (GnuPG experimental: Dilithium3+Ed25519)(pub 35)"};
     t[36] = {"mlkem1024_x448", "ML-KEM-1024+X448 (GnuPG experimental: Dilithium5+Ed448)(pub 36)"};
+    // rnp's SM2 keys take 99, which no document assigns.
+    t[99] = {"sm2_rnp", "SM2 (rnp; not assigned)(pub 99)"};
     put_private(t, PUB_PRIVATE);
     return t;
 }();

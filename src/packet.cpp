@@ -6,6 +6,7 @@
 
 #include "crypto.h"
 #include "decrypt.h"
+#include "armor.h"
 #include "blocks.h"
 #include "chain.h"
 #include "offsets.h"
@@ -211,6 +212,7 @@ const emit::named &tag_row(int tag) {
 }
 
 void parse_packet() {
+    if (opt.modern) skip_byte_order_mark();
     int c = getchar();
     // A read error is no kind of input: -a would call it binary.
     if (c == EOF) check_input();
@@ -240,6 +242,8 @@ void list_packets(bool nested) {
             if (seen) break;
             warn_exit("unexpected end of file.");
         }
+        if (!(h & 0x80) && opt.modern) [[unlikely]]
+            modern_no_header(h);
         int tag, len;
         bool partial = false;
         emit::packet_begin((h & 0x40) != 0);

@@ -158,7 +158,7 @@ void modern_pkesk(int len) {
     pub_algs(static_cast<unsigned int>(alg));
     if (classic_alg(alg)) {
         classic_alg_fields(f, alg, alg_part::session_key, 4);
-        emit::note(emit::note_id::pkesk_block);
+        emit::note(v == 6 ? emit::note_id::pkesk_block_v6 : emit::note_id::pkesk_block);
     } else if (modern_alg_known(alg, alg_part::session_key)) {
         modern_alg_fields(f, alg, alg_part::session_key, v);
     } else {
@@ -276,6 +276,8 @@ constexpr funcptr own_handler(int tag) {
     case 18: return modern_seipd;
     case 20: return modern_aead_packet;
     case 21: return modern_padding;
+    case 11: return modern_literal_data;
+    case 17: return modern_user_attribute;
     default: return nullptr;
     }
 }
@@ -306,6 +308,32 @@ static_assert(MODERN_TAGS.size() == 64);
 string modern_tag_note(int tag) {
     string note = modern_tag(tag).note;
     return note ? note : "";
+}
+
+// The default's lines, each field within the packet: a name longer than what the
+// packet holds is cut there, not read from the packets after it.
+void modern_literal_data(int len) {
+    frame f = frame::of(len);
+    int format = f.u8({"format", "Format"});
+    if (format < 0) return;
+    emit::text({"format", "Format"}, literal_format_word(format));
+    constexpr emit::field NAME = {"filename", "Filename"};
+    int flen = f.u8(NAME);
+    if (flen < 0) return;
+    if (!f.has(static_cast<uint64_t>(flen))) {
+        f.short_field(NAME, static_cast<uint64_t>(flen));
+        return;
+    }
+    emit::bytes(NAME, emit::body::literal, flen);
+    if (!time_field(f, time4, {"modified_time", "File modified time"})) return;
+    // A packet to the end of the input: its content too, as the default reads it.
+    int blen = len < 0 ? rest(len, 6LL + flen) : static_cast<int>(f.left());
+    emit::bytes({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
+}
+
+void modern_no_header(int h) {
+    emit::no_header(h);
+    warn_exit("%02x is no packet header (bit 7 clear).", h);
 }
 
 string modern_literal_format(int format) {

@@ -62,6 +62,7 @@ void label_only(emit::field f);
 void subpacket_empty(emit::area a);
 void subpacket_overrun(emit::area a, long long n, long long left);
 void area_overrun(emit::area a, long long n, long long left);
+void no_header(int h);
 void block_begin(uint64_t n, const byte *kind, size_t len);
 void armor_header(const byte *s, size_t len, bool first, bool last);
 void armor_checksum(const byte *s, size_t len);

@@ -188,6 +188,9 @@ void label_only(emit::field f) {
     at(f.key);
 }
 
+// The end line's error names the octet; no packet line holds it.
+void no_header(int) {}
+
 // Entries of the subpackets list that hold no subpacket.
 void subpacket_empty(emit::area a) {
     if (!in_line()) return;

@@ -187,6 +187,12 @@ void label_only(emit::field f) {
     l.s(f.label).end_line();
 }
 
+// Where the header would stand, at its packet's depth.
+void no_header(int h) {
+    line l(nest - indent);
+    l.s("Packet header - ").x2(static_cast<unsigned int>(h)).s(" is no packet header (bit 7 clear)").end_line();
+}
+
 void subpacket_empty(emit::area a) {
     line l;
     l.s(a == emit::area::hashed ? "Hashed Sub" : "Sub").s(": a subpacket of 0 bytes, without a type").end_line();

@@ -96,21 +96,22 @@ void Marker_Packet(int len) {
     emit::bytes({"marker", "String"}, opt.m ? emit::body::literal : emit::body::elided, len);
 }
 
-void Literal_Data_Packet(int len) {
-    int format = Getc();
-    string word;
+string literal_format_word(int format) {
     switch (format) {
-    case 'b': word = "binary"; break;
-    case 't': word = "text"; break;
-    case 'u': word = "UTF-8 text"; break;
-    case 'l': word = "local"; break;
+    case 'b': return "binary";
+    case 't': return "text";
+    case 'u': return "UTF-8 text";
+    case 'l': return "local";
     default: {
         string m = opt.modern ? modern_literal_format(format) : nullptr;
-        word = m ? m : "unknown";
-        break;
+        return m ? m : "unknown";
     }
     }
-    emit::text({"format", "Format"}, word);
+}
+
+void Literal_Data_Packet(int len) {
+    int format = Getc();
+    emit::text({"format", "Format"}, literal_format_word(format));
     int flen = Getc();
     emit::bytes({"filename", "Filename"}, emit::body::literal, flen);
     time4({"modified_time", "File modified time"});

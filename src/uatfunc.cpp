@@ -1,6 +1,9 @@
-// uatfunc: the user attribute image subpacket (RFC 4880 5.12.1).
+// uatfunc: the user attribute image subpacket (RFC 4880 5.12.1), and under --modern the
+// user attribute packet read within its length (RFC 9580 5.12).
 #include "emit.h"
+#include "modern.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 
@@ -31,5 +34,71 @@ void image_attribute(int len) {
         emit::note(emit::note_id::unknown_image_header, hver);
         emit::size({"unknown_data", "Unknown data"}, size(len, hlen));
         skip(rest(len, 3));
+    }
+}
+
+namespace {
+
+// The attribute types; the unnamed ones show the default's fallback.
+constexpr std::array<emit::named, 2> ATTRIBUTE_ROWS = {
+    {{nullptr, "unknown(sub 0)"}, {"image", "image attribute(sub 1)"}}};
+
+// The image header within the subpacket f: its length (little-endian), version and,
+// for version 1, the encoding; then the rest of the subpacket is passed over.
+void modern_image(frame &f, int body) {
+    constexpr emit::field HEADER = {"image_header", "Image header"};
+    if (!f.has(3)) {
+        f.short_field(HEADER, 3);
+        return;
+    }
+    int hlen = next_octet();
+    hlen += next_octet() * 256;
+    int hver = next_octet();
+    if (hver == 1) {
+        int enc = f.u8({"image_encoding", "Image encoding"});
+        if (enc < 0) return;
+        emit::value(emit::value_kind::image_encoding, enc, enc == 1 ? &JPEG : nullptr);
+        emit::size({"image_data", "Image data"}, size(body, hlen));
+    } else {
+        emit::note(emit::note_id::unknown_image_header, hver);
+        emit::size({"unknown_data", "Unknown data"}, size(body, hlen));
+    }
+    f.skip_rest();
+}
+
+} // namespace
+
+void modern_user_attribute(int len) {
+    // A packet to the end of the input holds no counted subpackets, as in the default.
+    if (len < 0) return;
+    frame f = frame::of(len);
+    constexpr emit::field LENGTH = {"subpacket_length", "Subpacket length"};
+    while (!f.cut && f.left() > 0) {
+        int b = f.u8(LENGTH);
+        long long n = b;
+        if (b >= 192 && b < 255) {
+            int c = f.u8(LENGTH);
+            n = c < 0 ? -1 : ((b - 192) << 8) + c + 192;
+        } else if (b == 255) {
+            n = f.be(4, LENGTH);
+        }
+        if (n < 0) return;
+        if (n == 0) {
+            emit::note(emit::note_id::attribute_empty);
+            continue;
+        }
+        if (!f.has(static_cast<uint64_t>(n))) {
+            f.short_field({"subpacket", "Sub"}, static_cast<uint64_t>(n));
+            return;
+        }
+        frame s = frame::of64(static_cast<uint64_t>(n));
+        int type = next_octet();
+        int body = static_cast<int>(n - 1);
+        emit::attribute_begin(type, type <= 1 ? &ATTRIBUTE_ROWS[static_cast<size_t>(type)] : nullptr, body);
+        if (type == 1)
+            modern_image(s, body);
+        else
+            s.skip_rest();
+        emit::group_end(emit::group::attribute);
     }
 }

@@ -114,9 +114,11 @@ Old: Secret Subkey Packet(tag 7)(31 bytes)
 \tEncrypted checksum
 --- end
 
-# RFC 9580 A.1, the v4 Ed25519Legacy sample key (fingerprint C959BDBA...5A9A): EdDSA
-# (pub 22) is not decoded here, so its fields have no known extent and no fingerprint
-# is claimed.
+# A v4 key's fingerprint hashes its public part, whatever the algorithm. Where the
+# default has no decoder (EdDSA, pub 22) the body of a public key packet of known
+# length is all public part: RFC 9580 A.1's v4 Ed25519Legacy key gives its fingerprint
+# C959BDBAFA32A2F89A153B678CFDE12197965A9A (the RFC's own). The case keeps the name
+# under which tests/pinned holds its input.
 ### name: unknown algorithm: no fingerprint claimed
 ### args: -u --fingerprint
 --- input hex
@@ -128,7 +130,83 @@ Old: Public Key Packet(tag 6)(51 bytes)
 \tPublic key creation time - Tue Aug 19 14:28:27 UTC 2014
 \tPub alg - unknown(pub 22)
 \tUnknown public key(pub 22)
-\tFingerprint - not computed(unknown algorithm)
+\tFingerprint - C959BDBAFA32A2F89A153B678CFDE12197965A9A
+\tKey ID - 0x8CFDE12197965A9A
+--- end
+
+# A secret key's body also holds the secret, with nothing to tell where the public
+# part of an algorithm without a decoder ends; an old-format packet to the end of the
+# input has no length to take as the part's.
+### name: an algorithm without a decoder: a secret key, a public key to the end of the input
+### args: -u --fingerprint
+--- input hex
+94 08 04 00 00 00 00 64 aa bb                   # secret key, pub 100, two octets of fields
+9b 04 00 00 00 00 64 aa bb                      # public key, length type 3: to the end
+--- stdout
+Old: Secret Key Packet(tag 5)(8 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - unknown(pub 100)
+\tUnknown public key(pub 100)
+\tFingerprint - not computed(unknown algorithm, public part not delimited)
+Old: Public Key Packet(tag 6)(until eof)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - unknown(pub 100)
+\tUnknown public key(pub 100)
+\tFingerprint - not computed(unknown algorithm, body length unknown)
+--- end
+
+# Under --modern the same holds for v4; a v5 or v6 key's material count delimits its
+# public part, in a secret key too. Each part is version, time, pub 100, count 2, aa bb:
+#   v6: SHA-256(9b 00 00 00 0c ‖ 06 00000000 64 00000002 aa bb)
+#       = 46C0574654A1059A243B63D7CC8857D225E478B40C23D574E0B4CC3200CF98A3
+#   v5: SHA-256(9a 00 00 00 0c ‖ 05 ...) = 14ADE31A8A786CD4A3727D88D61EA3EFF286348FE650F752E88D9697D6709437
+#   v4: SHA-1(99 00 08 ‖ 04 00000000 64 aa bb) = 42E65F074D0D1824F6FD1E55C08DC19EB0180F8B
+# (python3 hashlib); the key ID is the first 64 bits for v5 and v6, the last for v4.
+### name: --modern: v4, v5 and v6 keys of an algorithm without a decoder
+### args: --modern -u --fingerprint
+--- input hex
+c6 0c 06 00 00 00 00 64 00 00 00 02 aa bb       # v6 public key
+c5 16 05 00 00 00 00 64 00 00 00 02 aa bb       # v5 secret key
+      00 00 00 00 00 02 cc dd 12 34             # usage 0, no parameters, 2 secret octets, checksum
+c6 08 04 00 00 00 00 64 aa bb                   # v4 public key
+c5 08 04 00 00 00 00 64 aa bb                   # v4 secret key
+--- stdout
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Private or Experimental Use(pub 100)
+\tKey material count - 2
+\tUnknown public key(pub 100)
+\tFingerprint - 46C0574654A1059A243B63D7CC8857D225E478B40C23D574E0B4CC3200CF98A3
+\tKey ID - 0x46C0574654A1059A
+New: Secret Key Packet(tag 5)(22 bytes)
+\tVer 5 - LibrePGP
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Private or Experimental Use(pub 100)
+\tKey material count - 2
+\tUnknown public key(pub 100)
+\tFingerprint - 14ADE31A8A786CD4A3727D88D61EA3EFF286348FE650F752E88D9697D6709437
+\tKey ID - 0x14ADE31A8A786CD4
+\tS2K usage - Unprotected(0)
+\tS2K parameters length - 0
+\tSecret key length - 2
+\tUnknown secret key(pub 100)
+\tChecksum - 12 34 
+New: Public Key Packet(tag 6)(8 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Private or Experimental Use(pub 100)
+\tUnknown public key(pub 100)
+\tFingerprint - 42E65F074D0D1824F6FD1E55C08DC19EB0180F8B
+\tKey ID - 0xC08DC19EB0180F8B
+New: Secret Key Packet(tag 5)(8 bytes)
+\tVer 4 - new
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Private or Experimental Use(pub 100)
+\tUnknown public key(pub 100)
+\tFingerprint - not computed(unknown algorithm, public part not delimited)
 --- end
 
 # A public key packet's body is its public part: fields that stop short of the
@@ -216,4 +294,28 @@ Old: Public Key Packet(tag 6)(12 bytes)
 \tRSA e(2 bits) - ...
 \tFingerprint - A790F61E6FD5D83537CF9B80B48D5EA79EC87752
 \tKey ID - 0xB48D5EA79EC87752
+--- end
+
+# A packet passed over before its key material says why, not "unknown algorithm".
+### name: --modern: an unknown version, a cut creation time, a count past the packet
+### args: --modern -u --fingerprint
+--- input hex
+c6 03 07 aa bb                                  # version 7
+c6 03 04 00 00                                  # v4, two of the time's four octets
+c6 0c 06 00 00 00 00 64 00 00 00 03 aa bb       # v6, a count of 3 with 2 left
+--- stdout
+New: Public Key Packet(tag 6)(3 bytes)
+\tVer 7 - unknown
+\tFingerprint - not computed(unknown version)
+New: Public Key Packet(tag 6)(3 bytes)
+\tVer 4 - new
+\tPublic key creation time - cut short: 4 bytes, 2 left
+\tFingerprint - not computed(fields cut short)
+New: Public Key Packet(tag 6)(12 bytes)
+\tVer 6 - RFC 9580
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+\tPub alg - Private or Experimental Use(pub 100)
+\tKey material count - 3
+\tKey material - cut short: 3 bytes, 2 left
+\tFingerprint - not computed(fields cut short)
 --- end

@@ -212,16 +212,16 @@ New: Public Key Packet(tag 6)(42 bytes)
 ### name: a v6 key of an unknown algorithm is passed over by its count; a legacy OID is named forbidden
 ### args: --modern -u
 --- input hex
-c6 0f 06 00 00 00 00 63  00 00 00 02  aa bb  00 00 00   # alg 99, 2 bytes of material
+c6 0f 06 00 00 00 00 63  00 00 00 02  aa bb  00 00 00   # alg 99 (SM2: OID length aa, 1 left), 2 bytes of material
 c6 17 06 00 00 00 00 16  00 00 00 0d
       09 2b 06 01 04 01 da 47 0f 01  00 01 01   # Ed25519Legacy, 1-bit point
 --- stdout
 New: Public Key Packet(tag 6)(15 bytes)
 \tVer 6 - RFC 9580
 \tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tKey material count - 2
-\tUnknown public key(pub 99)
+\tCurve - cut short: 170 bytes, 1 left
 \tPublic key - 3 bytes past its fields, passed over
 New: Public Key Packet(tag 6)(23 bytes)
 \tVer 6 - RFC 9580
@@ -646,4 +646,134 @@ New: Secret Key Packet(tag 5)(84 bytes)
 \tEd25519 secret key(32 bytes) - ...
 \tSecret key - 2 bytes past its fields, passed over
 \tChecksum - 00 20 
+--- end
+
+# rnp's SM2 (pub 99, in no document), as rnp 0.16.3 writes it (tests/data/modern,
+# rnp-sm2.*): an ECDSA-like key, the curve OID 1.2.156.10197.1.301 (SM2 P-256) and an
+# uncompressed point. The key's first packet, whose fingerprint rnpkeys gave at its
+# generation, 548d08dfaba472a76b7e3637edfec3617a000afb: the default hashes its body
+# though it has no decoder for it; --modern names and reads the fields as well.
+### name: rnp's SM2 public key: the fingerprint without a decoder
+### args: -u --fingerprint
+--- input hex
+c6 52 04 6b 36 ec 80 63                          # v4, 2027-01-01, pub 99
+08 2a 81 1c cf 55 01 82 2d                       # OID
+02 03 04 bb 75 45 c8 fe b3 60 2f cd 57 cd 6c 8a  # point: 515 bits, 04 ‖ x ‖ y
+61 16 8d 68 53 d3 da 96 ab a1 2f a2 71 95 aa 42
+ea c8 7f 8d 77 5b 50 d6 7b 02 d7 39 ec fd 3f 38
+3f 06 ce 4f ed 2d 81 4d 48 99 d3 70 73 86 e1 75
+ac b2 78
+--- stdout
+New: Public Key Packet(tag 6)(82 bytes)
+\tVer 4 - new
+\tPublic key creation time - Fri Jan  1 00:00:00 UTC 2027
+\tPub alg - unknown(pub 99)
+\tUnknown public key(pub 99)
+\tFingerprint - 548D08DFABA472A76B7E3637EDFEC3617A000AFB
+\tKey ID - 0xEDFEC3617A000AFB
+--- end
+
+### name: rnp's SM2 public key under --modern: named, its fields read
+### args: --modern -u --fingerprint
+--- input hex
+c6 52 04 6b 36 ec 80 63                          # v4, 2027-01-01, pub 99
+08 2a 81 1c cf 55 01 82 2d                       # OID
+02 03 04 bb 75 45 c8 fe b3 60 2f cd 57 cd 6c 8a  # point: 515 bits, 04 ‖ x ‖ y
+61 16 8d 68 53 d3 da 96 ab a1 2f a2 71 95 aa 42
+ea c8 7f 8d 77 5b 50 d6 7b 02 d7 39 ec fd 3f 38
+3f 06 ce 4f ed 2d 81 4d 48 99 d3 70 73 86 e1 75
+ac b2 78
+--- stdout
+New: Public Key Packet(tag 6)(82 bytes)
+\tVer 4 - new
+\tPublic key creation time - Fri Jan  1 00:00:00 UTC 2027
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
+\tCurve - SM2 P-256(oid 1.2.156.10197.1.301)
+\tSM2 public point(515 bits) - ...
+\tFingerprint - 548D08DFABA472A76B7E3637EDFEC3617A000AFB
+\tKey ID - 0xEDFEC3617A000AFB
+--- end
+
+# The secret: rnp's first packet of rnp-sm2.sec, usage 0, one integer and the
+# checksum; in the secret packet the public fields delimit the public part, so the
+# fingerprint is the public key's.
+### name: rnp's SM2 secret key under --modern
+### args: --modern -u --fingerprint
+--- input hex
+c5 77 04 6b 36 ec 80 63                          # v4, 2027-01-01, pub 99
+08 2a 81 1c cf 55 01 82 2d                       # OID
+02 03 04 bb 75 45 c8 fe b3 60 2f cd 57 cd 6c 8a  # point: 515 bits
+61 16 8d 68 53 d3 da 96 ab a1 2f a2 71 95 aa 42
+ea c8 7f 8d 77 5b 50 d6 7b 02 d7 39 ec fd 3f 38
+3f 06 ce 4f ed 2d 81 4d 48 99 d3 70 73 86 e1 75
+ac b2 78
+00                                               # usage 0
+01 00 d9 98 17 6b f8 fb 3e b5 e4 96 59 cc b6 8a  # secret: 256 bits
+ba 02 32 ad 94 b2 24 d9 48 ce 3c 65 a4 3e a3 38
+1e b6
+10 df                                            # checksum
+--- stdout
+New: Secret Key Packet(tag 5)(119 bytes)
+\tVer 4 - new
+\tPublic key creation time - Fri Jan  1 00:00:00 UTC 2027
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
+\tCurve - SM2 P-256(oid 1.2.156.10197.1.301)
+\tSM2 public point(515 bits) - ...
+\tFingerprint - 548D08DFABA472A76B7E3637EDFEC3617A000AFB
+\tKey ID - 0xEDFEC3617A000AFB
+\tSM2 secret(256 bits) - ...
+\tChecksum - 10 df 
+--- end
+
+# rnp's detached signature (rnp -s --detach) with its signature expiration
+# subpacket (type 3, 0) taken out: hashed area 35 -> 29, packet 123 -> 117.
+### name: rnp's SM2 signature under --modern: r and s
+### args: --modern -u
+--- input hex
+c2 75 04 00 63 08                                # v4, binary document, pub 99, SHA256
+00 1d                                            # hashed area: 29
+   16 21 04 54 8d 08 df ab a4 72 a7 6b 7e 36 37  # issuer fingerprint, v4
+         ed fe c3 61 7a 00 0a fb
+   05 02 6b 38 3e 00                             # creation time 2027-01-02
+00 0a 09 10 ed fe c3 61 7a 00 0a fb              # unhashed: issuer key ID
+56 2b                                            # hash left
+01 00 b7 05 22 42 1b 5a 96 a2 d1 77 13 13 c9 cf  # r: 256 bits
+3f 73 4b a5 84 ed 44 73 a2 38 fc 81 4d 5a 00 c8
+9e 6b
+01 00 e5 92 73 5a 9a 6d db 71 9a 90 55 63 87 c7  # s: 256 bits
+d5 55 23 4a d9 5b ad fd ba de ae e7 7b c6 10 fb
+08 6a
+--- stdout
+New: Signature Packet(tag 2)(117 bytes)
+\tVer 4 - new
+\tSig type - Signature of a binary document(0x00).
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
+\tHash alg - SHA256(hash 8)
+\tHashed Sub: issuer fingerprint(sub 33)(21 bytes)
+\t\tKey version - 4
+\t\tFingerprint - 54 8d 08 df ab a4 72 a7 6b 7e 36 37 ed fe c3 61 7a 00 0a fb 
+\tHashed Sub: signature creation time(sub 2)(4 bytes)
+\t\tTime - Sat Jan  2 00:00:00 UTC 2027
+\tSub: issuer key ID(sub 16)(8 bytes)
+\t\tKey ID - 0xEDFEC3617A000AFB
+\tHash left 2 bytes - 56 2b 
+\tSM2 r(256 bits) - ...
+\tSM2 s(256 bits) - ...
+--- end
+
+# rnp's session key to the SM2 subkey (rnp -e, rnp-sm2-msg.gpg): rnp --list-packets
+# reads one integer, "sm2 m: 1158 bits"; no PKCS-1 note, no cipher octet outside it.
+### name: rnp's SM2 session key under --modern: one ciphertext integer
+### args: --modern -u
+--- input file modern/rnp-sm2-msg.gpg
+--- stdout
+New: Public-Key Encrypted Session Key Packet(tag 1)(157 bytes)
+\tNew version(3)
+\tKey ID - 0xF69F30BB66429960
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
+\tSM2 ciphertext(1158 bits) - ...
+New: Symmetrically Encrypted and MDC Packet(tag 18)(65 bytes)
+\tVer 1
+\tEncrypted data [sym alg is specified in pub-key encrypted session key]
+\t\t(plain text + MDC SHA1(20 bytes))
 --- end

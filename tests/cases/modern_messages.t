@@ -53,6 +53,29 @@ New: Public-Key Encrypted Session Key Packet(tag 1)(17 bytes)
 \tECDH wrapped key(3 bytes) - aa bb cc 
 --- end
 
+### name: the PKCS-1 note of an RSA PKESK: v6 carries no cipher octet (RFC 9580 5.1.3), v3 does
+### args: --modern -u
+--- input hex
+c1 1c 06 15 04                                       # v6, fingerprint of 20 + key version 4
+      01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14
+      01  00 09 01 ab                                # RSA, m^e mod n of 9 bits
+c1 0e 03 01 02 03 04 05 06 07 08  01  00 09 01 ab     # v3, key ID, RSA, the same integer
+--- stdout
+New: Public-Key Encrypted Session Key Packet(tag 1)(28 bytes)
+\tNew version(6)
+\tKey version - 4
+\tFingerprint - 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA m^e mod n(9 bits) - ...
+\t\t-> m = session key + checksum(2 bytes) + PKCS-1 block type 02
+New: Public-Key Encrypted Session Key Packet(tag 1)(14 bytes)
+\tNew version(3)
+\tKey ID - 0x0102030405060708
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA m^e mod n(9 bits) - ...
+\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02
+--- end
+
 ### name: v5 SKESK (LibrePGP layout: OCB, IV, key, tag) and a v6 SKESK whose count is one too large
 ### args: --modern -u
 --- input hex
@@ -194,7 +217,7 @@ c2 1c 04 00 63 08  00 12
 New: Signature Packet(tag 2)(28 bytes)
 \tVer 4 - new
 \tSig type - Signature of a binary document(0x00).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: preferred symmetric algorithms(sub 11)(4 bytes)
 \t\tSym alg - Plaintext or unencrypted data(sym 0)
@@ -212,7 +235,7 @@ New: Signature Packet(tag 2)(28 bytes)
 \t\tAEAD alg - unknown(aead 4)
 \t\tAEAD alg - Private or Experimental Use(aead 101)
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 # Armor (RFC 9580 6.1): the checksum line is optional.
@@ -257,4 +280,117 @@ Old: unknown(tag 15)(critical)(1 bytes)
 Armor: MESSAGE(block 2)
 Old: unknown(tag 15)(critical)(1 bytes)
 Armor checksum: =abcd
+--- end
+
+# Literal data and user attributes read within their packet: a field longer than what
+# is left is cut there, and the next header is read where the packet ends.
+### name: a literal filename and user attribute subpackets past their packet's end
+### args: --modern -u
+--- input hex
+cb 03 62 05 61              # literal, 3 bytes: 'b', a name of 5 with 1 left
+b4 01 41                    # user ID "A"
+cb 05 62 01 61 00 00        # literal: name "a", 2 of the time's 4 octets
+b4 01 42
+d1 04 03 01 00 00           # attribute: a subpacket of 3, image, 2 of the header's 3
+b4 01 43
+d1 04 05 01 10 00           # attribute: a subpacket of 5 with 3 left
+b4 01 44
+d1 03 00 01 02              # attribute: a subpacket of 0, then one of type 2, no body
+b4 01 45
+--- stdout
+New: Literal Data Packet(tag 11)(3 bytes)
+\tFormat - binary
+\tFilename - cut short: 5 bytes, 1 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+New: Literal Data Packet(tag 11)(5 bytes)
+\tFormat - binary
+\tFilename - a
+\tFile modified time - cut short: 4 bytes, 2 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - B
+New: User Attribute Packet(tag 17)(4 bytes)
+\tSub: image attribute(sub 1)(2 bytes)
+\t\tImage header - cut short: 3 bytes, 2 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - C
+New: User Attribute Packet(tag 17)(4 bytes)
+\tSub - cut short: 5 bytes, 3 left
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - D
+New: User Attribute Packet(tag 17)(3 bytes)
+\tSub: a subpacket of 0 bytes, without a type
+\tSub: unknown(sub 2)(0 bytes)
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - E
+--- end
+
+# Within their lengths the lines are the default's: a JPEG image's header of 16
+# octets in a body of 20 leaves 4 octets of image; the literal's content follows its time.
+### name: a user attribute image and a literal that fit, as the default lists them
+### args: --modern -u -l
+--- input hex
+d1 16 15 01                 # attribute, 22 bytes: a subpacket of 21, image
+      10 00 01 01           # header length 16 (little-endian), version 1, JPEG
+      00 00 00 00 00 00 00 00 00 00 00 00   # the header's other 12 octets
+      ff d8 ff d9           # 4 octets of image
+cb 09 62 01 61 00 00 00 00 68 69   # literal: name "a", time 0, "hi"
+--- stdout
+New: User Attribute Packet(tag 17)(22 bytes)
+\tSub: image attribute(sub 1)(20 bytes)
+\t\tImage encoding - JPEG(enc 1)
+\t\tImage data(4 bytes)
+New: Literal Data Packet(tag 11)(9 bytes)
+\tFormat - binary
+\tFilename - a
+\tFile modified time - Thu Jan  1 00:00:00 UTC 1970
+\tLiteral - hi
+--- end
+
+# Where a header is due, an octet with bit 7 clear is named and ends the run: nothing
+# tells where a packet could start again. Inside a compressed layer the line stands
+# where a header would.
+### name: an octet with bit 7 clear where a header is due
+### args: --modern -u
+### status: 1
+--- input hex
+b4 01 41                    # user ID "A"
+a3 00                       # compressed, to the end: uncompressed
+   b4 01 42                 # user ID "B"
+   01 41                    # 01: bit 7 clear
+--- stdout
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+Old: Compressed Data Packet(tag 8)
+\tComp alg - Uncompressed(comp 0)
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - B
+Packet header - 01 is no packet header (bit 7 clear)
+--- stderr
+quelpix: 01 is no packet header (bit 7 clear).
+--- end
+
+# A UTF-8 byte order mark before armored text is passed over; before an octet with
+# bit 7 set it is no mark but a header: EF is tag 47 (new format), BB a length of 187.
+### name: a byte order mark before armor
+### args: --modern -u
+--- input text
+\xef\xbb\xbf-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+tAFB
+-----END PGP PUBLIC KEY BLOCK-----
+--- stdout
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+--- end
+
+### name: EF BB BF before an octet with bit 7 set is binary
+### args: --modern -u
+### status: 1
+--- input hex
+ef bb bf b4 01 41
+--- stdout
+New: unknown(tag 47)(non-critical)(187 bytes)
+--- stderr
+quelpix: unexpected end of file.
 --- end

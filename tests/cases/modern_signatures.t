@@ -136,7 +136,7 @@ c2 52 04 00 63 08  00 48
 New: Signature Packet(tag 2)(82 bytes)
 \tVer 4 - new
 \tSig type - Signature of a binary document(0x00).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: issuer fingerprint(sub 33)(21 bytes)
 \t\tKey version - 4
@@ -153,7 +153,7 @@ New: Signature Packet(tag 2)(82 bytes)
 \t\tBody - 1 bytes past its fields, passed over
 \tHashed Sub: private or experimental(sub 100)(1 bytes)
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 ### name: two key-flag octets, every feature bit, meta hash, trust alias, unknown types
@@ -172,7 +172,7 @@ c2 3e 04 00 63 08  00 34
 New: Signature Packet(tag 2)(62 bytes)
 \tVer 4 - new
 \tSig type - Signature of a binary document(0x00).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: key flags(sub 27)(2 bytes)
 \t\tFlag - This key may be used to certify other keys
@@ -193,7 +193,7 @@ New: Signature Packet(tag 2)(62 bytes)
 \tHashed Sub: attested certifications (LibrePGP; RFC 9580: reserved)(sub 37)(critical)(1 bytes)
 \t\tDigests(1 bytes) - 00 
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 ### name: attested certifications by the signature's hash, and a key block listing its packets
@@ -213,7 +213,7 @@ c2 5c 04 16 63 02  00 52
 New: Signature Packet(tag 2)(92 bytes)
 \tVer 4 - new
 \tSig type - Attested key signature(0x16).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA1(hash 2)
 \tHashed Sub: attested certifications (LibrePGP; RFC 9580: reserved)(sub 37)(40 bytes)
 \t\tDigest - 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 
@@ -230,7 +230,7 @@ New: Signature Packet(tag 2)(92 bytes)
 \t\t\tPublic key - 13 bytes past its fields, passed over
 \t\tPacket header - 3f is no packet header, the rest is passed over
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 ### name: subpackets that do not fit: a body shorter than its type's, one past the area, length 0
@@ -246,7 +246,7 @@ c2 1a 04 00 63 08  00 10
 New: Signature Packet(tag 2)(26 bytes)
 \tVer 4 - new
 \tSig type - Signature of a binary document(0x00).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: issuer key ID(sub 16)(4 bytes)
 \t\tBody - cut short: 8 bytes, 4 left
@@ -256,7 +256,7 @@ New: Signature Packet(tag 2)(26 bytes)
 \tHashed Sub: a subpacket of 0 bytes, without a type
 \tHashed Sub: a subpacket of 9 bytes, 2 left in the area
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 ### name: an embedded v6 signature is decoded in place
@@ -270,19 +270,19 @@ c2 20 04 18 63 08  00 00  00 16
 New: Signature Packet(tag 2)(32 bytes)
 \tVer 4 - new
 \tSig type - Subkey Binding Signature(0x18).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tSub: embedded signature(sub 32)(20 bytes)
 \t\tVer 6 - RFC 9580
 \t\tSig type - Primary Key Binding Signature(0x19).
-\t\tPub alg - unknown(pub 99)
+\t\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \t\tHash alg - SHA512(hash 10)
 \t\tHash left 2 bytes - aa bb 
 \t\tSalt(4 bytes) - 01 02 03 04 
 \t\tSalt - 4 bytes, the hash algorithm's is 32
-\t\tUnknown signature(pub 99)
+\t\tSM2 r - cut short: 2 bytes, 1 left
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 # One-pass signatures.
@@ -363,7 +363,7 @@ c2 73 04 1f 63 08  00 69
 New: Signature Packet(tag 2)(115 bytes)
 \tVer 4 - new
 \tSig type - Signature directly on a key(0x1f).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: revocation key(sub 12)(22 bytes)
 \t\tClass - Normal
@@ -385,7 +385,7 @@ New: Signature Packet(tag 2)(115 bytes)
 \t\tKey version - 5, not the signature's 4
 \t\tFingerprint - 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 03 
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 # One mark for a critical bit, named type or not, and reason 1 as RFC 9580 5.2.3.31
@@ -402,7 +402,7 @@ c2 15 04 20 63 08  00 0b   # v4 key revocation, alg 99, SHA256, 11 hashed bytes
 New: Signature Packet(tag 2)(21 bytes)
 \tVer 4 - new
 \tSig type - Key revocation signature(0x20).
-\tPub alg - unknown(pub 99)
+\tPub alg - SM2 (rnp; not assigned)(pub 99)
 \tHash alg - SHA256(hash 8)
 \tHashed Sub: unknown(sub 99)(critical)(1 bytes)
 \tHashed Sub: private or experimental(sub 105)(critical)(1 bytes)
@@ -410,7 +410,7 @@ New: Signature Packet(tag 2)(21 bytes)
 \t\tReason - Key is superseded
 \t\tComment - ab
 \tHash left 2 bytes - aa bb 
-\tUnknown signature(pub 99)
+\tSM2 r - cut short: 2 bytes, 0 left
 --- end
 
 ### name: the same without --modern

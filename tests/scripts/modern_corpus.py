@@ -23,6 +23,10 @@ CORPUS = "/work/shared/corpus"
 # default reads past their declared lengths, --modern does not.
 MALFORMED = {
     "rnp/test_large_MPIs/rsa-pub-65535bits.pgp",  # a 65535-bit MPI in a 269-byte packet
+    # Armor around plain text, not packets: its first octet, "T", has bit 7 clear.
+    "rnp/test_messages/message.txt.armor-hdrs",
+    "rnp/test_messages/message.txt.armor-wr-trail",
+    "rnp/test_messages/message.txt.gpg-armored",
 }
 NAMED_PUB = "8|1[89]|2[2-8]|3[0-6]"
 FALLBACK = re.compile(
