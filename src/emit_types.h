@@ -30,6 +30,12 @@ struct named {
     string text;
 };
 
+// A flag bit by the value its document gives it (0x0400: the second octet's 0x04).
+struct flag_name {
+    unsigned long long value;
+    named name;
+};
+
 // The tables a value comes from; the label of its line and its key are the kind's.
 enum class value_kind : unsigned char {
     pub_alg,
@@ -45,8 +51,9 @@ enum class value_kind : unsigned char {
     revocation_key_class,
     image_encoding,
     aead_alg, // --modern
+    s2k_usage, // --modern
 };
-constexpr std::array<field, 13> VALUE_FIELDS = {{
+constexpr std::array<field, 14> VALUE_FIELDS = {{
     {"pub_alg", "Pub alg"},
     {"sym_alg", "Sym alg"},
     {"comp_alg", "Comp alg"},
@@ -60,8 +67,9 @@ constexpr std::array<field, 13> VALUE_FIELDS = {{
     {"class", "Class"},
     {"image_encoding", "Image encoding"},
     {"aead_alg", "AEAD alg"},
+    {"s2k_usage", "S2K usage"},
 }};
-static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::aead_alg) + 1);
+static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::s2k_usage) + 1);
 
 // Groups. A subpacket's, a string-to-key's and the hash material's fields sit
 // one level deeper; an embedded signature shows at its packet's own level.

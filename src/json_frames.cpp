@@ -13,9 +13,10 @@ namespace json_frames {
 namespace {
 
 // The key of each list; a list is the last member of its object while it is open.
-constexpr std::array<string, 8> LIST_KEYS = {nullptr,    "subpackets", "flags",   "algorithms",
-                                             "chunks",   "headers",    "packets", "ciphersuites"};
-static_assert(LIST_KEYS.size() == static_cast<int>(list::ciphersuites) + 1);
+constexpr std::array<string, 9> LIST_KEYS = {nullptr,  "subpackets", "flags",        "algorithms",
+                                             "chunks", "headers",    "packets",      "ciphersuites",
+                                             "notation_flags"};
+static_assert(LIST_KEYS.size() == static_cast<int>(list::notation_flags) + 1);
 
 // The objects open in the current line: the packet, then its groups. The
 // decoders nest embedded signatures at most 64 deep, two objects a level; past
@@ -351,6 +352,26 @@ void text_body(string key, int len) {
         len -= n;
     }
     field_end();
+}
+
+int text_body_terminated(string key, int len) {
+    field_begin(key);
+    if (!f_.window_key) {
+        skip(len);
+        return -1;
+    }
+    const byte *p;
+    int last = -1;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kWindow ? len : kWindow);
+        field_piece(p, static_cast<size_t>(n));
+        last = p[n - 1];
+        len -= n;
+    }
+    // Past the window the text is all its bytes in hex, the NUL among them.
+    if (last == 0 && !f_.window_hex) f_.window_fill--;
+    field_end();
+    return last == 0 ? 1 : 0;
 }
 
 void parts_begin(string key) {

@@ -256,7 +256,7 @@ void list_packets(bool nested) {
                 len |= Getc();
                 break;
             case 2: len = get_len4(); break;
-            default: len = tag == 8 ? 0 : -1; break;
+            default: len = -1; break;
             }
         }
         funcptr handler = tag_func[tag];
@@ -273,6 +273,8 @@ void list_packets(bool nested) {
         } else {
             emit::packet_header(tag, TAG[tag], len, partial);
         }
+        // Compressed data to the end of the input: its handler reads the algorithm alone.
+        if (len == -1 && tag == 8) len = 0;
         if (framed) frame_header(start, tag, len, partial);
 
         if (partial && tag == 8) {
