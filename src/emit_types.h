@@ -52,8 +52,9 @@ enum class value_kind : unsigned char {
     image_encoding,
     aead_alg, // --modern
     s2k_usage, // --modern
+    gnupg_mode, // --modern: GnuPG's string-to-key 101
 };
-constexpr std::array<field, 14> VALUE_FIELDS = {{
+constexpr std::array<field, 15> VALUE_FIELDS = {{
     {"pub_alg", "Pub alg"},
     {"sym_alg", "Sym alg"},
     {"comp_alg", "Comp alg"},
@@ -68,8 +69,9 @@ constexpr std::array<field, 14> VALUE_FIELDS = {{
     {"image_encoding", "Image encoding"},
     {"aead_alg", "AEAD alg"},
     {"s2k_usage", "S2K usage"},
+    {"mode", "Mode"},
 }};
-static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::s2k_usage) + 1);
+static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::gnupg_mode) + 1);
 
 // Groups. A subpacket's, a string-to-key's and the hash material's fields sit
 // one level deeper; an embedded signature shows at its packet's own level.

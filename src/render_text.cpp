@@ -209,6 +209,12 @@ void value(value_kind k, int id, const emit::named *name) {
             l.s("unknown(aead ").i(id).c(')');
         break;
     case value_kind::s2k_usage: l.s(name ? name->text : "").c('(').i(id).c(')'); break;
+    case value_kind::gnupg_mode:
+        if (name)
+            l.i(id).c(' ').s(name->text);
+        else
+            l.s("unknown(").i(id).c(')');
+        break;
     }
     l.end_line();
 }

@@ -376,3 +376,77 @@ c2 5c 04 16 63 02  00 52
 {"tag":2,"name":"signature","header":"new","depth":0,"length":92,"version":4,"sig_type":{"id":22,"name":"attested_key"},"pub_alg":{"id":99,"name":null},"hash_alg":{"id":2,"name":"sha1"},"subpackets":[{"type":37,"name":"attested_certifications","critical":false,"area":"hashed","length":40,"digest":"0101010101010101010101010101010101010101","digest_2":"0202020202020202020202020202020202020202"},{"type":38,"name":"key_block","critical":false,"area":"hashed","length":38,"packets":[{"tag":13,"name":"user_id","header":"new","length":1,"user_id":"a"},{"tag":6,"name":"public_key","header":"new","length":31,"version":4,"creation_time":0,"creation_time_utc":"1970-01-01T00:00:00Z","pub_alg":{"id":19,"name":"ecdsa"},"curve":{"name":"nistp256","oid":"1.2.840.10045.3.1.7"},"ecdsa_public_point":{"bits":1},"public_key_leftover":13}],"packet_header":"3f is no packet header, the rest is passed over"}],"hash_left":"AABB","unknown_signature":99}
 {"end":"complete"}
 --- end
+
+# Flags by the value their document gives each (RFC 9580 5.2.3.29 key flags,
+# .32 features, .25 key server preferences, .24 notation flags): the ids of one
+# list add up to the bits set; yes/no as booleans, a trust signature's level and
+# amount as numbers, a regex without its NUL, a notation's value under the key
+# of its form.
+### name: flags by their values, booleans, numbers, a terminated regex, a binary notation's value
+### args: --json
+--- input hex
+c4 0d 03 00 08 01      # one-pass signature, 13 bytes: version 3, binary, SHA256, RSA
+01 23 45 67 89 ab cd ef   # key ID
+00                     # 0: another one-pass signature follows
+c2 39 04 00 01 08      # signature, 57 bytes: version 4, binary, RSA, SHA256
+00 2c                  # hashed area, 44 bytes:
+05 02 5f 5e 10 00      # 2 creation time 1600000000
+03 1b 03 14            # 27 key flags 03 14: 0x01, 0x02; second octet 0x04 = 0x0400 (1024), 0x10 = 0x1000 (4096, no name)
+02 1e 09               # 30 features 09: 0x01, 0x08
+02 17 81               # 23 key server preferences 81: 0x01 (no name), 0x80 no-modify
+0c 14 81 00 00 01      # 20 notation, flags 81000001: 0x01000000 (16777216, no name), 0x80000000 human-readable, 0x00000001 (no name)
+00 01 00 02 61 02 ff   #    name "a", value 02 ff: flags other than 80000000 alone, so bytes
+04 06 61 2a 00         # 6 regex "a*" and its NUL
+03 05 02 3c            # 5 trust level 2, amount 60
+02 07 01               # 7 revocable
+02 1e 00               # 30 features, no bit set: an empty list
+00 00 ab cd 00 08 ff   # no unhashed area, hash left, 8-bit integer
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":4,"name":"one_pass_signature","header":"new","depth":0,"length":13,"version":3,"sig_type":{"id":0,"name":"binary"},"hash_alg":{"id":8,"name":"sha256"},"pub_alg":{"id":1,"name":"rsa"},"key_id":"0123456789ABCDEF","next_one_pass_signature":true}
+{"tag":2,"name":"signature","header":"new","depth":0,"length":57,"version":4,"sig_type":{"id":0,"name":"binary"},"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":8,"name":"sha256"},"subpackets":[\c
+{"type":2,"name":"signature_creation_time","critical":false,"area":"hashed","length":4,"time":1600000000,"time_utc":"2020-09-13T12:26:40Z"},\c
+{"type":27,"name":"key_flags","critical":false,"area":"hashed","length":2,"flags":[{"id":1,"name":"certify"},{"id":2,"name":"sign"},{"id":1024,"name":"restricted_encryption_or_adsk"},{"id":4096,"name":null}]},\c
+{"type":30,"name":"features","critical":false,"area":"hashed","length":1,"flags":[{"id":1,"name":"modification_detection"},{"id":8,"name":"seipd_v2"}]},\c
+{"type":23,"name":"key_server_preferences","critical":false,"area":"hashed","length":1,"flags":[{"id":1,"name":null},{"id":128,"name":"no_modify"}]},\c
+{"type":20,"name":"notation_data","critical":false,"area":"hashed","length":11,"notation_flags":[{"id":16777216,"name":null},{"id":2147483648,"name":"human_readable"},{"id":1,"name":null}],"notation_name":"a","notation_value_hex":"02FF"},\c
+{"type":6,"name":"regular_expression","critical":false,"area":"hashed","length":3,"regex":"a*","regex_null_terminated":true},\c
+{"type":5,"name":"trust_signature","critical":false,"area":"hashed","length":2,"level":2,"amount":60},\c
+{"type":7,"name":"revocable","critical":false,"area":"hashed","length":1,"revocable":true},\c
+{"type":30,"name":"features","critical":false,"area":"hashed","length":1,"flags":[]}],\c
+"hash_left":"ABCD","rsa_signature":{"bits":8},"pkcs1":true}
+{"end":"complete"}
+--- end
+
+# LibrePGP 5.5.3's version 5 secret key, a GnuPG stub (GnuPG's DETAILS: S2K 101,
+# "GNU", mode 1001): the usage and the mode as table values.
+### name: a version 5 stub: s2k_usage and the GnuPG mode as {id, name}
+### args: --json
+--- input hex
+c5 1f                  # secret key, 31 bytes
+05 5f 5e 10 00 01      # version 5, created 1600000000, RSA
+00 00 00 08            # key material, 8 bytes:
+00 08 c1 00 11 01 00 01   # n (8 bits), e (17 bits)
+fe                     # usage 254, CFB
+07                     # its parameters, 7 bytes:
+07                     # AES128
+65 02 47 4e 55 01      # S2K 101, SHA1, "GNU", mode 1 (1001)
+00 00 00 00            # secret key, 0 bytes
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":5,"name":"secret_key","header":"new","depth":0,"length":31,"version":5,"creation_time":1600000000,"creation_time_utc":"2020-09-13T12:26:40Z","pub_alg":{"id":1,"name":"rsa"},"key_material_count":8,"rsa_n":{"bits":8},"rsa_e":{"bits":17},"secret":{"s2k_usage":{"id":254,"name":"cfb"},"s2k_parameters_length":7,"sym_alg":{"id":7,"name":"aes128"},"s2k":{"type":101,"name":"gnupg","hash_alg":{"id":2,"name":"sha1"},"mode":{"id":1001,"name":"gnu_dummy"}},"secret_key_length":0}}
+{"end":"complete"}
+--- end
+
+# --json lists as --modern does: RFC 9580 A.1's key (the case above) gets its
+# fingerprint without --modern, where the default has no decoder for EdDSA.
+### name: --json implies --modern: an EdDSA key's fingerprint
+### args: --json --fingerprint
+--- input hex
+c6 33 04 53 f3 5f 0b 16 09 2b 06 01 04 01 da 47 0f 01 01 07
+40 3f 09 89 94 bd d9 16 ed 40 53 19 79 34 e4 a8 7c 80 73 3a 12 80 d6 2f 80 10 99 2e 43 ee 3b 24 06
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":6,"name":"public_key","header":"new","depth":0,"length":51,"version":4,"creation_time":1408458507,"creation_time_utc":"2014-08-19T14:28:27Z","pub_alg":{"id":22,"name":"eddsa_legacy"},"curve":{"name":"ed25519_legacy","oid":"1.3.6.1.4.1.11591.15.1"},"eddsa_public_point":{"bits":263},"fingerprint":"C959BDBAFA32A2F89A153B678CFDE12197965A9A","key_id":"8CFDE12197965A9A"}
+{"end":"complete"}
+--- end
