@@ -31,7 +31,16 @@
 //   s2k_count, valid_days   two fields with a form of their own
 //   open(field) / part(word) / close()
 //                           a field whose label is due before its bytes are
-//                           read (today's listing shows it on a cut input)
+//                           read (the listing shows it on a cut input); its
+//                           parts may be part_yes_no (JSON: a boolean) or
+//                           part_flags (JSON: a list of the flags set)
+//   yes_no(field, yes, word) a field that says yes or no
+//   flag(kind, value, row) / no_flags(kind)
+//                           (--modern) a flag bit set, by the value its
+//                           document gives it; a flags field with none
+//   octet(field)            a one-octet number, read here, that the listing
+//                           dumps in hex
+//   terminated_text(field, n) text that its standard ends with a NUL
 //   lead()                  the bytes of the next line's field are about to be
 //                           read: the text renderer writes the line's outer
 //                           indentation now, as the listing always has

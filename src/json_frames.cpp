@@ -244,30 +244,31 @@ void symbol(const emit::named *name) {
         json::null();
 }
 
-// {"id": N, "name": the row's identifier or null}, made here and written at
-// once: a keyring has several in every signature.
-void table_value(int id, const emit::named *name) {
+namespace {
+
+// The value's digits, with a minus sign where negative, before end.
+template <class U> char *digits_before(char *end, U u, bool negative) {
+    do {
+        *--end = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (negative) *--end = '-';
+    return end;
+}
+
+[[gnu::always_inline]] inline void table_value_digits(const char *d, size_t nd, const emit::named *name) {
     char buf[96];
     char *p = buf;
     memcpy(p, "{\"id\":", 6);
     p += 6;
-    // An identifier is a byte or a flag value: 0 to 255, or -1 and up.
-    unsigned int u = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
-    char digits[12];
-    char *d = digits + sizeof digits;
-    do {
-        *--d = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (id < 0) *--d = '-';
-    memcpy(p, d, static_cast<size_t>(digits + sizeof digits - d));
-    p += digits + sizeof digits - d;
+    memcpy(p, d, nd);
+    p += nd;
     string id_name = name && name->id ? name->id : nullptr;
     size_t len = id_name ? strlen(id_name) : 0;
-    if (len > sizeof buf - 32) { // longer than any row's: written in parts
+    if (len > sizeof buf - 40) { // longer than any row's: written in parts
         json::begin_object();
         json::key("id");
-        json::number(id);
+        json::raw(d, nd);
         json::key("name");
         symbol(name);
         json::end_object();
@@ -286,6 +287,24 @@ void table_value(int id, const emit::named *name) {
     }
     *p++ = '}';
     json::raw(buf, static_cast<size_t>(p - buf));
+}
+
+} // namespace
+
+// {"id": N, "name": the row's identifier or null}, made here and written at
+// once: a keyring has several in every signature.
+void table_value(int id, const emit::named *name) {
+    // An identifier is a byte or a flag value: 0 to 255, or -1 and up.
+    unsigned int u = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
+    char digits[12];
+    char *d = digits_before(digits + sizeof digits, u, id < 0);
+    table_value_digits(d, static_cast<size_t>(digits + sizeof digits - d), name);
+}
+
+void flag_value(unsigned long long v, const emit::named *name) {
+    char digits[24];
+    char *d = digits_before(digits + sizeof digits, v, false);
+    table_value_digits(d, static_cast<size_t>(digits + sizeof digits - d), name);
 }
 
 void hex_body(int len) {

@@ -68,6 +68,8 @@ void number_member(string key, long long v);
 void word_member(string key, string v);
 // The next element, or the value of the member just named.
 void table_value(int id, const emit::named *name);
+// The same for a flag's value.
+void flag_value(unsigned long long v, const emit::named *name);
 // The identifier of a table row, null where it has none.
 void symbol(const emit::named *name);
 // Reads len bytes of the body into an uppercase hex string value.

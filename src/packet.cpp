@@ -273,8 +273,6 @@ void list_packets(bool nested) {
         } else {
             emit::packet_header(tag, TAG[tag], len, partial);
         }
-        // Compressed data to the end of the input: its handler reads the algorithm alone.
-        if (len == -1 && tag == 8) len = 0;
         if (framed) frame_header(start, tag, len, partial);
 
         if (partial && tag == 8) {

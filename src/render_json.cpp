@@ -52,15 +52,17 @@ inline void elided(int len) {
 // An element of a flags list: the bit's value and its name; under --hex the first
 // element of an octet holds the octet (own_bytes), unless the field holds them.
 void flag_element(unsigned long long value, const emit::named *name, bool own_bytes = true) {
+    if (!own_bytes || !opt.hex || !json_bytes::waiting()) [[likely]] {
+        flag_value(value, name);
+        return;
+    }
     json::begin_object();
     json::key("id");
     json::unsigned_number(value);
     json::key("name");
     symbol(name);
-    if (own_bytes && opt.hex && json_bytes::waiting()) [[unlikely]] {
-        json::key("id_bytes");
-        json_bytes::value();
-    }
+    json::key("id_bytes");
+    json_bytes::value();
     json::end_object();
 }
 
@@ -393,8 +395,6 @@ void at_value(int id, const emit::named *name, string key) {
     at(key);
 }
 
-} // namespace
-
 // The key server preferences are read as one octet: its bits are the list, by the
 // values RFC 9580 5.2.3.25 gives them (0x80 no-modify, the only one it names).
 void key_server_flags(int octet) {
@@ -407,6 +407,8 @@ void key_server_flags(int octet) {
     }
     at("flags"); // an octet of no bits: its bytes follow the list
 }
+
+} // namespace
 
 void value(value_kind k, int id, const emit::named *name) {
     switch (k) {
