@@ -1,7 +1,8 @@
 # --json: one object per packet, fields by key and typed, text that is not UTF-8,
 # groups and lists, partial lengths and compressed depth, cut input and the end line.
 # Keys and identifiers are the decoders' (emit.h and the name tables); every value
-# below is read off the bytes in the comments.
+# below is read off the bytes in the comments. The first line is always the schema
+# line (docs/json.md, Versions), and --json decodes as --modern does.
 
 ### name: user IDs: a newline escaped, bytes that are not UTF-8 kept in hex
 ### args: --json
@@ -438,8 +439,9 @@ fe                     # usage 254, CFB
 {"end":"complete"}
 --- end
 
-# --json lists as --modern does: RFC 9580 A.1's key (the case above) gets its
-# fingerprint without --modern, where the default has no decoder for EdDSA.
+# --json lists as --modern does: RFC 9580 A.1's key (as in the --modern case
+# above) gets its fingerprint without --modern, where the default has no decoder
+# for EdDSA.
 ### name: --json implies --modern: an EdDSA key's fingerprint
 ### args: --json --fingerprint
 --- input hex
