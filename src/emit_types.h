@@ -50,8 +50,8 @@ enum class value_kind : unsigned char {
     adk_class,
     revocation_key_class,
     image_encoding,
-    aead_alg, // --modern
-    s2k_usage, // --modern
+    aead_alg,   // --modern
+    s2k_usage,  // --modern
     gnupg_mode, // --modern: GnuPG's string-to-key 101
 };
 constexpr std::array<field, 15> VALUE_FIELDS = {{

@@ -13,9 +13,9 @@ namespace json_frames {
 namespace {
 
 // The key of each list; a list is the last member of its object while it is open.
-constexpr std::array<string, 9> LIST_KEYS = {nullptr,  "subpackets", "flags",        "algorithms",
-                                             "chunks", "headers",    "packets",      "ciphersuites",
-                                             "notation_flags"};
+constexpr std::array<string, 9> LIST_KEYS = {nullptr,      "subpackets",   "flags",
+                                             "algorithms", "chunks",       "headers",
+                                             "packets",    "ciphersuites", "notation_flags"};
 static_assert(LIST_KEYS.size() == static_cast<int>(list::notation_flags) + 1);
 
 // The objects open in the current line: the packet, then its groups. The
@@ -256,7 +256,8 @@ template <class U> char *digits_before(char *end, U u, bool negative) {
     return end;
 }
 
-[[gnu::always_inline]] inline void table_value_digits(const char *d, size_t nd, const emit::named *name) {
+[[gnu::always_inline]] inline void table_value_digits(const char *d, size_t nd,
+                                                      const emit::named *name) {
     char buf[96];
     char *p = buf;
     memcpy(p, "{\"id\":", 6);

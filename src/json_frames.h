@@ -32,7 +32,15 @@ constexpr int kKeyBlock = static_cast<int>(emit::group::key_block);
 // packets: those of a key block subpacket (--modern); ciphersuites: the pairs of
 // a ciphersuite preference.
 enum class list : unsigned char {
-    none, subpackets, flags, algorithms, chunks, headers, packets, ciphersuites, notation_flags
+    none,
+    subpackets,
+    flags,
+    algorithms,
+    chunks,
+    headers,
+    packets,
+    ciphersuites,
+    notation_flags
 };
 
 // A new line whose outermost object is of kind; whatever was open is forgotten.

@@ -49,23 +49,6 @@ inline void elided(int len) {
     pass(len);
 }
 
-// An element of a flags list: the bit's value and its name; under --hex the first
-// element of an octet holds the octet (own_bytes), unless the field holds them.
-void flag_element(unsigned long long value, const emit::named *name, bool own_bytes = true) {
-    if (!own_bytes || !opt.hex || !json_bytes::waiting()) [[likely]] {
-        flag_value(value, name);
-        return;
-    }
-    json::begin_object();
-    json::key("id");
-    json::unsigned_number(value);
-    json::key("name");
-    symbol(name);
-    json::key("id_bytes");
-    json_bytes::value();
-    json::end_object();
-}
-
 // The field given in parts, up to its close; its member is written with its
 // first part, the form of which gives the value's type.
 string parts_key;
@@ -403,7 +386,8 @@ void key_server_flags(int octet) {
     if (!in_line()) return;
     for (int bits = octet & 0xff; bits != 0; bits &= bits - 1) {
         int bit = bits & -bits;
-        flag_element(static_cast<unsigned long long>(bit), bit == 0x80 ? &NO_MODIFY : nullptr);
+        render_json::flag(value_kind::key_server_flag, static_cast<unsigned long long>(bit),
+                          bit == 0x80 ? &NO_MODIFY : nullptr);
     }
     at("flags"); // an octet of no bits: its bytes follow the list
 }
@@ -567,11 +551,12 @@ void part_flags(int which, int v, string, const emit::flag_name *names, int n) {
     open_list(list::notation_flags);
     if (!in_line()) return;
     for (int bits = v & 0xff; bits != 0; bits &= bits - 1) {
-        unsigned long long value = static_cast<unsigned long long>(bits & -bits) << (8 * (4 - which));
+        unsigned long long value = static_cast<unsigned long long>(bits & -bits)
+                                   << (8 * (4 - which));
         const emit::named *name = nullptr;
         for (int i = 0; i < n; i++)
             if (names[i].value == value) name = &names[i].name;
-        flag_element(value, name, false); // the four octets are notation_flags_bytes
+        flag_value(value, name); // the four octets are notation_flags_bytes
     }
 }
 
@@ -580,16 +565,6 @@ void close() {
     if (parts_key) at(parts_key);
     parts_key = nullptr;
     parts_open = false;
-}
-
-void flag(value_kind, unsigned long long v, const emit::named *name) {
-    open_list(list::flags);
-    if (in_line()) flag_element(v, name);
-}
-
-void no_flags(value_kind) {
-    open_list(list::flags);
-    at("flags");
 }
 
 void yes_no(emit::field f, bool yes, string) {

@@ -229,7 +229,8 @@ void flag(value_kind k, unsigned long long v, const emit::named *name) {
         for (; v > 0xff; v >>= 8)
             octet++;
         char text[40];
-        snprintf(text, sizeof text, "unknown(octet %d, 0x%02x)", octet + 1, static_cast<unsigned int>(v));
+        snprintf(text, sizeof text, "unknown(octet %d, 0x%02x)", octet + 1,
+                 static_cast<unsigned int>(v));
         l.s(text);
     }
     l.end_line();

@@ -50,7 +50,8 @@ s2k_next gnu(frame &f) {
         {"gnu_divert_to_card", "gnu-divert-to-card: the secret key is on a card"},
         {"gnu_mode1003", "gnu-mode1003: the secret key as GnuPG keeps it"},
     }};
-    emit::value(emit::value_kind::gnupg_mode, 1000 + ext, ext >= 1 && ext <= 3 ? &MODES[static_cast<size_t>(ext - 1)] : nullptr);
+    emit::value(emit::value_kind::gnupg_mode, 1000 + ext,
+                ext >= 1 && ext <= 3 ? &MODES[static_cast<size_t>(ext - 1)] : nullptr);
     switch (ext) {
     case 1: return s2k_next::nothing;
     case 2:

@@ -187,6 +187,7 @@ void modern_one_pass_signature(int len) {
     constexpr emit::field NEXT = {"next_one_pass_signature", "Next packet"};
     int next = f.u8(NEXT);
     if (next < 0) return;
-    emit::yes_no(NEXT, next == 0, next == 0 ? "another one pass signature" : "other than one pass signature");
+    emit::yes_no(NEXT, next == 0,
+                 next == 0 ? "another one pass signature" : "other than one pass signature");
     f.finish({"one_pass_signature", "One-pass signature"});
 }

@@ -141,6 +141,7 @@ void One_Pass_Signature_Packet(int) {
     key_id();
     emit::open({"next_one_pass_signature", "Next packet"});
     bool another = Getc() == 0;
-    emit::part_yes_no(another, another ? "another one pass signature" : "other than one pass signature");
+    emit::part_yes_no(another,
+                      another ? "another one pass signature" : "other than one pass signature");
     emit::close();
 }

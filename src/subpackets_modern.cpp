@@ -182,8 +182,11 @@ void notation(frame &s) {
     emit::open({"notation_flags", "Flag"});
     int f1 = next_octet();
     bool text = f1 == 0x80;
-    emit::part_flags(1, f1, f1 == 0x00 ? "Normal" : f1 == 0x80 ? "Human-readable" : nullptr, FLAGS.data(),
-                     static_cast<int>(FLAGS.size()));
+    emit::part_flags(1, f1,
+                     f1 == 0x00   ? "Normal"
+                     : f1 == 0x80 ? "Human-readable"
+                                  : nullptr,
+                     FLAGS.data(), static_cast<int>(FLAGS.size()));
     for (int i = 2; i <= 4; i++)
         emit::part_flags(i, next_octet(), nullptr, FLAGS.data(), static_cast<int>(FLAGS.size()));
     emit::close();
