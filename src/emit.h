@@ -31,7 +31,16 @@
 //   s2k_count, valid_days   two fields with a form of their own
 //   open(field) / part(word) / close()
 //                           a field whose label is due before its bytes are
-//                           read (the listing shows it on a cut input)
+//                           read (the listing shows it on a cut input); its
+//                           parts may be part_yes_no (JSON: a boolean) or
+//                           part_flags (JSON: a list of the flags set)
+//   yes_no(field, yes, word) a field that says yes or no
+//   flag(kind, value, row) / no_flags(kind)
+//                           (--modern) a flag bit set, by the value its
+//                           document gives it; a flags field with none
+//   octet(field)            a one-octet number, read here, that the listing
+//                           dumps in hex
+//   terminated_text(field, n) text that its standard ends with a NUL
 //   lead()                  the bytes of the next line's field are about to be
 //                           read: the text renderer writes the line's outer
 //                           indentation now, as the listing always has
@@ -269,11 +278,64 @@ inline void part_unknown_flag(int which, int v) {
     else
         render_json::part_unknown_flag(which, v);
 }
+// A part that says yes or no: the listing's word for it (JSON: a boolean).
+inline void part_yes_no(bool yes, string word) {
+    if (text_mode())
+        render_text::part_yes_no(yes, word);
+    else
+        render_json::part_yes_no(yes, word);
+}
+// Flag octet which (1 first) of v: the listing's word for it, nullptr for the
+// unknown-flag form (nothing where v is 0); names: the n bits a document names,
+// by their value across all the octets (JSON: a list of the bits set).
+inline void part_flags(int which, int v, string word, const flag_name *names, int n) {
+    if (text_mode())
+        render_text::part_flags(which, v, word, names, n);
+    else
+        render_json::part_flags(which, v, word, names, n);
+}
 inline void close() {
     if (text_mode())
         render_text::close();
     else
         render_json::close();
+}
+// A flag bit set (--modern), by its value: the bit times 256 to the power of its
+// octet's place (from 0); name nullptr where its table does not name it.
+inline void flag(value_kind k, unsigned long long v, const named *name) {
+    if (text_mode())
+        render_text::flag(k, v, name);
+    else
+        render_json::flag(k, v, name);
+}
+// A flags field without a bit set.
+inline void no_flags(value_kind k) {
+    if (text_mode())
+        render_text::no_flags(k);
+    else
+        render_json::no_flags(k);
+}
+// A field that says yes or no, in the listing's word for it (JSON: a boolean).
+inline void yes_no(field f, bool yes, string word) {
+    if (text_mode())
+        render_text::text(f, word);
+    else
+        render_json::yes_no(f, yes, word);
+}
+// A one-octet count or amount, read here: in hex as a dump (JSON: a number).
+inline void octet(field f) {
+    if (text_mode())
+        render_text::octet(f);
+    else
+        render_json::octet(f);
+}
+// Text of len bytes, read here, that ends in a NUL where it was written as its
+// standard asks (JSON: the text without it, and whether it had one).
+inline void terminated_text(field f, int len) {
+    if (text_mode())
+        render_text::terminated_text(f, len);
+    else
+        render_json::terminated_text(f, len);
 }
 
 // ---- decryption ----

@@ -30,6 +30,12 @@ struct named {
     string text;
 };
 
+// A flag bit by the value its document gives it (0x0400: the second octet's 0x04).
+struct flag_name {
+    unsigned long long value;
+    named name;
+};
+
 // The tables a value comes from; the label of its line and its key are the kind's.
 enum class value_kind : unsigned char {
     pub_alg,
@@ -44,9 +50,11 @@ enum class value_kind : unsigned char {
     adk_class,
     revocation_key_class,
     image_encoding,
-    aead_alg, // --modern
+    aead_alg,   // --modern
+    s2k_usage,  // --modern
+    gnupg_mode, // --modern: GnuPG's string-to-key 101
 };
-constexpr std::array<field, 13> VALUE_FIELDS = {{
+constexpr std::array<field, 15> VALUE_FIELDS = {{
     {"pub_alg", "Pub alg"},
     {"sym_alg", "Sym alg"},
     {"comp_alg", "Comp alg"},
@@ -60,8 +68,10 @@ constexpr std::array<field, 13> VALUE_FIELDS = {{
     {"class", "Class"},
     {"image_encoding", "Image encoding"},
     {"aead_alg", "AEAD alg"},
+    {"s2k_usage", "S2K usage"},
+    {"mode", "Mode"},
 }};
-static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::aead_alg) + 1);
+static_assert(VALUE_FIELDS.size() == static_cast<int>(value_kind::gnupg_mode) + 1);
 
 // Groups. A subpacket's, a string-to-key's and the hash material's fields sit
 // one level deeper; an embedded signature shows at its packet's own level

@@ -13,9 +13,10 @@ namespace json_frames {
 namespace {
 
 // The key of each list; a list is the last member of its object while it is open.
-constexpr std::array<string, 8> LIST_KEYS = {nullptr,    "subpackets", "flags",   "algorithms",
-                                             "chunks",   "headers",    "packets", "ciphersuites"};
-static_assert(LIST_KEYS.size() == static_cast<int>(list::ciphersuites) + 1);
+constexpr std::array<string, 9> LIST_KEYS = {nullptr,      "subpackets",   "flags",
+                                             "algorithms", "chunks",       "headers",
+                                             "packets",    "ciphersuites", "notation_flags"};
+static_assert(LIST_KEYS.size() == static_cast<int>(list::notation_flags) + 1);
 
 // The objects open in the current line: the packet, then its groups. The
 // decoders nest embedded signatures at most 64 deep, two objects a level; past
@@ -243,30 +244,32 @@ void symbol(const emit::named *name) {
         json::null();
 }
 
-// {"id": N, "name": the row's identifier or null}, made here and written at
-// once: a keyring has several in every signature.
-void table_value(int id, const emit::named *name) {
+namespace {
+
+// The value's digits, with a minus sign where negative, before end.
+template <class U> char *digits_before(char *end, U u, bool negative) {
+    do {
+        *--end = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (negative) *--end = '-';
+    return end;
+}
+
+[[gnu::always_inline]] inline void table_value_digits(const char *d, size_t nd,
+                                                      const emit::named *name) {
     char buf[96];
     char *p = buf;
     memcpy(p, "{\"id\":", 6);
     p += 6;
-    // An identifier is a byte or a flag value: 0 to 255, or -1 and up.
-    unsigned int u = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
-    char digits[12];
-    char *d = digits + sizeof digits;
-    do {
-        *--d = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (id < 0) *--d = '-';
-    memcpy(p, d, static_cast<size_t>(digits + sizeof digits - d));
-    p += digits + sizeof digits - d;
+    memcpy(p, d, nd);
+    p += nd;
     string id_name = name && name->id ? name->id : nullptr;
     size_t len = id_name ? strlen(id_name) : 0;
-    if (len > sizeof buf - 32) { // longer than any row's: written in parts
+    if (len > sizeof buf - 40) { // longer than any row's: written in parts
         json::begin_object();
         json::key("id");
-        json::number(id);
+        json::raw(d, nd);
         json::key("name");
         symbol(name);
         json::end_object();
@@ -285,6 +288,24 @@ void table_value(int id, const emit::named *name) {
     }
     *p++ = '}';
     json::raw(buf, static_cast<size_t>(p - buf));
+}
+
+} // namespace
+
+// {"id": N, "name": the row's identifier or null}, made here and written at
+// once: a keyring has several in every signature.
+void table_value(int id, const emit::named *name) {
+    // An identifier is a byte or a flag value: 0 to 255, or -1 and up.
+    unsigned int u = id < 0 ? 0u - static_cast<unsigned int>(id) : static_cast<unsigned int>(id);
+    char digits[12];
+    char *d = digits_before(digits + sizeof digits, u, id < 0);
+    table_value_digits(d, static_cast<size_t>(digits + sizeof digits - d), name);
+}
+
+void flag_value(unsigned long long v, const emit::named *name) {
+    char digits[24];
+    char *d = digits_before(digits + sizeof digits, v, false);
+    table_value_digits(d, static_cast<size_t>(digits + sizeof digits - d), name);
 }
 
 void hex_body(int len) {
@@ -351,6 +372,26 @@ void text_body(string key, int len) {
         len -= n;
     }
     field_end();
+}
+
+int text_body_terminated(string key, int len) {
+    field_begin(key);
+    if (!f_.window_key) {
+        skip(len);
+        return -1;
+    }
+    const byte *p;
+    int last = -1;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kWindow ? len : kWindow);
+        field_piece(p, static_cast<size_t>(n));
+        last = p[n - 1];
+        len -= n;
+    }
+    // Past the window the text is all its bytes in hex, the NUL among them.
+    if (last == 0 && !f_.window_hex) f_.window_fill--;
+    field_end();
+    return last == 0 ? 1 : 0;
 }
 
 void parts_begin(string key) {

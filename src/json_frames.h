@@ -31,7 +31,17 @@ constexpr int kKeyBlock = static_cast<int>(emit::group::key_block);
 // The arrays an object can hold, each under its key; one is open at a time.
 // packets: those of a key block subpacket (--modern); ciphersuites: the pairs of
 // a ciphersuite preference.
-enum class list : unsigned char { none, subpackets, flags, algorithms, chunks, headers, packets, ciphersuites };
+enum class list : unsigned char {
+    none,
+    subpackets,
+    flags,
+    algorithms,
+    chunks,
+    headers,
+    packets,
+    ciphersuites,
+    notation_flags
+};
 
 // A new line whose outermost object is of kind; whatever was open is forgotten.
 void begin_line(int kind);
@@ -66,6 +76,8 @@ void number_member(string key, long long v);
 void word_member(string key, string v);
 // The next element, or the value of the member just named.
 void table_value(int id, const emit::named *name);
+// The same for a flag's value.
+void flag_value(unsigned long long v, const emit::named *name);
 // The identifier of a table row, null where it has none.
 void symbol(const emit::named *name);
 // Reads len bytes of the body into an uppercase hex string value.
@@ -80,6 +92,9 @@ void field_piece(const byte *p, size_t n);
 void field_end();
 // Reads a text field of len bytes from the body.
 void text_body(string key, int len);
+// The same for text that a NUL may end: the NUL is not in the value. 1 where it
+// ended in one, 0 where not, -1 where nothing was written.
+int text_body_terminated(string key, int len);
 
 // A field given in parts (words), one string; any other member ends it.
 void parts_begin(string key);

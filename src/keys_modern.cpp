@@ -7,6 +7,7 @@
 #include "keyhash.h"
 #include "options.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -71,22 +72,27 @@ void encrypted_part(frame &f, int usage, int alg, int version) {
     f.skip_rest();
 }
 
-string usage_name(int usage);
+// The usage octet's kinds (RFC 9580 5.5.3); any other octet is a cipher, LegacyCFB.
+constexpr std::array<emit::named, 5> USAGES = {{
+    {"unprotected", "Unprotected"},
+    {"aead", "AEAD"},
+    {"cfb", "CFB"},
+    {"malleable_cfb", "MalleableCFB"},
+    {"legacy_cfb", "LegacyCFB"},
+}};
 
-void usage_line(int usage) {
-    char text[32];
-    snprintf(text, sizeof text, "%s(%d)", usage_name(usage), usage);
-    emit::text({"s2k_usage", "S2K usage"}, text);
+const emit::named &usage_name(int usage) {
+    switch (usage) {
+    case 0: return USAGES[0];
+    case 253: return USAGES[1];
+    case 254: return USAGES[2];
+    case 255: return USAGES[3];
+    default: return USAGES[4];
+    }
 }
 
-string usage_name(int usage) {
-    switch (usage) {
-    case 0: return "Unprotected";
-    case 253: return "AEAD";
-    case 254: return "CFB";
-    case 255: return "MalleableCFB";
-    default: return "LegacyCFB";
-    }
+void usage_line(int usage) {
+    emit::value(emit::value_kind::s2k_usage, usage, &usage_name(usage));
 }
 
 // What a secret part holds after its protection parameters.
@@ -184,7 +190,7 @@ void secret_v4(frame &f, int alg, int version) {
         }
         return;
     }
-    if (usage == 253) emit::text({"s2k_usage", "S2K usage"}, "AEAD(253)");
+    if (usage == 253) usage_line(usage);
     secret_next next = protection(f, usage, version);
     if (next != secret_next::encrypted) {
         gnupg_secret(f, next, false);
@@ -364,9 +370,12 @@ void modern_key_packet(int len, bool secret) {
         f.finish({"public_key", "Public key"});
         return;
     }
+    // A group of no depth: JSON's "secret" object, as without --modern.
+    emit::group_begin(emit::group::secret_part);
     switch (version) {
     case 5: secret_v5(f, alg); break;
     case 6: secret_v6(f, alg); break;
     default: secret_v4(f, alg, version); break;
     }
+    emit::group_end(emit::group::secret_part);
 }

@@ -206,7 +206,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
-        case opt_json: opt.json = true; break;
+        case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
         default: bad_option(c, argv);
         }

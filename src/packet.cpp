@@ -261,7 +261,7 @@ void list_packets(bool nested) {
                 len |= Getc();
                 break;
             case 2: len = get_len4(); break;
-            default: len = tag == 8 ? 0 : -1; break;
+            default: len = -1; break;
             }
         }
         funcptr handler = tag_func[tag];

@@ -28,7 +28,14 @@ void valid_days(int days);
 void open(emit::field f);
 void part(string word);
 void part_unknown_flag(int which, int v);
+void part_yes_no(bool yes, string word);
+void part_flags(int which, int v, string word, const emit::flag_name *names, int n);
 void close();
+void flag(emit::value_kind k, unsigned long long v, const emit::named *name);
+void no_flags(emit::value_kind k);
+void yes_no(emit::field f, bool yes, string word);
+void octet(emit::field f);
+void terminated_text(emit::field f, int len);
 
 void key_result(emit::key_outcome o, bool skesk, int index, string why);
 void opened_with(int sym, const emit::named *name, emit::key_source from, int index);

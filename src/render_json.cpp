@@ -49,8 +49,10 @@ inline void elided(int len) {
     pass(len);
 }
 
-// The parts of a field given in parts, up to its close.
+// The field given in parts, up to its close; its member is written with its
+// first part, the form of which gives the value's type.
 string parts_key;
+bool parts_open = false;
 
 void write_warnings() {
     for (int i = 0; i < s.npending; i++) {
@@ -232,10 +234,17 @@ bool iso8601(long long seconds, char *out) {
 
 namespace render_json {
 
+// The schema's version: an addition keeps it, any other change raises it (docs/json.md).
+constexpr int kSchemaVersion = 2;
+
 void start() {
     emit::render = emit::render_mode::json;
     set_diag_hook(on_diagnostic);
     if (opt.hex) json_bytes::start();
+    json::begin_object();
+    json::key_word("schema", "quelpix-json");
+    json::key_number("version", kSchemaVersion);
+    json::end_object();
 }
 
 void finish() {
@@ -266,8 +275,6 @@ void packet_header(int tag, const emit::named &name, int len, bool partial) {
         if (partial) {
             o.number("length", len);
             o.boolean("partial", true);
-        } else if (tag == 8) {
-            // as the text listing: compressed data shows no length
         } else if (len == -1) {
             o.boolean("until_eof", true);
         } else {
@@ -366,13 +373,27 @@ void at_value(int id, const emit::named *name, string key) {
     at(key);
 }
 
+// The key server preferences are read as one octet: its bits are the list, by the
+// values RFC 9580 5.2.3.25 gives them (0x80 no-modify, the only one it names).
+void key_server_flags(int octet) {
+    static constexpr emit::named NO_MODIFY = {"no_modify", "No-modify"};
+    open_list(list::flags);
+    if (!in_line()) return;
+    for (int bits = octet & 0xff; bits != 0; bits &= bits - 1) {
+        int bit = bits & -bits;
+        render_json::flag(value_kind::key_server_flag, static_cast<unsigned long long>(bit),
+                          bit == 0x80 ? &NO_MODIFY : nullptr);
+    }
+    at("flags"); // an octet of no bits: its bytes follow the list
+}
+
 } // namespace
 
 void value(value_kind k, int id, const emit::named *name) {
     switch (k) {
+    case value_kind::key_server_flag: key_server_flags(id); return;
     case value_kind::key_flag:
-    case value_kind::feature:
-    case value_kind::key_server_flag: open_list(list::flags); break;
+    case value_kind::feature: open_list(list::flags); break;
     case value_kind::pub_alg:
     case value_kind::sym_alg:
     case value_kind::comp_alg:
@@ -493,24 +514,73 @@ void valid_days(int days) {
 }
 
 void open(emit::field f) {
-    parts_begin(f.key);
     parts_key = f.key;
+    parts_open = false;
 }
 
 void part(string word) {
+    if (!parts_open && parts_key) parts_begin(parts_key);
+    parts_open = true;
     parts_piece(word, strlen(word));
 }
 
 void part_unknown_flag(int which, int v) {
     char word[32];
     int n = snprintf(word, sizeof word, "Unknown flag%d(%02x)", which, v);
+    if (!parts_open && parts_key) parts_begin(parts_key);
+    parts_open = true;
     parts_piece(word, static_cast<size_t>(n));
+}
+
+void part_yes_no(bool yes, string) {
+    if (parts_open || !parts_key) return;
+    parts_open = true;
+    if (member(parts_key)) json::boolean(yes);
+}
+
+// The bits of octet which among the four: each an element {id, name} of the
+// field's list, by its value across the octets (0x80 of the first: 0x80000000).
+void part_flags(int which, int v, string, const emit::flag_name *names, int n) {
+    if (!parts_key) return;
+    parts_open = true;
+    open_list(list::notation_flags);
+    if (!in_line()) return;
+    for (int bits = v & 0xff; bits != 0; bits &= bits - 1) {
+        unsigned long long value = static_cast<unsigned long long>(bits & -bits)
+                                   << (8 * (4 - which));
+        const emit::named *name = nullptr;
+        for (int i = 0; i < n; i++)
+            if (names[i].value == value) name = &names[i].name;
+        flag_value(value, name); // the four octets are notation_flags_bytes
+    }
 }
 
 void close() {
     parts_end();
     if (parts_key) at(parts_key);
     parts_key = nullptr;
+    parts_open = false;
+}
+
+void yes_no(emit::field f, bool yes, string) {
+    if (member(f.key)) json::boolean(yes);
+    at(f.key);
+}
+
+void octet(emit::field f) {
+    int c = Getc();
+    if (c >= 0) number_member(f.key, c);
+    at(f.key);
+}
+
+void terminated_text(emit::field f, int len) {
+    if (!in_line()) {
+        skip(len);
+        return;
+    }
+    int nul = text_body_terminated(f.key, len);
+    if (nul >= 0 && member(f.key, "_null_terminated")) json::boolean(nul > 0);
+    at(f.key);
 }
 
 // The encrypted packet's line ends; the decrypted packets are lines of their own.

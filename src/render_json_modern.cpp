@@ -172,6 +172,29 @@ void ciphersuite(int sym, const emit::named *sym_name, int aead, const emit::nam
     json::end_object();
 }
 
+// A flag is an element of the list, by its value; under --hex the first of an octet holds it.
+void flag(emit::value_kind, unsigned long long v, const emit::named *name) {
+    open_list(list::flags);
+    if (!in_line()) return;
+    if (!opt.hex || !json_bytes::waiting()) [[likely]] {
+        flag_value(v, name);
+        return;
+    }
+    json::begin_object();
+    json::key("id");
+    json::unsigned_number(v);
+    json::key("name");
+    symbol(name);
+    json::key("id_bytes");
+    json_bytes::value();
+    json::end_object();
+}
+
+void no_flags(emit::value_kind) {
+    open_list(list::flags);
+    at("flags");
+}
+
 void chunk_size(int c) {
     number_member("chunk_size_octet", c);
     if (c <= 16) number_member("chunk_length", 1LL << (c + 6));

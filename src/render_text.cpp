@@ -217,8 +217,41 @@ void value(value_kind k, int id, const emit::named *name) {
         else
             l.s("unknown(aead ").i(id).c(')');
         break;
+    case value_kind::s2k_usage: l.s(name ? name->text : "").c('(').i(id).c(')'); break;
+    case value_kind::gnupg_mode:
+        if (name)
+            l.i(id).c(' ').s(name->text);
+        else
+            l.s("unknown(").i(id).c(')');
+        break;
     }
     l.end_line();
+}
+
+void flag(value_kind k, unsigned long long v, const emit::named *name) {
+    line l;
+    l.label(emit::VALUE_FIELDS[static_cast<int>(k)]);
+    if (name) {
+        l.s(name->text);
+    } else {
+        int octet = 0;
+        for (; v > 0xff; v >>= 8)
+            octet++;
+        char text[40];
+        snprintf(text, sizeof text, "unknown(octet %d, 0x%02x)", octet + 1,
+                 static_cast<unsigned int>(v));
+        l.s(text);
+    }
+    l.end_line();
+}
+
+void yes_no(emit::field f, bool, string word) {
+    render_text::text(f, word);
+}
+
+void no_flags(value_kind k) {
+    line l;
+    l.label(emit::VALUE_FIELDS[static_cast<int>(k)]).s("undefined").end_line();
 }
 
 } // namespace render_text
@@ -285,6 +318,14 @@ void bytes(emit::field f, emit::body form, int len) {
         return;
     }
     bytes_line(f, form, len);
+}
+
+void octet(emit::field f) {
+    render_text::bytes(f, emit::body::hex, 1);
+}
+
+void terminated_text(emit::field f, int len) {
+    render_text::bytes(f, emit::body::literal, len);
 }
 
 // The value is shown under -i; without, passed over.
@@ -410,6 +451,17 @@ void part(string word) {
 void part_unknown_flag(int which, int v) {
     line l(-indent);
     l.s("Unknown flag").i(which).c('(').x2(static_cast<unsigned int>(v)).c(')').flush();
+}
+
+void part_yes_no(bool, string word) {
+    put_str(word);
+}
+
+void part_flags(int which, int v, string word, const emit::flag_name *, int) {
+    if (word)
+        put_str(word);
+    else if (v != 0)
+        part_unknown_flag(which, v);
 }
 
 void close() {

@@ -44,22 +44,24 @@ s2k_next gnu(frame &f) {
         emit::text({"marker", "Marker"}, text);
         return s2k_next::unknown;
     }
+    // The modes by number, 1000 + the octet (GnuPG's DETAILS).
+    static constexpr std::array<emit::named, 3> MODES = {{
+        {"gnu_dummy", "gnu-dummy: no secret key"},
+        {"gnu_divert_to_card", "gnu-divert-to-card: the secret key is on a card"},
+        {"gnu_mode1003", "gnu-mode1003: the secret key as GnuPG keeps it"},
+    }};
+    emit::value(emit::value_kind::gnupg_mode, 1000 + ext,
+                ext >= 1 && ext <= 3 ? &MODES[static_cast<size_t>(ext - 1)] : nullptr);
     switch (ext) {
-    case 1: emit::text({"mode", "Mode"}, "1001 gnu-dummy: no secret key"); return s2k_next::nothing;
+    case 1: return s2k_next::nothing;
     case 2:
-        emit::text({"mode", "Mode"}, "1002 gnu-divert-to-card: the secret key is on a card");
         // In v4 the serial number follows the mode; in v5 it is the counted
         // secret data, past the end of this frame.
         if (f.left() == 0) return s2k_next::card_serial;
         gnupg_card_serial(f);
         return s2k_next::nothing;
-    case 3: emit::text({"mode", "Mode"}, "1003 gnu-mode1003: the secret key as GnuPG keeps it"); return s2k_next::gnupg_key;
-    default: {
-        char text[32];
-        snprintf(text, sizeof text, "unknown(%d)", 1000 + ext);
-        emit::text({"mode", "Mode"}, text);
-        return s2k_next::unknown;
-    }
+    case 3: return s2k_next::gnupg_key;
+    default: return s2k_next::unknown;
     }
 }
 

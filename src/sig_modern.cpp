@@ -207,9 +207,10 @@ void modern_one_pass_signature(int len) {
         hex_field(f, {"salt", "Salt"}, static_cast<uint64_t>(n));
         dump_field(f, {"fingerprint", "Fingerprint"}, 32);
     }
-    int next = f.u8({"next_packet", "Next packet"});
+    constexpr emit::field NEXT = {"next_one_pass_signature", "Next packet"};
+    int next = f.u8(NEXT);
     if (next < 0) return;
-    emit::text({"next_packet", "Next packet"},
-               next == 0 ? "another one pass signature" : "other than one pass signature");
+    emit::yes_no(NEXT, next == 0,
+                 next == 0 ? "another one pass signature" : "other than one pass signature");
     f.finish({"one_pass_signature", "One-pass signature"});
 }

@@ -141,7 +141,9 @@ void One_Pass_Signature_Packet(int) {
     hash_algs(Getc());
     pub_algs(Getc());
     key_id();
-    emit::open({"next_packet", "Next packet"});
-    emit::part(Getc() == 0 ? "another one pass signature" : "other than one pass signature");
+    emit::open({"next_one_pass_signature", "Next packet"});
+    bool another = Getc() == 0;
+    emit::part_yes_no(another,
+                      another ? "another one pass signature" : "other than one pass signature");
     emit::close();
 }

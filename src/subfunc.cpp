@@ -25,7 +25,8 @@ int get_len2() {
 // The label is shown before the byte is read.
 void yes_no(emit::field f) {
     emit::open(f);
-    emit::part(Getc() == 0 ? "No" : "Yes");
+    bool yes = Getc() != 0;
+    emit::part_yes_no(yes, yes ? "Yes" : "No");
     emit::close();
 }
 
@@ -124,12 +125,12 @@ void exportable_certification(int) {
 }
 
 void trust_signature(int) {
-    emit::bytes({"level", "Level"}, emit::body::hex, 1);
-    emit::bytes({"amount", "Amount"}, emit::body::hex, 1);
+    emit::octet({"level", "Level"});
+    emit::octet({"amount", "Amount"});
 }
 
 void regular_expression(int len) {
-    emit::bytes({"regex", "Regex"}, emit::body::literal, len);
+    emit::terminated_text({"regex", "Regex"}, len);
 }
 
 void revocable(int) {

@@ -102,8 +102,9 @@ void flag_octets(frame &s, const std::array<bit_line, N> &table, emit::value_kin
             const emit::named *line = nullptr;
             for (const bit_line &b : table)
                 if (b.octet == octet && b.bit == bit) line = &b.line;
-            if (line) {
-                emit::value(kind, octet << 8 | bit, line);
+            // By the value the documents give it: 0x0400 for the second octet's 0x04.
+            if (octet < 8) {
+                emit::flag(kind, static_cast<unsigned long long>(bit) << (8 * octet), line);
             } else {
                 char text[40];
                 snprintf(text, sizeof text, "unknown(octet %d, 0x%02x)", octet + 1, bit);
@@ -111,7 +112,7 @@ void flag_octets(frame &s, const std::array<bit_line, N> &table, emit::value_kin
             }
         }
     }
-    if (!any) emit::text({"flag", "Flag"}, "undefined");
+    if (!any) emit::no_flags(kind);
 }
 
 void unknown_form(emit::field f, int form) {
@@ -176,19 +177,20 @@ void notation(frame &s) {
         s.short_field({"notation", "Notation"}, 8);
         return;
     }
+    // The flags by their value as the four octets make it (RFC 9580 5.2.3.24).
+    static constexpr std::array<emit::flag_name, 1> FLAGS = {{
+        {0x80000000, {"human_readable", "Human-readable"}},
+    }};
     emit::open({"notation_flags", "Flag"});
     int f1 = next_octet();
     bool text = f1 == 0x80;
-    if (f1 == 0x00)
-        emit::part("Normal");
-    else if (f1 == 0x80)
-        emit::part("Human-readable");
-    else
-        emit::part_unknown_flag(1, f1);
-    for (int i = 2; i <= 4; i++) {
-        int f = next_octet();
-        if (f != 0) emit::part_unknown_flag(i, f);
-    }
+    emit::part_flags(1, f1,
+                     f1 == 0x00   ? "Normal"
+                     : f1 == 0x80 ? "Human-readable"
+                                  : nullptr,
+                     FLAGS.data(), static_cast<int>(FLAGS.size()));
+    for (int i = 2; i <= 4; i++)
+        emit::part_flags(i, next_octet(), nullptr, FLAGS.data(), static_cast<int>(FLAGS.size()));
     emit::close();
     int nlen = static_cast<int>(s.be(2, {"notation_name", "Name"}));
     int vlen = static_cast<int>(s.be(2, {"notation_value", "Value"}));
@@ -198,7 +200,11 @@ void notation(frame &s) {
         return;
     }
     emit::bytes({"notation_name", "Name"}, emit::body::literal, nlen);
-    emit::bytes({"notation_value", "Value"}, text ? emit::body::literal : emit::body::hex, vlen);
+    // The key says which: text, or bytes in hex.
+    if (text)
+        emit::bytes({"notation_value", "Value"}, emit::body::literal, vlen);
+    else
+        emit::bytes({"notation_value_hex", "Value"}, emit::body::hex, vlen);
 }
 
 constexpr emit::field TIME = {"time", "Time"};

@@ -258,6 +258,7 @@ d2 69 02 07 01 06                                    # SEIPD v2, 105 octets: AES
       61 04 75 40 25 8a b7 95 9a 95 ad 05 1d da 96 eb   # its tag
       15 43 1d fe f5 f5 e2 25 5c a7 82 61 54 6e 33 9a   # the final tag
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":18,"name":"seipd","header":"new","depth":0,"length":105,"version":2,"sym_alg":{"id":7,"name":"aes128"},"aead_alg":{"id":1,"name":"eax"},"chunk_size_octet":6,"chunk_length":4096,"salt":"9FF90E3B321964F3A42913C8DCC6619325015227EFB7EAEAA49F04C2E674175D","encrypted_chunks":true,"opened_with":{"sym_alg":{"id":7,"name":"aes128"},"source":"session_key","index":1},"integrity":{"check":"aead","aead_alg":{"id":1,"name":"eax"},"chunk_length":4096}}
 {"tag":11,"name":"literal_data","header":"new","depth":1,"decrypted":1,"length":19,"format":"binary","filename":"","modified_time":0,"modified_time_utc":"1970-01-01T00:00:00Z","literal_length":13}
 {"tag":21,"name":"padding","header":"new","depth":1,"decrypted":1,"length":14,"padding_length":14}

@@ -13,9 +13,10 @@ ac 4e   # literal, 78 bytes, at 13
 cf 03   # tag 15 (no decoder), 3 bytes, at 93
 01 02 03   # not decoded, at 95
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":13,"name":"user_id","header":"old","depth":0,"length":11,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"B40B","elided":0},"user_id":"Alice <a@b>","user_id_bytes":{"depth":0,"offset":2,"length":11,"hex":"416C696365203C6140623E","elided":0}}
 {"tag":11,"name":"literal_data","header":"old","depth":0,"length":78,"header_bytes":{"depth":0,"offset":13,"length":2,"hex":"AC4E","elided":0},"format":"binary","format_bytes":{"depth":0,"offset":15,"length":1,"hex":"62","elided":0},"filename":"","filename_bytes":{"depth":0,"offset":16,"length":1,"hex":"00","elided":0},"modified_time":0,"modified_time_utc":"1970-01-01T00:00:00Z","modified_time_bytes":{"depth":0,"offset":17,"length":4,"hex":"00000000","elided":0},"literal_length":72,"literal_bytes":{"depth":0,"offset":21,"length":72,"hex":"30313233343536373839616263646566303132333435363738396162636465663031323334353637383961626364656630313233343536373839616263646566","elided":8}}
-{"tag":15,"name":"unknown","header":"new","depth":0,"length":3,"header_bytes":{"depth":0,"offset":93,"length":2,"hex":"CF03","elided":0},"undecoded_bytes":{"depth":0,"offset":95,"length":3,"hex":"010203","elided":0}}
+{"tag":15,"name":"unknown","header":"new","depth":0,"length":3,"header_bytes":{"depth":0,"offset":93,"length":2,"hex":"CF03","elided":0},"tag_class":"critical","undecoded_bytes":{"depth":0,"offset":95,"length":3,"hex":"010203","elided":0}}
 {"end":"complete"}
 --- end
 
@@ -26,6 +27,7 @@ ac 0a   # literal, 10 bytes, at 0
 74 00 00 00 00 00   # text (2), no name (3), time 0 (4)
 68 69 0a 21   # "hi\n!" at 8
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":11,"name":"literal_data","header":"old","depth":0,"length":10,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"AC0A","elided":0},"format":"text","format_bytes":{"depth":0,"offset":2,"length":1,"hex":"74","elided":0},"filename":"","filename_bytes":{"depth":0,"offset":3,"length":1,"hex":"00","elided":0},"modified_time":0,"modified_time_utc":"1970-01-01T00:00:00Z","modified_time_bytes":{"depth":0,"offset":4,"length":4,"hex":"00000000","elided":0},"literal":"hi\n!","literal_bytes":{"depth":0,"offset":8,"length":4,"hex":"68690A21","elided":0}}
 {"end":"complete"}
 --- end
@@ -41,6 +43,7 @@ ac 0a   # literal, 10 bytes, at 0
 ab cd   # hash left, at 13
 00 08 ff   # an 8-bit integer at 15: 3 bytes, all shown without -i
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":2,"name":"signature","header":"old","depth":0,"length":16,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"8810","elided":0},"version":4,"version_bytes":{"depth":0,"offset":2,"length":1,"hex":"04","elided":0},"sig_type":{"id":19,"name":"positive_certification"},"sig_type_bytes":{"depth":0,"offset":3,"length":1,"hex":"13","elided":0},"pub_alg":{"id":1,"name":"rsa"},"pub_alg_bytes":{"depth":0,"offset":4,"length":1,"hex":"01","elided":0},"hash_alg":{"id":8,"name":"sha256"},"hash_alg_bytes":{"depth":0,"offset":5,"length":1,"hex":"08","elided":0},"subpackets":[{"type":27,"name":"key_flags","critical":false,"area":"hashed","length":1,"header_bytes":{"depth":0,"offset":6,"length":4,"hex":"0003021B","elided":0},"flags":[{"id":1,"name":"certify","id_bytes":{"depth":0,"offset":10,"length":1,"hex":"03","elided":0}},{"id":2,"name":"sign"}]}],"hash_left":"ABCD","hash_left_bytes":{"depth":0,"offset":11,"length":4,"hex":"0000ABCD","elided":0},"rsa_signature":{"bits":8},"rsa_signature_bytes":{"depth":0,"offset":15,"length":3,"hex":"0008FF","elided":0},"pkcs1":true}
 {"end":"complete"}
 --- end
@@ -53,7 +56,8 @@ a3   # compressed data, old format, to the end of the input, at 0
 01 0d 00 f2 ff   # one stored deflate block of 13 bytes
 b4 0b 41 6c 69 63 65 20 3c 61 40 62 3e   # level 1: user ID at 0, "Alice <a@b>" at 2
 --- stdout
-{"tag":8,"name":"compressed_data","header":"old","depth":0,"header_bytes":{"depth":0,"offset":0,"length":1,"hex":"A3","elided":0},"offset":0,"header_length":1,"comp_alg":{"id":1,"name":"zip"},"comp_alg_bytes":{"depth":0,"offset":1,"length":1,"hex":"01","elided":0}}
+{"schema":"quelpix-json","version":2}
+{"tag":8,"name":"compressed_data","header":"old","depth":0,"until_eof":true,"header_bytes":{"depth":0,"offset":0,"length":1,"hex":"A3","elided":0},"offset":0,"header_length":1,"comp_alg":{"id":1,"name":"zip"},"comp_alg_bytes":{"depth":0,"offset":1,"length":1,"hex":"01","elided":0}}
 {"tag":13,"name":"user_id","header":"old","depth":1,"length":11,"header_bytes":{"depth":1,"offset":0,"length":2,"hex":"B40B","elided":0},"offset":0,"header_length":2,"user_id":"Alice <a@b>","user_id_bytes":{"depth":1,"offset":2,"length":11,"hex":"416C696365203C6140623E","elided":0}}
 {"end":"complete"}
 --- end
@@ -64,6 +68,7 @@ b4 0b 41 6c 69 63 65 20 3c 61 40 62 3e   # level 1: user ID at 0, "Alice <a@b>" 
 b7   # user ID to the end of the input; its decoder reads none of it
 61 62 63   # at 1
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":13,"name":"user_id","header":"old","depth":0,"until_eof":true,"header_bytes":{"depth":0,"offset":0,"length":1,"hex":"B7","elided":0},"user_id":""}
 {"undecoded_bytes":{"depth":0,"offset":1,"length":3,"hex":"616263","elided":0}}
 {"end":"complete"}
@@ -76,6 +81,7 @@ b7   # user ID to the end of the input; its decoder reads none of it
 b4 0b   # user ID, 11 bytes
 41 6c 69   # only "Ali", at 2
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":13,"name":"user_id","header":"old","depth":0,"length":11,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"B40B","elided":0},"user_id":"Ali","cut":true}
 {"cut_bytes":{"depth":0,"offset":2,"length":3,"hex":"416C69","elided":0}}
 {"end":"error","error":"unexpected end of file."}
@@ -87,6 +93,7 @@ quelpix: unexpected end of file.
 ### args: -u -l --json --hex --session-key 7:000102030405060708090A0B0C0D0E0F {in}
 --- input file dec/fixed/v1.pgp
 --- stdout
+{"schema":"quelpix-json","version":2}
 {"tag":18,"name":"seipd","header":"new","depth":0,"length":60,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"D23C","elided":0},"version":1,"version_bytes":{"depth":0,"offset":2,"length":1,"hex":"01","elided":0},"mdc_block":true,"opened_with":{"sym_alg":{"id":7,"name":"aes128"},"source":"session_key","index":1},"integrity":{"check":"mdc"}}
 {"tag":11,"name":"literal_data","header":"new","depth":1,"decrypted":1,"length":17,"header_bytes":{"depth":1,"offset":0,"length":2,"hex":"CB11","elided":0},"format":"UTF-8 text","format_bytes":{"depth":1,"offset":2,"length":1,"hex":"75","elided":0},"filename":"f","filename_bytes":{"depth":1,"offset":3,"length":2,"hex":"0166","elided":0},"modified_time":1600000000,"modified_time_utc":"2020-09-13T12:26:40Z","modified_time_bytes":{"depth":1,"offset":5,"length":4,"hex":"5F5E1000","elided":0},"literal":"one\\r\\ntwo\\r\\n","literal_bytes":{"depth":1,"offset":9,"length":10,"hex":"6F6E650D0A74776F0D0A","elided":0}}
 {"decrypted_end":18,"result":"good"}

@@ -3,7 +3,8 @@
 over the deeper signature by its declared length with one line, and the
 outer signatures and the next packet list in step. 100,000 levels must neither
 exhaust the stack nor take long. With --json the same nesting is there, one
-embedded_signature object in the other, and the lines stay whole."""
+embedded_signature object in the other (up to the levels a hashed area
+holds), and the lines stay whole."""
 import json
 import subprocess
 import sys
@@ -49,9 +50,14 @@ def expected(levels, lens):
     return "".join(out).encode()
 
 
-def json_problem(levels, out):
-    """What is wrong with the --json listing of nested(levels), or None."""
+def json_problem(levels, lens, out):
+    """What is wrong with the --json listing of nested(levels), or None. --json
+    reads as --modern: a subpacket within its area, so a signature whose
+    hashed area cannot hold its embedded one (past 65535 bytes) passes over it."""
     lines = [json.loads(line) for line in out.decode("utf-8").splitlines()]
+    if lines[:1] != [{"schema": "quelpix-json", "version": 2}]:
+        return "no schema line first: %r" % lines[:1]
+    lines = lines[1:]
     if len(lines) != 3 or lines[1].get("user_id") != "ok" or lines[2] != {"end": "complete"}:
         return "lines %r" % [sorted(o)[:4] for o in lines]
     sig, depth = lines[0], 0
@@ -60,6 +66,8 @@ def json_problem(levels, out):
         if not subs:
             break
         sub = subs[0]
+        if sub.get("passed_over"):
+            return None if 6 + lens[depth + 1] > 0xFFFF else "passed over at depth %d" % depth
         if "embedded_too_deep" in sub:
             return None if levels > LIMIT and depth == LIMIT and sub["embedded_too_deep"] == LIMIT else \
                 "skipped at depth %d" % depth
@@ -89,7 +97,7 @@ def main():
                 print("  %d lines, expected %d" % (len(got), len(exp)))
         proc = subprocess.run([binary, "--json"], input=data, capture_output=True, timeout=120,
                               env={"TZ": "UTC", "LC_ALL": "C"})
-        problem = "status %d" % proc.returncode if proc.returncode else json_problem(levels, proc.stdout)
+        problem = "status %d" % proc.returncode if proc.returncode else json_problem(levels, lens, proc.stdout)
         if problem:
             failures += 1
             print("FAIL: %d levels with --json: %s" % (levels, problem))

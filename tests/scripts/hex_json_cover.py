@@ -147,7 +147,8 @@ def check(binary, name, data, args, check_schema, cover=True):
     if stripped != plain:
         raise AssertionError("without its spans the JSON differs from --json's")
     check_headers(found, "--offsets" in args)
-    _, tout, _ = hex_cover.run(binary, args + ["--hex"], data)
+    # --json lists as --modern does.
+    _, tout, _ = hex_cover.run(binary, args + ["--modern", "--hex"], data)
     if [(s["depth"], s["offset"], s["length"]) for _, s, _ in found] != text_runs(tout):
         raise AssertionError("the spans are not the runs of the text form")
     if not cover:
@@ -166,7 +167,7 @@ def check(binary, name, data, args, check_schema, cover=True):
     full = "-i" in args
     compressed = 1 in runs
     end = hex_cover.check_level(name, 0, base, runs.get(0, []), not compressed, full)
-    if compressed and plain[0].get("partial"):
+    if compressed and plain[1].get("partial"):  # plain[0] is the schema line
         body = hex_cover.dechunk(base, 1)
         inner = hex_cover.decompress(body[0], body[1:])
         hex_cover.check_level(name, 1, inner, runs[1], True, full)

@@ -5,17 +5,20 @@ alone and with -ilmp --fingerprint --offsets, and cut at a few places, plainly
 and under --modern), over the decryption fixtures with their keys, and every
 file of the shared corpus (plainly; skipped when absent).
 
-quelpix runs once with and once without --json on each. Both must end with
+quelpix runs once with --json and once with --modern instead (--json lists as
+--modern does), and the JSON of each option set without --modern must be the
+JSON of the same set with it. Both runs must end with
 the same status and the same standard error. Every line of the JSON must be
 one JSON object with no key twice, and validate against docs/json.schema.json
 (the first lines and the end line of each listing, when python3-jsonschema is
-installed); each packet object has a numeric tag and a name; the last line,
-and only it, is the end object: "complete" when the status is 0, 3 after a
-failed check or 4 (nothing opened), otherwise "error" with the text of the
-last diagnostic; and the packets'
+installed); the first line is the schema line; each packet object has a numeric
+tag and a name; the last line, and only it, is the end object: "complete" when
+the status is 0, 3 after a failed check or 4 (nothing opened), otherwise
+"error" with the text of the last diagnostic; and the packets'
 (tag, length) follow the header lines of the text listing one for one (read
 under -g, so no text field can pass for a header line; a decrypted packet's
-header stands indented, a key block's packets are no lines of their own). Outputs are read as
+header stands indented, a key block's packets are inside their subpacket; the
+text shows no length for compressed data). Outputs are read as
 they come: some fuzzed corpus files list gigabytes.
 
 Usage: json_stream.py QUELPIX_BINARY
@@ -61,6 +64,7 @@ VALIDATE = 2000
 # A longer line is not read back: -l and -p of some fuzzed corpus files write
 # gigabytes of hex in one packet. The corpus runs without them.
 MAX_LINE = 1 << 24
+SCHEMA_LINE = {"schema": "quelpix-json", "version": 2}
 HEADER = re.compile(rb"^\t*(?:New|Old): .*\(tag (\d+)\)(?:\((?:non-)?critical\))?(?:\((-?\d+) bytes\)(?: partial start)?|\(until eof\))?$")
 
 
@@ -146,6 +150,7 @@ class JsonReader:
         self.broken = False
         self.integrity_failed = False  # a decrypted layer whose check failed
         self.opened = False  # a key opened an encrypted packet
+        self.digest = hashlib.sha256()  # of every line, to hold --json to --json --modern
 
     def __call__(self, raw):
         if self.broken:
@@ -166,6 +171,9 @@ class JsonReader:
             self.problems.append("line %d is not an object" % n)
             self.broken = True
             return
+        if n == 1 and o != SCHEMA_LINE:
+            self.problems.append("line 1 is not the schema line: %r" % o)
+        self.digest.update(raw)
         if self.validator is not None and (n <= VALIDATE or "end" in o):
             for e in self.validator.iter_errors(o):
                 self.problems.append("line %d: %s at %s" % (n, e.message[:200], list(e.absolute_path)))
@@ -180,21 +188,32 @@ class JsonReader:
         if "tag" in o:
             if not isinstance(o["tag"], int) or not isinstance(o.get("name"), str):
                 self.problems.append("line %d: a packet without a numeric tag and a name" % n)
-            self.packets.add(o["tag"], o.get("length"))
+            self.packets.add(o["tag"], o.get("length") if o["tag"] != 8 or o.get("partial") else None)
+            for p in key_block_packets(o):
+                self.packets.add(p.get("tag"), p.get("length"))
+
+
+def key_block_packets(o):
+    """The packets of the key blocks (sub 38) in an object, in input order."""
+    for sp in o.get("subpackets", ()):
+        for p in sp.get("packets", ()):
+            yield p
+            yield from key_block_packets(p)
+        if isinstance(sp.get("embedded_signature"), dict):
+            yield from key_block_packets(sp["embedded_signature"])
 
 
 def check(binary, validator, label, args, data):
     text = Sequence()
-    # Under --modern a key block's packets stand indented in the text and inside
-    # their subpacket in JSON; decrypted packets stand indented and are lines.
-    nested = "--modern" not in args
 
+    # Indented: a decrypted packet's, or one of a key block (inside its subpacket in JSON).
     def header_line(line):
         m = HEADER.match(line.rstrip(b"\n"))
-        if m and (nested or line[:1] != b"\t"):
+        if m:
             text.add(int(m.group(1)), int(m.group(2)) if m.group(2) is not None else None)
 
-    plain = run(binary, ["-u", "-g"] + args, data, header_line)
+    modern = args if "--modern" in args else ["--modern"] + args
+    plain = run(binary, ["-u", "-g"] + modern, data, header_line)
     if plain is None:
         return None
     status, err = plain
@@ -203,6 +222,12 @@ def check(binary, validator, label, args, data):
     if with_json is None:
         return ["%s %s: --json timed out, the text listing did not" % (label, " ".join(args))]
     problems = reader.problems
+    # The fixtures only (the corpus has its path as label): some corpus files list gigabytes.
+    if "--modern" not in args and not os.path.isabs(label):
+        again = hashlib.sha256()
+        if run(binary, ["--json"] + modern, data, again.update, JSON_TIMEOUT) is not None and \
+                again.digest() != reader.digest.digest():
+            problems.append("--json and --json --modern differ")
     if with_json != plain:
         problems.append("status/stderr %r %r, with --json %r %r" % (status, err[-200:], with_json[0], with_json[1][-200:]))
     if not reader.broken:

@@ -23,6 +23,8 @@ std::string rendered(void (*reports)()) {
 
 constexpr emit::named SIG = {"signature", "Signature Packet"};
 constexpr emit::field FORMAT = {"format", "Format"};
+// The first line of every run: the schema and its version.
+#define SCHEMA_LINE "{\"schema\":\"quelpix-json\",\"version\":2}\n"
 
 TEST(RenderJson, NameTwiceGetsASuffix) {
     EXPECT_EQ(rendered([] {
@@ -34,6 +36,7 @@ TEST(RenderJson, NameTwiceGetsASuffix) {
                   emit::size(FORMAT, 2);
                   emit::packet_end();
               }),
+              SCHEMA_LINE
               "{\"tag\":2,\"name\":\"signature\",\"header\":\"new\",\"depth\":0,\"length\":5,"
               "\"format\":\"a\",\"format_2\":\"b\",\"format_length\":1,\"format_length_2\":2}\n"
               "{\"end\":\"complete\"}\n");
@@ -51,9 +54,17 @@ TEST(RenderJson, ReportsBetweenPacketsWriteNothing) {
                   emit::open(FORMAT);
                   emit::part("x");
                   emit::close();
+                  emit::open(FORMAT);
+                  emit::part_yes_no(true, "Yes");
+                  emit::close();
+                  emit::open(FORMAT);
+                  emit::part_flags(1, 0x80, "Human-readable", nullptr, 0);
+                  emit::close();
+                  emit::flag(emit::value_kind::key_flag, 0x400, nullptr);
+                  emit::no_flags(emit::value_kind::feature);
                   emit::packet_end();
               }),
-              "{\"end\":\"complete\"}\n");
+              SCHEMA_LINE "{\"end\":\"complete\"}\n");
 }
 
 } // namespace
