@@ -141,10 +141,13 @@ void add_session_key(char *arg) {
     if (!ok) usage_exit("session key %d: %s", index, why);
 }
 
-// The name of the long option a word names, without a value after '='.
+// The name of the long option a word names, without a value after '=' (it may
+// be a key), and with '?' for a control byte, which a terminal would act on.
 void word_name(const char *word, char (&name)[64]) {
     size_t n = strcspn(word, "=");
     snprintf(name, sizeof name, "%.*s", static_cast<int>(n < 60 ? n : 60), word);
+    for (char *q = name; *q; q++)
+        if (static_cast<unsigned char>(*q) < 0x20 || *q == 0x7f) *q = '?';
 }
 
 // How many long options begin with this name (--mod is --modern).
@@ -162,7 +165,7 @@ int prefixed(const char *name) {
     char name[64];
     const char *word = argv[optind - 1];
     if (optopt > 0 && optopt < opt_version) {
-        fprintf(stderr, "%s: unknown option -%c.\n", getprog(), optopt);
+        fprintf(stderr, "%s: unknown option -%c.\n", getprog(), optopt < 0x20 || optopt == 0x7f ? '?' : optopt);
     } else {
         word_name(word, name);
         if (c == ':')
