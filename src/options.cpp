@@ -13,7 +13,8 @@ options opt;
 
 namespace {
 
-constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.";
+constexpr const char *quelpix_version =
+    "0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.";
 
 // The short text of -h and of a bad option, on standard error, exactly as it
 // always was; status 0 when asked for, the usage error's after a complaint.
@@ -89,8 +90,19 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; decrypts o
     exit(0);
 }
 
-enum long_only { opt_version = 256, opt_help, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
-                 opt_passphrase_file, opt_modern, opt_json, opt_hex };
+enum long_only {
+    opt_version = 256,
+    opt_help,
+    opt_all_blocks,
+    opt_fingerprint,
+    opt_offsets,
+    opt_session_key,
+    opt_session_key_file,
+    opt_passphrase_file,
+    opt_modern,
+    opt_json,
+    opt_hex
+};
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
@@ -165,7 +177,8 @@ int prefixed(const char *name) {
     char name[64];
     const char *word = argv[optind - 1];
     if (optopt > 0 && optopt < opt_version) {
-        fprintf(stderr, "%s: unknown option -%c.\n", getprog(), optopt < 0x20 || optopt == 0x7f ? '?' : optopt);
+        fprintf(stderr, "%s: unknown option -%c.\n", getprog(),
+                optopt < 0x20 || optopt == 0x7f ? '?' : optopt);
     } else {
         word_name(word, name);
         if (c == ':')
@@ -173,7 +186,8 @@ int prefixed(const char *name) {
         else if (optopt != 0)
             fprintf(stderr, "%s: option %s takes no value.\n", getprog(), name);
         else if (prefixed(name) > 1)
-            fprintf(stderr, "%s: option %s is ambiguous: it begins more than one long option.\n", getprog(), name);
+            fprintf(stderr, "%s: option %s is ambiguous: it begins more than one long option.\n",
+                    getprog(), name);
         else
             fprintf(stderr, "%s: unknown option %s.\n", getprog(), name);
     }
