@@ -23,7 +23,8 @@ struct session_key {
 };
 
 constexpr size_t MAX_SECRETS = 16;      // of each kind on the command line
-constexpr size_t MAX_GIVEN = MAX_SECRETS * 5; // a key without its algorithm goes in once per cipher of its length
+// Given keys held: one without its algorithm goes in once per cipher of its length.
+constexpr size_t MAX_GIVEN = MAX_SECRETS * 5;
 constexpr size_t MAX_PASSPHRASE = 1024; // octets of a first line
 constexpr size_t MAX_FOUND = 16;        // session keys held for one encrypted packet
 

@@ -13,7 +13,8 @@ options opt;
 
 namespace {
 
-constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.";
+constexpr const char *quelpix_version =
+    "0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.";
 
 // The short text of -h and of a bad option, on standard error, exactly as it
 // always was; status 0 when asked for, the usage error's after a complaint.
@@ -89,8 +90,19 @@ constexpr const char *quelpix_version = "0.28, lists OpenPGP packets; decrypts o
     exit(0);
 }
 
-enum long_only { opt_version = 256, opt_help, opt_all_blocks, opt_fingerprint, opt_offsets, opt_session_key, opt_session_key_file,
-                 opt_passphrase_file, opt_modern, opt_json, opt_hex };
+enum long_only {
+    opt_version = 256,
+    opt_help,
+    opt_all_blocks,
+    opt_fingerprint,
+    opt_offsets,
+    opt_session_key,
+    opt_session_key_file,
+    opt_passphrase_file,
+    opt_modern,
+    opt_json,
+    opt_hex
+};
 
 constexpr struct option long_options[] = {
     {"help", no_argument, nullptr, opt_help},
@@ -141,10 +153,13 @@ void add_session_key(char *arg) {
     if (!ok) usage_exit("session key %d: %s", index, why);
 }
 
-// The name of the long option a word names, without a value after '='.
+// The name of the long option a word names, without a value after '=' (it may
+// be a key), and with '?' for a control byte, which a terminal would act on.
 void word_name(const char *word, char (&name)[64]) {
     size_t n = strcspn(word, "=");
     snprintf(name, sizeof name, "%.*s", static_cast<int>(n < 60 ? n : 60), word);
+    for (char *q = name; *q; q++)
+        if (static_cast<unsigned char>(*q) < 0x20 || *q == 0x7f) *q = '?';
 }
 
 // How many long options begin with this name (--mod is --modern).
@@ -162,7 +177,8 @@ int prefixed(const char *name) {
     char name[64];
     const char *word = argv[optind - 1];
     if (optopt > 0 && optopt < opt_version) {
-        fprintf(stderr, "%s: unknown option -%c.\n", getprog(), optopt);
+        fprintf(stderr, "%s: unknown option -%c.\n", getprog(),
+                optopt < 0x20 || optopt == 0x7f ? '?' : optopt);
     } else {
         word_name(word, name);
         if (c == ':')
@@ -170,7 +186,8 @@ int prefixed(const char *name) {
         else if (optopt != 0)
             fprintf(stderr, "%s: option %s takes no value.\n", getprog(), name);
         else if (prefixed(name) > 1)
-            fprintf(stderr, "%s: option %s is ambiguous: it begins more than one long option.\n", getprog(), name);
+            fprintf(stderr, "%s: option %s is ambiguous: it begins more than one long option.\n",
+                    getprog(), name);
         else
             fprintf(stderr, "%s: unknown option %s.\n", getprog(), name);
     }

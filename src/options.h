@@ -42,8 +42,8 @@ void parse_options(int argc, char *argv[]);
 // secrets.cpp: a session key in one of the forms the suites print (see
 // quelpix(1)) into algo (0: none named), key and len; false with what is
 // wrong in why, which never holds the key.
-bool parse_session_key(const char *text, unsigned long n, int &algo, unsigned char (&key)[32], unsigned int &len,
-                       char (&why)[96]);
+bool parse_session_key(const char *text, unsigned long n, int &algo, unsigned char (&key)[32],
+                       unsigned int &len, char (&why)[96]);
 
 // quelpix.cpp: a diagnostic as warn_exit writes it, then the end of the run
 // with the usage error's status.

@@ -329,7 +329,8 @@ void parse_signature_subpacket(bool hashed, int tlen) {
         if (type <= 32 && sigsub_func[type]) {
             sigsub_func[type](n);
         } else {
-            if (type > 32 && type < 100 && MODERN_SUBPACKET_ROWS[type].id) listing.modern_decodes = true;
+            if (type > 32 && type < 100 && MODERN_SUBPACKET_ROWS[type].id)
+                listing.modern_decodes = true;
             skip(n);
         }
         emit::group_end(emit::group::subpacket);

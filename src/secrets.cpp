@@ -6,6 +6,7 @@
 
 #include "options.h"
 
+#include "gcry_api.h"
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include "gcry_api.h"
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -70,7 +70,8 @@ int hexval(int c) {
 
 // Key octets by OpenPGP symmetric algorithm number (RFC 9580 9.3), known
 // before the library is loaded: a --session-key value is checked as it is read.
-constexpr std::array<unsigned char, 14> KEYLEN = {0, 16, 24, 16, 16, 0, 0, 16, 24, 32, 32, 16, 24, 32};
+constexpr std::array<unsigned char, 14> KEYLEN = {0,  16, 24, 16, 16, 0,  0,
+                                                  16, 24, 32, 32, 16, 24, 32};
 
 // A key without its algorithm is tried as each cipher of its length, the
 // commoner first.
@@ -100,8 +101,8 @@ __attribute__((format(printf, 2, 3))) bool fault(char (&why)[96], string fmt, ..
 
 } // namespace
 
-bool parse_session_key(const char *text, size_t n, int &algo, unsigned char (&key)[32], unsigned int &len,
-                       char (&why)[96]) {
+bool parse_session_key(const char *text, size_t n, int &algo, unsigned char (&key)[32],
+                       unsigned int &len, char (&why)[96]) {
     while (n > 0 && is_blank(*text)) {
         text++;
         n--;
@@ -117,23 +118,29 @@ bool parse_session_key(const char *text, size_t n, int &algo, unsigned char (&ke
         int a = 0;
         if (colon == text) return fault(why, "the algorithm before ':' is missing.");
         for (const char *q = text; q < colon; q++) {
-            if (*q < '0' || *q > '9') return fault(why, "the algorithm before ':' is not a number below 256.");
+            if (*q < '0' || *q > '9')
+                return fault(why, "the algorithm before ':' is not a number below 256.");
             a = a * 10 + (*q - '0');
             if (a > 255) return fault(why, "the algorithm before ':' is not a number below 256.");
         }
-        if (a >= static_cast<int>(KEYLEN.size()) || KEYLEN[a] == 0) return fault(why, "symmetric algorithm %d is not one this tool decrypts.", a);
+        if (a >= static_cast<int>(KEYLEN.size()) || KEYLEN[a] == 0)
+            return fault(why, "symmetric algorithm %d is not one this tool decrypts.", a);
         algo = a;
         n -= static_cast<size_t>(colon + 1 - text);
         text = colon + 1;
     }
     if (n == 0) return fault(why, "the key is empty.");
     for (size_t i = 0; i < n; i++)
-        if (hexval(text[i]) < 0) return fault(why, "the key has a character that is not a hexadecimal digit.");
+        if (hexval(text[i]) < 0)
+            return fault(why, "the key has a character that is not a hexadecimal digit.");
     if (n % 2) return fault(why, "the key has an odd number of hexadecimal digits.");
     size_t octets = n / 2;
-    if (algo && octets != KEYLEN[algo]) return fault(why, "the key has %d octets; symmetric algorithm %d takes %d.", static_cast<int>(octets), algo,
-                     static_cast<int>(KEYLEN[algo]));
-    if (!algo && octets != 16 && octets != 24 && octets != 32) return fault(why, "the key has %d octets; a key without its algorithm has 16, 24 or 32.", static_cast<int>(octets));
+    if (algo && octets != KEYLEN[algo])
+        return fault(why, "the key has %d octets; symmetric algorithm %d takes %d.",
+                     static_cast<int>(octets), algo, static_cast<int>(KEYLEN[algo]));
+    if (!algo && octets != 16 && octets != 24 && octets != 32)
+        return fault(why, "the key has %d octets; a key without its algorithm has 16, 24 or 32.",
+                     static_cast<int>(octets));
     for (size_t i = 0; i < octets; i++)
         key[i] = static_cast<byte>(hexval(text[2 * i]) << 4 | hexval(text[2 * i + 1]));
     len = static_cast<unsigned int>(octets);
@@ -177,7 +184,9 @@ size_t first_line(const char *path) {
         }
     }
     close(fd);
-    if (!eol && n == sizeof secrets->scratch) usage_exit("%s: the first line is longer than %d octets.", path, static_cast<int>(MAX_PASSPHRASE));
+    if (!eol && n == sizeof secrets->scratch)
+        usage_exit("%s: the first line is longer than %d octets.", path,
+                   static_cast<int>(MAX_PASSPHRASE));
     // A line ends at LF or CRLF; a CR that no LF follows is part of the line.
     if (eol && n > 0 && buf[n - 1] == '\r') n--;
     return n;
@@ -225,7 +234,9 @@ void crypto_start() {
         secret_arg &s = opt.secrets[i];
         if (s.kind == secret_arg::passphrase_file) {
             size_t n = first_line(s.arg);
-            if (n > MAX_PASSPHRASE) usage_exit("%s: the first line is longer than %d octets.", s.arg, static_cast<int>(MAX_PASSPHRASE));
+            if (n > MAX_PASSPHRASE)
+                usage_exit("%s: the first line is longer than %d octets.", s.arg,
+                           static_cast<int>(MAX_PASSPHRASE));
             passphrase &p = secrets->pass[secrets->n_pass++];
             memcpy(p.text, secrets->scratch, n);
             p.len = n;
@@ -237,7 +248,8 @@ void crypto_start() {
             unsigned int len;
             char why[96];
             n_key++;
-            if (!parse_session_key(reinterpret_cast<char *>(secrets->scratch), n, algo, key, len, why)) {
+            if (!parse_session_key(reinterpret_cast<char *>(secrets->scratch), n, algo, key, len,
+                                   why)) {
                 wipe(secrets->scratch, sizeof secrets->scratch);
                 usage_exit("session key file %d: %s", n_key, why);
             }

@@ -140,7 +140,7 @@ End of decrypted data(tag 18) - MDC good
 quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
-# sq 0.27's message to a cv25519 key (tests/data/dec/make.sh): a PKESK v3 of
+# sq 0.27's message to a cv25519 key (tests/data/dec/make-forms.sh): a PKESK v3 of
 # 94 octets (c1 5e: 03, key ID cd75b4b84f85360b, algorithm 0x12), then a SEIPD
 # v1 of 62 (d2 3e: 01, the AES prefix of 18, a literal of 21, the MDC packet
 # of 22). sq-cv25519-aes256.key is the line sq decrypt --dump-session-key
@@ -213,7 +213,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 # A passphrase file's line ends at LF or CRLF; a CR that no LF follows is
 # part of the passphrase. gpg keeps a CR before the LF too: s2k0-cast5-cr.gpg
 # is gpg's under pw-cr.txt, "password\r" (its key SHA-1("password\r"),
-# D4B3A6D6..., in keys.txt).
+# D4B3A6D6..., in make-forms.sh).
 ### name: passphrase file: CRLF ends the line
 ### args: -u --passphrase-file {data}/dec/pw-crlf.txt {in}
 --- input file dec/s2k0-cast5.gpg

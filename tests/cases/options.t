@@ -54,7 +54,7 @@ quelpix [-agilmpu] [PGPfile]
 
 # A usage error: the complaint under the program name, the usage text as
 # -h prints it, status 2 and nothing listed.
-### name: an unknown letter gives our complaint, then the usage text
+### name: an unknown letter gives the option reader's complaint, then the usage text
 ### args: -x
 ### status: 2
 --- input hex

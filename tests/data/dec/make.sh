@@ -15,24 +15,6 @@ g --compress-algo ZLIB --s2k-mode 3 --s2k-count 1024 --cipher-algo AES256 -c -o 
 g -z 0 --rfc2440 --s2k-mode 3 --s2k-count 1024 --cipher-algo 3DES -c -o sed-3des.gpg "$m"
 # From a pipe gpg writes partial lengths: 3000 lines, so several chunks.
 seq 1 3000 | g -z 0 --s2k-count 1024 --cipher-algo AES128 -c -o partial-aes128.gpg
-# A passphrase ending in CR: gpg keeps the CR of pw-cr.txt ("password\r", no LF).
-printf 'password\r' >pw-cr.txt
-printf 'password\r\n' >pw-crlf.txt
-g() { gpg --batch --quiet --pinentry-mode loopback --passphrase-file pw-cr.txt \
-      --faked-system-time '20200913T122640!' --set-filename hello.txt "$@"; }
-g -z 0 --s2k-mode 0 --s2k-digest-algo SHA1 --cipher-algo CAST5 -c -o s2k0-cast5-cr.gpg "$m"
-# gpg's whole line, as --show-session-key prints it.
-gpg --batch --pinentry-mode loopback --passphrase-file pw.txt --show-session-key -d -o /dev/null \
-    s2k0-cast5.gpg 2>&1 | grep "^gpg: session key: " >s2k0-cast5.line
-# sq 0.27 (Debian's sq): a public-key message to a new cv25519 key, and the
-# line sq decrypt --dump-session-key prints, a key without its algorithm.
-if command -v sq >/dev/null 2>&1; then
-    sq key generate --userid '<sq@example.org>' --creation-time 20200913T122640Z --export "$GNUPGHOME/k.pgp"
-    printf "hello, world\n" | sq encrypt -B --use-expired-subkey --recipient-cert "$GNUPGHOME/k.pgp" \
-        --compression none --time 20200913T122640Z -o sq-cv25519-aes256.pgp
-    sq decrypt --recipient-key "$GNUPGHOME/k.pgp" --dump-session-key -o /dev/null sq-cv25519-aes256.pgp 2>&1 |
-        head -n 1 >sq-cv25519-aes256.key
-fi
 # The session keys, for the cases and keys.txt.
 for f in *.gpg; do
     gpg --batch --pinentry-mode loopback --passphrase-file pw.txt --show-session-key \
