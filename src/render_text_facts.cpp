@@ -176,7 +176,9 @@ void opened_with(int sym, const emit::named *name, emit::key_source from, int in
 void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk) {
     line l;
     switch (i) {
-    case emit::integrity::none: l.s("Integrity - none: the packet has no MDC"); break;
+    case emit::integrity::none:
+        l.s("Integrity - none: the packet has no integrity check; the key was taken on its quick check alone");
+        break;
     case emit::integrity::mdc: l.s("Integrity - MDC, checked at the end of the data"); break;
     case emit::integrity::aead:
         l.s("Integrity - ");
