@@ -329,7 +329,7 @@ void encrypted_data(int tag, int len, bool partial) {
     } else {
         key_origin(*opened, l.algo);
         opened_lines(l);
-        if (untried) emit::key_result(emit::key_outcome::not_tried, false, 0, untried);
+        if (untried) emit::key_result(emit::key_outcome::left_out, false, 0, untried);
         if (!l.aead) {
             // The prefix is read; the rest of the first octets are plaintext.
             unsigned int bs = cipher_blocklen(l.algo);

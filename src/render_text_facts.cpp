@@ -158,7 +158,8 @@ void key_result(emit::key_outcome o, bool skesk, int index, string why) {
         break;
     case key_outcome::tried_later: l.s("the string-to-key of each passphrase, tried on the encrypted data"); break;
     case key_outcome::none_opens: l.s(skesk ? "no passphrase given opens it" : "none of those given opens it"); break;
-    case key_outcome::not_tried: l.s("not tried: ").s(why); break;
+    case key_outcome::not_tried:
+    case key_outcome::left_out: l.s("not tried: ").s(why); break;
     }
     l.end_line();
 }

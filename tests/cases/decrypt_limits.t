@@ -364,3 +364,26 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(269 bytes)
 \t\tLiteral - ...
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (3 chunks)
 --- end
+
+# JSON carries the same reasons: key_not_tried on a packet not tried; on an
+# opened packet the key left out is key_left_out, key_result staying unset.
+# Under --modern the SKESK's Argon2 fields are read (2 + 20 octets, nothing
+# left for an encrypted session key).
+### name: --json: the reasons of a packet not tried and of a key left out
+### args: --json --modern --s2k-limit 64K --passphrase-file {data}/dec/pw.txt
+--- input hex
+c3 16 04 07 04 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 01 07   # SKESK v4, AES-128, Argon2 t 1, p 1, m 2^7 KiB
+--- stdout
+{"tag":3,"name":"skesk","header":"new","depth":0,"length":22,"version":4,"sym_alg":{"id":7,"name":"aes128"},"s2k":{"type":4,"name":"argon2","salt":"00000000000000000000000000000000","passes":1,"parallelism":1,"memory_exponent":7},"key_result":"not_tried","key_not_tried":"Argon2 asks for 128 KiB, over the limit of 64 KiB a derivation (raise it with --s2k-limit)"}
+{"end":"complete"}
+--- end
+
+### name: --json: tag 9 opened, the second key that passes the quick check left out
+### args: --json --modern --session-key 7:000102030405060708090A0B0C0D0E0F --session-key 7:8A209F939D0752E2C1F54674721F79A9 {in}
+--- input file dec/qc-sed.pgp
+--- stdout
+{"tag":9,"name":"symmetrically_encrypted_data","header":"new","depth":0,"length":32,"encrypted_data_idea":true,"opened_with":{"sym_alg":{"id":7,"name":"aes128"},"source":"session_key","index":1},"integrity":{"check":"none"},"key_left_out":"session key 2, which passes the quick check too; the packet has no integrity check to tell which is right"}
+{"tag":11,"name":"literal_data","header":"new","depth":1,"decrypted":1,"length":12,"format":"binary","filename":"","modified_time":0,"modified_time_utc":"1970-01-01T00:00:00Z","literal_length":6}
+{"decrypted_end":9,"result":"unchecked"}
+{"end":"complete"}
+--- end
