@@ -213,7 +213,7 @@ string key_name(char *to, size_t room, const session_key &k, string why) {
  * passes a wrong key once in 65536, so when several pass, the MDC decides:
  * the body, when it ends within HOLD_MAX, is read ahead and each is tried on
  * it whole; otherwise (and for tag 9, which has no MDC) the first is taken and
- * *untried names the next one.
+ * untried names the next one.
  */
 const session_key *choose_key(layer &l, const byte *first, size_t first_len, string &untried, char (&line)[160]) {
     const session_key *cand[MAX_FOUND + MAX_SECRETS], *proven = nullptr, *last = nullptr;
@@ -249,7 +249,7 @@ const session_key *choose_key(layer &l, const byte *first, size_t first_len, str
         }
     }
     // CFB takes its cipher from the key: set up again for the one chosen.
-    if (chosen && (!l.aead || chosen != last)) try_key(l, *chosen, first);
+    if (chosen && (!l.aead || chosen != last) && !try_key(l, *chosen, first) && !(l.aead && l.h)) return nullptr;
     return chosen;
 }
 
@@ -267,8 +267,9 @@ void encrypted_data(int tag, int len, bool partial) {
     l.start = l.have = 0;
     l.index = l.total = 0;
     string fault = opt.modern ? modern_header(l, tag, len) : default_header(l, tag);
-    string untried = nullptr; // a key or passphrase left out, when one opens it all the same
+    string untried = nullptr; // a key left out, when another opens it all the same
     char untried_line[160];
+    string idea_why = nullptr; // why a passphrase was not derived for tag 9 alone
     if (!fault && (n_active == MAX_DECRYPT_DEPTH || depth + 1 >= MAX_COMPRESSION_DEPTH))
         fault = "encrypted data nested too deep";
 
@@ -283,7 +284,7 @@ void encrypted_data(int tag, int len, bool partial) {
             static constexpr byte simple_md5[2] = {0, 1};
             for (size_t i = 0; i < secrets->n_pass && secrets->n_found < MAX_FOUND; i++) {
                 session_key &k = secrets->found[secrets->n_found];
-                if (!s2k_derive(simple_md5, 2, secrets->pass[i], k.key, 16, &untried)) break;
+                if (!s2k_derive(simple_md5, 2, secrets->pass[i], k.key, 16, &idea_why)) break;
                 k.algo = 1;
                 k.len = 16;
                 k.from_passphrase = true;
@@ -305,7 +306,7 @@ void encrypted_data(int tag, int len, bool partial) {
     const session_key *opened = fault ? nullptr : choose_key(l, first, first_len, untried, untried_line);
 
     if (!opened) {
-        if (!fault) fault = untried;
+        if (!fault) fault = idea_why;
         emit::key_result(fault ? emit::key_outcome::not_tried : emit::key_outcome::none_opens, false, 0, fault);
         // Under --hex what no key opens shows as it does without a key: the
         // octets the keys were tried on, then the rest (both read past the taps).
