@@ -228,6 +228,10 @@ const session_key *choose_key(layer &l, const byte *first, size_t first_len, str
             last = &k;
             bool ok = try_key(l, k, first);
             l.algo = algo;
+            // The same key twice (a passphrase given twice, a session key that
+            // a packet also gives) is one candidate.
+            for (size_t j = 0; ok && j < n_cand; j++)
+                ok = !(cand[j]->algo == k.algo && cand[j]->len == k.len && memcmp(cand[j]->key, k.key, k.len) == 0);
             if (ok)
                 cand[n_cand++] = &k;
             else if (l.aead && k.proven && l.h && !proven)

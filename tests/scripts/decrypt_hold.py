@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Decryption: of two keys that pass the quick check of a SEIPD v1 packet, the
 MDC chooses when the data is at most 1 MiB, read ahead across partial
-lengths; past 1 MiB the first is taken and the other named as not tried.
+lengths; past 1 MiB the first is taken and the other named as not tried,
+unless it is the same key.
 
 The messages are made here, as tests/data/dec/make-keys.py makes qc-seipd.pgp
 (its prefix, its key K and the wrong key W of quick-check.keys), with a literal
@@ -80,6 +81,11 @@ elif lines.index(LEFT) != lines.index(OPENED % 1) + 2:
 status, lines = run(large, K, W)
 if status != 0 or OPENED % 1 not in lines or LEFT not in lines or GOOD not in lines:
     fail("past 1 MiB K given first does not open it (status %d): %r" % (status, lines[:8]))
+
+# The same key twice is one key: nothing is left out.
+status, lines = run(large, K, K)
+if status != 0 or GOOD not in lines or any(x.startswith("\tSession key - not tried") for x in lines):
+    fail("past 1 MiB the same key given twice is named as left out (status %d): %r" % (status, lines[:8]))
 
 if failures:
     sys.exit(1)
