@@ -95,7 +95,7 @@ bool parse_size(const char *&p, unsigned long long &v) {
     }
     static constexpr char units[] = "KMGT";
     const char *u = *p ? strchr(units, *p & ~0x20) : nullptr;
-    if (!u) return true;
+    if (!u || !*u) return true; // not a unit (a blank would find the terminator)
     int shift = 10 * static_cast<int>(u - units + 1);
     if (v > ~0ull >> shift) return false;
     v <<= shift;

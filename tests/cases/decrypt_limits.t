@@ -121,6 +121,14 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(22 bytes)
 quelpix: --s2k-limit: '2X' is not MEMORY[,WORK], sizes such as 512M or 4G.
 --- end
 
+### name: --s2k-limit with a blank after the number
+### args: --s2k-limit '1 ' {in}
+### status: 2
+--- input file dec/v2-eax.pgp
+--- stderr
+quelpix: --s2k-limit: '1 ' is not MEMORY[,WORK], sizes such as 512M or 4G.
+--- end
+
 ### name: --s2k-limit with an empty MEMORY
 ### args: --s2k-limit ,1G {in}
 ### status: 2
