@@ -220,6 +220,68 @@ string modern_header(layer &l, int tag, int len) {
     return nullptr;
 }
 
+// The body read ahead to tell keys apart by their MDC: at most this much.
+constexpr size_t HOLD_MAX = size_t{1} << 20;
+
+string key_name(char *to, size_t room, const session_key &k, string why) {
+    snprintf(to, room, "%s %d, which passes the quick check too; %s", k.from_passphrase ? "passphrase" : "session key",
+             k.index, why);
+    return to;
+}
+
+/*
+ * The keys found, then those given, each on the first octets. An AEAD key is
+ * right when the first chunk's tag checks; failing that, a key that an AEAD
+ * session key packet proved opens the data as damaged. CFB's quick check
+ * passes a wrong key once in 65536, so when several pass, the MDC decides:
+ * the body, when it ends within HOLD_MAX, is read ahead and each is tried on
+ * it whole; otherwise (and for tag 9, which has no MDC) the first is taken and
+ * untried names the next one.
+ */
+const session_key *choose_key(layer &l, const byte *first, size_t first_len, string &untried, char (&line)[160],
+                              bool &tried) {
+    const session_key *cand[MAX_FOUND + MAX_SECRETS], *proven = nullptr, *last = nullptr;
+    size_t n_cand = 0;
+    int algo = l.algo;
+    for (int pass = 0; pass < 2 && !(l.aead && n_cand); pass++) {
+        size_t n = pass == 0 ? secrets->n_found : secrets->n_given;
+        for (size_t i = 0; i < n && !(l.aead && n_cand); i++) {
+            const session_key &k = pass == 0 ? secrets->found[i] : secrets->given[i];
+            if (!fits(k, algo)) continue;
+            if (!l.aead && first_len < cipher_blocklen(k.algo) + 2) continue;
+            last = &k;
+            tried = true;
+            bool ok = try_key(l, k, first);
+            l.algo = algo;
+            // The same key twice (a passphrase given twice, a session key that
+            // a packet also gives) is one candidate.
+            for (size_t j = 0; ok && j < n_cand; j++)
+                ok = !(cand[j]->algo == k.algo && cand[j]->len == k.len && memcmp(cand[j]->key, k.key, k.len) == 0);
+            if (ok)
+                cand[n_cand++] = &k;
+            else if (l.aead && k.proven && l.h && !proven)
+                proven = &k;
+        }
+    }
+    const session_key *chosen = n_cand ? cand[0] : proven;
+    if (!l.aead && n_cand > 1) {
+        if (l.sed) {
+            untried = key_name(line, sizeof line, *cand[1], "the packet has no integrity check to tell which is right");
+        } else if (l.hold(HOLD_MAX)) {
+            for (size_t j = 0; j < n_cand; j++)
+                if (mdc_good(l, *cand[j], first, first_len)) {
+                    chosen = cand[j];
+                    break;
+                }
+        } else {
+            untried = key_name(line, sizeof line, *cand[1], "the data, over 1 MiB, is read once and its MDC checked at its end");
+        }
+    }
+    // CFB takes its cipher from the key: set up again for the one chosen.
+    if (chosen && (!l.aead || chosen != last) && !try_key(l, *chosen, first) && !(l.aead && l.h)) return nullptr;
+    return chosen;
+}
+
 void encrypted_data(int tag, int len, bool partial) {
     int depth = chain_level();
     uint64_t outer = chain_pos();
@@ -234,6 +296,9 @@ void encrypted_data(int tag, int len, bool partial) {
     l.start = l.have = 0;
     l.index = l.total = 0;
     string fault = opt.modern ? modern_header(l, tag, len) : default_header(l, tag);
+    string untried = nullptr; // a key left out, when another opens it all the same
+    char untried_line[160];
+    string idea_why = nullptr; // why a passphrase was not derived for tag 9 alone
     if (!fault && (n_active == MAX_DECRYPT_DEPTH || depth + 1 >= MAX_COMPRESSION_DEPTH))
         fault = "encrypted data nested too deep";
 
@@ -248,8 +313,7 @@ void encrypted_data(int tag, int len, bool partial) {
             static constexpr byte simple_md5[2] = {0, 1};
             for (size_t i = 0; i < secrets->n_pass && secrets->n_found < MAX_FOUND; i++) {
                 session_key &k = secrets->found[secrets->n_found];
-                string why;
-                if (!s2k_derive(simple_md5, 2, secrets->pass[i], k.key, 16, &why)) break;
+                if (!s2k_derive(simple_md5, 2, secrets->pass[i], k.key, 16, &idea_why)) break;
                 k.algo = 1;
                 k.len = 16;
                 k.from_passphrase = true;
@@ -268,23 +332,14 @@ void encrypted_data(int tag, int len, bool partial) {
         l.fill();
     }
 
-    const session_key *opened = nullptr;
     bool tried = false;
-    for (int pass = 0; !fault && pass < 2 && !opened; pass++) {
-        size_t n = pass == 0 ? secrets->n_found : secrets->n_given;
-        for (size_t i = 0; i < n && !opened; i++) {
-            const session_key &k = pass == 0 ? secrets->found[i] : secrets->given[i];
-            if (!fits(k, l.algo)) continue;
-            if (!l.aead && first_len < cipher_blocklen(k.algo) + 2) continue;
-            tried = true;
-            if (try_key(l, k, first) || (l.aead && k.proven && l.h)) opened = &k;
-        }
-    }
+    const session_key *opened = fault ? nullptr : choose_key(l, first, first_len, untried, untried_line, tried);
 
     if (!opened) {
+        if (!fault) fault = idea_why;
         // An AEAD first chunk, there whole, that fails under every key tried:
         // no key can tell a wrong key from changed data.
-        bool changed = l.aead && tried && (l.ct_have == l.cs + 32 || !l.body_cut());
+        bool changed = !fault && l.aead && tried && (l.ct_have == l.cs + 32 || !l.body_cut());
         emit::key_outcome o = fault     ? emit::key_outcome::not_tried
                               : changed ? emit::key_outcome::wrong_or_changed
                                         : emit::key_outcome::none_opens;
@@ -313,6 +368,7 @@ void encrypted_data(int tag, int len, bool partial) {
         key_origin(*opened, l.algo);
         opened_any = true;
         opened_lines(l);
+        if (untried) emit::key_result(emit::key_outcome::left_out, false, 0, untried);
         if (!l.aead) {
             // The prefix is read; the rest of the first octets are plaintext.
             unsigned int bs = cipher_blocklen(l.algo);
@@ -355,8 +411,8 @@ void encrypted_data(int tag, int len, bool partial) {
 bool decrypt_takes(int tag, int len, bool partial) {
     if (!decrypting() || (!partial && len < -1)) return false;
     if (tag == 3) return !partial;
-    // A level whose plaintext could not open a level of its own lists as without keys.
-    return (tag == 9 || tag == 18 || tag == 20) && chain_level() < MAX_COMPRESSION_DEPTH - 1;
+    // Too deep to open a level of its own, it is listed as not tried.
+    return tag == 9 || tag == 18 || tag == 20;
 }
 
 void decrypt_packet(int tag, int len, bool partial, funcptr list) {

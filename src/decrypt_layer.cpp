@@ -18,6 +18,12 @@ void put_be64(byte *p, uint64_t v) {
 } // namespace
 
 int layer::src_read(byte *p, unsigned int max) {
+    if (held_at < held_n) {
+        size_t n = std::min<size_t>(max, held_n - held_at);
+        memcpy(p, held + held_at, n);
+        held_at += n;
+        return static_cast<int>(n);
+    }
     if (pre_at < pre_n) {
         unsigned int n = std::min(max, pre_n - pre_at);
         memcpy(p, pre + pre_at, n);
@@ -194,7 +200,50 @@ int layer::aead_read(byte *p, unsigned int max) {
     return static_cast<int>(out);
 }
 
+// Reads up to max octets of the body ahead; true when the body ended within them.
+bool layer::hold(size_t max) {
+    held_n = held_at = 0;
+    byte *b = static_cast<byte *>(malloc(max + 1));
+    if (!b) warn_exit("out of memory for %d bytes of encrypted data.", static_cast<int>(max));
+    size_t n = src_full(*this, b, max + 1);
+    held = b;
+    held_n = n;
+    return n <= max;
+}
+
+bool mdc_good(const layer &l, const session_key &k, const byte *first, size_t first_len) {
+    unsigned int bs = cipher_blocklen(k.algo);
+    size_t n = first_len + l.held_n;
+    if (n < bs + 2 + MDC_LEN) return false;
+    byte *p = static_cast<byte *>(malloc(n));
+    if (!p) warn_exit("out of memory for %d bytes of encrypted data.", static_cast<int>(n));
+    memcpy(p, first, first_len);
+    memcpy(p + first_len, l.held, l.held_n);
+    gcry_cipher_hd_t h;
+    gcry_md_hd_t md = nullptr;
+    byte zero[16] = {};
+    bool ok = !gc.cipher_open(&h, cipher_gcry(k.algo), GCRY_CIPHER_MODE_CFB, GCRY_CIPHER_SECURE);
+    if (ok) {
+        ok = !gc.cipher_setkey(h, k.key, k.len) && !gc.cipher_setiv(h, zero, bs) && !gc.cipher_decrypt(h, p, n, nullptr, 0);
+        gc.cipher_close(h);
+    }
+    // The hash covers the prefix, the plaintext and the MDC packet's two header octets.
+    ok = ok && p[n - MDC_LEN] == 0xd3 && p[n - MDC_LEN + 1] == 0x14 && !gc.md_open(&md, GCRY_MD_SHA1, 0);
+    if (ok) {
+        gc.md_write(md, p, n - 20);
+        ok = memcmp(gc.md_read(md, GCRY_MD_SHA1), p + n - 20, 20) == 0;
+        gc.md_close(md);
+    }
+    wipe(p, n);
+    free(p);
+    return ok;
+}
+
 void layer::close() {
+    if (held) wipe(held, held_n);
+    free(held);
+    held = nullptr;
+    held_n = held_at = 0;
     if (h) gc.cipher_close(h);
     if (md) gc.md_close(md);
     h = nullptr;

@@ -43,6 +43,9 @@ struct layer {
     // AEAD: a chunk, its tag and the 16 octets after them.
     byte *act = nullptr, *apt = nullptr;
     size_t cs = 0, ct_have = 0, apt_at = 0, apt_have = 0;
+    // The body read ahead to choose between keys (hold), handed out first.
+    byte *held = nullptr;
+    size_t held_n = 0, held_at = 0;
     byte iv[16] = {};
     byte salt[32] = {};
     uint64_t index = 0, total = 0;
@@ -60,11 +63,16 @@ struct layer {
     int aead_read(byte *p, unsigned int max);
     void fill();
     bool decode_chunk(bool commit);
+    bool hold(size_t max);
     void close();
 };
 
 // Reads exactly n octets unless the body ends first; returns how many.
 size_t src_full(layer &l, byte *p, size_t n);
+
+// Whether CFB key k opens the body, first_len octets at first and then all
+// of it held, with a good MDC; reads nothing.
+bool mdc_good(const layer &l, const session_key &k, const byte *first, size_t first_len);
 
 // Tries the key on the layer's first octets (CFB: the prefix at first; AEAD:
 // the first chunk, in the layer); on success the layer keeps the library

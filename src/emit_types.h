@@ -229,6 +229,7 @@ enum class key_outcome : unsigned char {
     none_opens,  // "... no passphrase given opens it" / "... none of those given opens it"
     not_tried,   // "Session key - not tried: WHY"
     wrong_or_changed, // AEAD: "Session key - wrong key, or the data was changed"
+    left_out,    // an opened packet: a key that passed its check too, not tried, and why
 };
 enum class integrity : unsigned char { none, mdc, aead };
 enum class decrypt_result : unsigned char { good, unchecked, bad_mdc, bad_tag, bad_final, cut };

@@ -76,6 +76,9 @@ constexpr const char *quelpix_version =
            "             decrypt with the session key on the first line of FILE\n"
            "      --passphrase-file FILE\n"
            "             decrypt what the passphrase on the first line of FILE opens\n"
+           "      --s2k-limit MEMORY[,WORK]\n"
+           "             spend at most MEMORY on one string-to-key (Argon2's memory) and\n"
+           "             WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -101,7 +104,8 @@ enum long_only {
     opt_passphrase_file,
     opt_modern,
     opt_json,
-    opt_hex
+    opt_hex,
+    opt_s2k_limit
 };
 
 constexpr struct option long_options[] = {
@@ -116,6 +120,7 @@ constexpr struct option long_options[] = {
     {"session-key", required_argument, nullptr, opt_session_key},
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
     {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
+    {"s2k-limit", required_argument, nullptr, opt_s2k_limit},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -221,6 +226,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_session_key: add_session_key(optarg); break;
         case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
+        case opt_s2k_limit: parse_s2k_limit(optarg); break;
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = opt.modern = true; break;

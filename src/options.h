@@ -31,9 +31,16 @@ struct options {
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};
     int n_secrets = 0;
+    // --s2k-limit: string-to-key memory for one derivation (Argon2's), and the
+    // work of all of them in a run (skesk.cpp).
+    unsigned long long s2k_memory = 256ull << 20;
+    unsigned long long s2k_work = 2ull << 30;
 };
 
 extern options opt;
+
+// --s2k-limit MEMORY[,WORK] into opt (skesk.cpp); a malformed value is a usage error.
+void parse_s2k_limit(const char *arg);
 
 // Reads argv into opt; -h, -v, --help, --version and any usage error end the run
 // here. A --session-key value is parsed and blanked in argv as it is read.

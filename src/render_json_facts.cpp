@@ -59,6 +59,11 @@ void no_fingerprint(string why) {
 
 void key_result(emit::key_outcome o, bool, int index, string why) {
     using emit::key_outcome;
+    if (o == key_outcome::left_out) {
+        // The packet is opened: key_result stays for what became of it.
+        if (member("key_left_out")) json::text(why);
+        return at("key_left_out");
+    }
     static constexpr std::array<string, 6> WORDS = {"opened",    "unwrapped", "tried_later", "none_opens",
                                                     "not_tried", "wrong_key_or_changed"};
     word_member("key_result", WORDS[static_cast<int>(o)]);

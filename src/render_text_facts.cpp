@@ -158,7 +158,8 @@ void key_result(emit::key_outcome o, bool skesk, int index, string why) {
         break;
     case key_outcome::tried_later: l.s("the string-to-key of each passphrase, tried on the encrypted data"); break;
     case key_outcome::none_opens: l.s(skesk ? "no passphrase given opens it" : "none of those given opens it"); break;
-    case key_outcome::not_tried: l.s("not tried: ").s(why); break;
+    case key_outcome::not_tried:
+    case key_outcome::left_out: l.s("not tried: ").s(why); break;
     case key_outcome::wrong_or_changed: l.s("wrong key, or the data was changed"); break;
     }
     l.end_line();
@@ -177,7 +178,9 @@ void opened_with(int sym, const emit::named *name, emit::key_source from, int in
 void integrity_check(emit::integrity i, int aead, const emit::named *name, long long chunk) {
     line l;
     switch (i) {
-    case emit::integrity::none: l.s("Integrity - none: the packet has no MDC"); break;
+    case emit::integrity::none:
+        l.s("Integrity - none: the packet has no integrity check; the key was taken on its quick check alone");
+        break;
     case emit::integrity::mdc: l.s("Integrity - MDC, checked at the end of the data"); break;
     case emit::integrity::aead:
         l.s("Integrity - ");

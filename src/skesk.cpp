@@ -2,8 +2,13 @@
 // LibrePGP 5.3) and the string-to-key of the passphrases (RFC 9580 3.7).
 #include "crypto.h"
 #include "emit.h"
+#include "exit_status.h"
+#include "options.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include "gcry_api.h"
 
@@ -15,29 +20,57 @@ constexpr std::array<int, 15> GCRY_HASH = {
     GCRY_MD_SHA224, GCRY_MD_SHA3_256, 0, GCRY_MD_SHA3_512,
 };
 
-// Argon2 within what a listing may spend: at most 2 GiB (the memory RFC 9580
-// recommends, 2^21 KiB), and no more than 8 passes over that much.
-constexpr unsigned int ARGON2_MAX_EXP = 21;
-constexpr uint64_t ARGON2_MAX_WORK = uint64_t{8} << 21; // passes times KiB
-// Derivations per run, so that a stream of session key packets cannot make
-// a listing run for hours.
-constexpr int MAX_DERIVATIONS = 256;
-int derivations = 0;
+// What the run has spent on string-to-key, against the limits of --s2k-limit:
+// Argon2's memory times its passes, the octets an iterated one hashes, and at
+// least MIN_COST for each derivation, so that the limit bounds their number too.
+constexpr uint64_t MIN_COST = 64 * 1024;
+struct s2k_budget {
+    uint64_t spent = 0;
+    char why[192] = {};
+    char line[256] = {}; // the reason with the passphrase it stopped at
+};
+s2k_budget budget;
+
+// n octets as the manual writes a size: whole GiB, MiB or KiB where it can.
+void size_text(char *to, size_t room, uint64_t n) {
+    static constexpr string unit[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+    int u = 0;
+    while (u < 4 && n >= 1024 && n % 1024 == 0) {
+        n /= 1024;
+        u++;
+    }
+    snprintf(to, room, "%llu %s", static_cast<unsigned long long>(n), unit[u]);
+}
+
+// Why a derivation of this cost is not done, or nullptr; memory is Argon2's.
+string over_budget(uint64_t memory, uint64_t cost) {
+    char have[32], limit[32];
+    if (memory > opt.s2k_memory) {
+        size_text(have, sizeof have, memory);
+        size_text(limit, sizeof limit, opt.s2k_memory);
+        snprintf(budget.why, sizeof budget.why,
+                 "Argon2 asks for %s, over the limit of %s a derivation (raise it with --s2k-limit)", have, limit);
+        return budget.why;
+    }
+    if (cost > opt.s2k_work || budget.spent > opt.s2k_work - cost) {
+        size_text(limit, sizeof limit, opt.s2k_work);
+        snprintf(budget.why, sizeof budget.why,
+                 "the string-to-key work would pass the run's limit of %s (raise it with --s2k-limit MEMORY,WORK)",
+                 limit);
+        return budget.why;
+    }
+    budget.spent += cost;
+    return nullptr;
+}
 
 bool argon2(const byte *s, const passphrase &p, byte *out, unsigned int len, string *why) {
     unsigned int t = s[17], par = s[18], m = s[19];
-    if (t == 0 || par == 0 || m < 3 || m > 31) {
+    if (t == 0 || par == 0 || m < 3 || m > 31 || (1u << (m - 3)) < par) {
         *why = "Argon2 parameters out of range";
         return false;
     }
-    if (m > ARGON2_MAX_EXP || (uint64_t{t} << m) > ARGON2_MAX_WORK) {
-        *why = "Argon2 asks for more memory or passes than a listing spends";
-        return false;
-    }
-    if ((1u << (m - 3)) < par) {
-        *why = "Argon2 parameters out of range";
-        return false;
-    }
+    uint64_t memory = uint64_t{1024} << m;
+    if ((*why = over_budget(memory, std::max(memory * t, MIN_COST)))) return false;
     unsigned long param[4] = {len, t, 1ul << m, par};
     gcry_kdf_hd_t h;
     if (gc.kdf_open(&h, GCRY_KDF_ARGON2, GCRY_KDF_ARGON2ID, param, 4, p.text, p.len, s + 1, 16, nullptr, 0,
@@ -51,13 +84,48 @@ bool argon2(const byte *s, const passphrase &p, byte *out, unsigned int len, str
     return ok;
 }
 
+// A size: decimal digits and an optional K, M, G or T (powers of 1024, "iB"
+// after it allowed); false for anything else or more than 64 bits hold.
+bool parse_size(const char *&p, unsigned long long &v) {
+    if (*p < '0' || *p > '9') return false;
+    v = 0;
+    for (; *p >= '0' && *p <= '9'; p++) {
+        if (v > (~0ull - 9) / 10) return false;
+        v = v * 10 + static_cast<unsigned>(*p - '0');
+    }
+    static constexpr char units[] = "KMGT";
+    const char *u = *p ? strchr(units, *p & ~0x20) : nullptr;
+    if (!u || !*u) return true; // not a unit (a blank would find the terminator)
+    int shift = 10 * static_cast<int>(u - units + 1);
+    if (v > ~0ull >> shift) return false;
+    v <<= shift;
+    p++;
+    if (p[0] == 'i' && p[1] == 'B') p += 2;
+    return true;
+}
+
 } // namespace
 
-bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigned int len, string *why) {
-    if (derivations >= MAX_DERIVATIONS) {
-        *why = "more string-to-key derivations than a listing spends";
-        return false;
+void parse_s2k_limit(const char *arg) {
+    const char *p = arg;
+    unsigned long long memory, work;
+    bool ok = parse_size(p, memory);
+    if (ok && *p == ',') {
+        p++;
+        ok = parse_size(p, work);
+    } else {
+        // Without WORK: eight derivations of the largest allowed.
+        work = memory > ~0ull / 8 ? ~0ull : memory * 8;
     }
+    if (!ok || *p) {
+        fprintf(stderr, "%s: --s2k-limit: '%s' is not MEMORY[,WORK], sizes such as 512M or 4G.\n", getprog(), arg);
+        exit(exit_status::usage);
+    }
+    opt.s2k_memory = memory;
+    opt.s2k_work = work;
+}
+
+bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigned int len, string *why) {
     static constexpr size_t size[5] = {2, 10, 0, 11, 20};
     int type = n ? s[0] : -1;
     if (type < 0 || type > 4 || size[type] == 0) {
@@ -68,7 +136,6 @@ bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigne
         *why = "the string-to-key is cut short";
         return false;
     }
-    derivations++;
     if (type == 4) return argon2(s, p, out, len, why);
     int hash = s[1] < GCRY_HASH.size() ? GCRY_HASH[s[1]] : 0;
     if (hash == 0) {
@@ -78,6 +145,7 @@ bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigne
     static constexpr int kdf[4] = {GCRY_KDF_SIMPLE_S2K, GCRY_KDF_SALTED_S2K, 0, GCRY_KDF_ITERSALTED_S2K};
     unsigned long count = 0;
     if (type == 3) count = (16ul + (s[10] & 15)) << ((s[10] >> 4) + 6);
+    if ((*why = over_budget(0, std::max<uint64_t>(count, MIN_COST)))) return false;
     // The library wants a non-empty passphrase; an empty one hashes as the
     // salt alone (simple: nothing), which it computes from a zero-length buffer too.
     byte empty = 0;
@@ -97,6 +165,18 @@ session_key *new_found() {
     *k = session_key{};
     return k;
 }
+
+// The reason a packet's trial stopped at passphrase i (from 0), naming it
+// when those before it were tried.
+string stopped(size_t i, string why) {
+    if (i == 0) return why;
+    snprintf(budget.line, sizeof budget.line, "from passphrase %d on, %s", static_cast<int>(i + 1), why);
+    return budget.line;
+}
+
+// Session keys wait for the encrypted data in a buffer of MAX_FOUND.
+constexpr string FULL = "16 session keys already wait for the encrypted data";
+static_assert(MAX_FOUND == 16);
 
 void result_line(int opened, string why) {
     using emit::key_outcome;
@@ -119,10 +199,10 @@ void skesk4(const byte *b, size_t n) {
         string why = nullptr;
         for (size_t i = 0; i < secrets->n_pass; i++) {
             session_key *k = new_found();
-            if (!k) break;
+            if (!k) return result_line(0, stopped(i, FULL));
             if (!s2k_derive(b + 2, s2k_len, secrets->pass[i], k->key, klen, &why)) {
                 secrets->n_found--;
-                return result_line(0, why);
+                return result_line(0, stopped(i, why));
             }
             k->algo = algo;
             k->len = klen;
@@ -137,9 +217,10 @@ void skesk4(const byte *b, size_t n) {
     int first = 0;
     for (size_t i = 0; i < secrets->n_pass; i++) {
         string why = nullptr;
-        if (!s2k_derive(b + 2, s2k_len, secrets->pass[i], kek, klen, &why)) {
+        if (secrets->n_found == MAX_FOUND) why = FULL;
+        if (why || !s2k_derive(b + 2, s2k_len, secrets->pass[i], kek, klen, &why)) {
             wipe(secrets->scratch, 128);
-            return result_line(0, why);
+            return result_line(0, stopped(i, why));
         }
         gcry_cipher_hd_t h;
         bool ok = !gc.cipher_open(&h, cipher_gcry(algo), GCRY_CIPHER_MODE_CFB, GCRY_CIPHER_SECURE);
@@ -197,9 +278,10 @@ void skesk_aead(const byte *b, size_t n) {
     byte *s2k_key = secrets->scratch, *kek = secrets->scratch + 64, *plain = secrets->scratch + 128;
     for (size_t i = 0; i < secrets->n_pass; i++) {
         string why = nullptr;
-        if (!s2k_derive(s2k, s2k_len, secrets->pass[i], s2k_key, klen, &why)) {
+        if (secrets->n_found == MAX_FOUND) why = FULL;
+        if (why || !s2k_derive(s2k, s2k_len, secrets->pass[i], s2k_key, klen, &why)) {
             wipe(secrets->scratch, 192);
-            return result_line(0, why);
+            return result_line(0, stopped(i, why));
         }
         // v6 keys its AEAD through HKDF; v5 takes the S2K key itself.
         if (v == 6 ? !hkdf_sha256(s2k_key, klen, nullptr, 0, ad, sizeof ad, kek, klen) : (memcpy(kek, s2k_key, klen), false))

@@ -422,7 +422,7 @@ Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(13 bytes)
 Old: Symmetrically Encrypted Data Packet(tag 9)(40 bytes)
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]
 \tSession key - Triple-DES(sym 2) from passphrase 1
-\tIntegrity - none: the packet has no MDC
+\tIntegrity - none: the packet has no integrity check; the key was taken on its quick check alone
 \tOld: Literal Data Packet(tag 11)(28 bytes)
 \t\tFormat - binary
 \t\tFilename - hello.txt
@@ -784,7 +784,8 @@ End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chun
 --- end
 
 # Hostile headers: a chunk size octet of 17 is over what readers accept; an
-# Argon2 of 2^22 KiB is over the limit. Neither is computed.
+# Argon2 of 2^22 KiB (4 GiB) is over the default limit of 256 MiB a
+# derivation. Neither is computed.
 ### name: a chunk size octet above 16 is not tried
 ### args: --session-key 7:00000000000000000000000000000000 {in}
 ### status: 4
@@ -816,7 +817,7 @@ New: Symmetric-Key Encrypted Session Key Packet(tag 3)(39 bytes)
 \tUnknown string-to-key(s2k 4)
 \tEncrypted session key
 \t\t-> sym alg(1 bytes) + session key
-\tSession key - not tried: Argon2 asks for more memory or passes than a listing spends
+\tSession key - not tried: Argon2 asks for 4 GiB, over the limit of 256 MiB a derivation (raise it with --s2k-limit)
 --- end
 
 # Secrets on the command line and in files: errors name the option, never

@@ -170,7 +170,7 @@ Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(13 bytes)
 Old: Symmetrically Encrypted Data Packet(tag 9)(40 bytes)
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]
 \tSession key - Triple-DES(sym 2) from passphrase 1
-\tIntegrity - none: the packet has no MDC
+\tIntegrity - none: the packet has no integrity check; the key was taken on its quick check alone
 \tOld: Literal Data Packet(tag 11)(28 bytes)
 \t\tFormat - binary
 \t\tFilename - hello.txt

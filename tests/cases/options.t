@@ -263,6 +263,9 @@ or passphrases given below.
              decrypt with the session key on the first line of FILE
       --passphrase-file FILE
              decrypt what the passphrase on the first line of FILE opens
+      --s2k-limit MEMORY[,WORK]
+             spend at most MEMORY on one string-to-key (Argon2's memory) and
+             WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error

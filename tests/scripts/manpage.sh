@@ -65,9 +65,9 @@ done
 "$bin" --help >"$tmp/help.txt" 2>/dev/null || bad "--help failed"
 # Option items only: lines that start, after blanks, with an option (an example
 # line may name another program's options).
-grep -E '^ +(-[[:alnum:]], )?--[a-z]' "$tmp/help.txt" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$tmp/help.long"
+grep -E '^ +(-[[:alnum:]], )?--[a-z]' "$tmp/help.txt" | grep -o -- '--[a-z][a-z0-9-]*' | sort -u >"$tmp/help.long"
 [ -s "$tmp/help.long" ] || bad "no long options in the full help of $bin"
-grep -E '^-' "$tmp/options.txt" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$tmp/page.long"
+grep -E '^-' "$tmp/options.txt" | grep -o -- '--[a-z][a-z0-9-]*' | sort -u >"$tmp/page.long"
 cmp -s "$tmp/help.long" "$tmp/page.long" || {
     bad "the long options of --help and of OPTIONS differ:"
     diff "$tmp/help.long" "$tmp/page.long"
