@@ -18,6 +18,9 @@ struct listing_state {
     // The kind of the last session key packet, read by the encrypted data
     // packets: 1 none since the last encrypted data, 2 symmetric-key, 3 public-key.
     int session_key_mode = 1;
+    // A body's bytes past the INT_MAX its handler is given; a handler whose last
+    // field takes them (a literal's content) sets it to 0, the rest are passed over.
+    long long body_over = 0;
 
     void reset() { *this = listing_state{}; }
 };
