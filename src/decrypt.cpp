@@ -11,6 +11,7 @@
 #include "modern.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include "gcry_api.h"
@@ -102,7 +103,7 @@ int fatal_inside() {
 
 // The body of the packet as a chunk reader on top of the chain, stopping at
 // its end; len as parse_packet read it.
-chunk_reader &take_body(int depth, int len, bool partial) {
+chunk_reader &take_body(int depth, int64_t len, bool partial) {
     chunk_reader &c = layers[depth].body;
     uint64_t at = chain_pos();
     if (top_reader() == reader_of(c)) {
@@ -196,10 +197,11 @@ string default_header(layer &l, int tag) {
 
 // Under --modern the header is listed by the newer decoder, exactly as without a
 // key; the layer takes its fields from the octets the tap saw.
-string modern_header(layer &l, int tag, int len) {
+string modern_header(layer &l, int tag, int64_t len) {
     cap.n = 0;
     bool tapped = chain_tap(capture_tap, &cap);
-    bool whole = modern_encrypted_header(tag, len);
+    // Past INT_MAX the frame holds the input's end anyway.
+    bool whole = modern_encrypted_header(tag, len > INT_MAX ? INT_MAX : static_cast<int>(len));
     if (tapped) chain_untap(&cap);
     if (!whole) return "its header is cut short";
     if (!tapped) return "its header could not be read whole";
@@ -282,7 +284,7 @@ const session_key *choose_key(layer &l, const byte *first, size_t first_len, str
     return chosen;
 }
 
-void encrypted_data(int tag, int len, bool partial) {
+void encrypted_data(int tag, int64_t len, bool partial) {
     int depth = chain_level();
     uint64_t outer = chain_pos();
     layer &l = layers[depth];
@@ -408,19 +410,20 @@ void encrypted_data(int tag, int len, bool partial) {
 
 } // namespace
 
-bool decrypt_takes(int tag, int len, bool partial) {
-    if (!decrypting() || (!partial && len < -1)) return false;
+bool decrypt_takes(int tag, int64_t, bool partial) {
+    if (!decrypting()) return false;
     if (tag == 3) return !partial;
     // Too deep to open a level of its own, it is listed as not tried.
     return tag == 9 || tag == 18 || tag == 20;
 }
 
-void decrypt_packet(int tag, int len, bool partial, funcptr list) {
+void decrypt_packet(int tag, int64_t len, bool partial, funcptr list) {
     if (tag == 3) {
         cap.n = 0;
         bool tapped = chain_tap(capture_tap, &cap);
-        // Listed by the handler the listing chose (the newer versions' under --modern).
-        (list ? list : Symmetric_Key_Encrypted_Session_Key_Packet)(len);
+        // Listed by the handler the listing chose (the newer versions' under --modern);
+        // of a body past INT_MAX it gets that much, and the packet parser passes over the rest.
+        (list ? list : Symmetric_Key_Encrypted_Session_Key_Packet)(len > INT_MAX ? INT_MAX : static_cast<int>(len));
         if (tapped) chain_untap(&cap);
         if (len >= 0 && static_cast<size_t>(len) <= cap.n)
             skesk_try(cap.buf, static_cast<size_t>(len));

@@ -92,6 +92,8 @@
 
 #include "emit_types.h"
 
+#include <climits>
+
 // The renderers' entry points, one per report; only the calls below use them.
 #include "render_json.h"
 #include "render_text.h"
@@ -113,7 +115,7 @@ inline void packet_begin(bool new_format) {
 }
 // The tag and length are known. len is -1 for a packet that runs to the end of
 // its input; partial: len is the first chunk's.
-inline void packet_header(int tag, const named &name, int len, bool partial) {
+inline void packet_header(int tag, const named &name, long long len, bool partial) {
     if (text_mode())
         render_text::packet_header(tag, name, len, partial);
     else
@@ -127,7 +129,7 @@ inline void chunk_begin() {
     else
         render_json::chunk_begin();
 }
-inline void chunk(int len, bool more) {
+inline void chunk(long long len, bool more) {
     if (text_mode())
         render_text::chunk(len, more);
     else
@@ -202,6 +204,17 @@ inline void bytes(field f, body form, int len) {
         render_text::bytes(f, form, len);
     else
         render_json::bytes(f, form, len);
+}
+// The same for a field that may pass INT_MAX bytes (a literal's content).
+inline void bytes_long(field f, body form, long long len) {
+    if (len <= INT_MAX) [[likely]] {
+        bytes(f, form, static_cast<int>(len));
+        return;
+    }
+    if (text_mode())
+        render_text::bytes_long(f, form, len);
+    else
+        render_json::bytes_long(f, form, len);
 }
 inline void mpi(field f, int bits) {
     if (text_mode())
@@ -433,7 +446,7 @@ inline void no_fingerprint(string why) {
 // ---- what --modern adds ----
 
 // A packet header whose tag carries a note after its number ("(critical)").
-inline void packet_header_noted(int tag, const named &name, string note, int len, bool partial) {
+inline void packet_header_noted(int tag, const named &name, string note, long long len, bool partial) {
     if (text_mode())
         render_text::packet_header_noted(tag, name, note, len, partial);
     else

@@ -18,7 +18,9 @@ constexpr size_t ROW = 16;
 constexpr uint64_t ELIDED_KEEP = 4 * ROW;
 // What a line holds in memory; the rest of a line shown whole waits in a file.
 constexpr size_t HOLD = 1 << 16;
-constexpr uint64_t ALL = UINT64_MAX;
+// A line shown whole shows at most this many bytes, then a count: the file
+// does not grow with what compressed data expands to.
+constexpr uint64_t LINE_KEEP = uint64_t{1} << 24;
 // The offset column: '#', then the level and offset right-aligned in this width;
 // a row is then 79 columns wide, up to offsets of 10^8.
 constexpr int POS_WIDTH = 8;
@@ -31,7 +33,7 @@ struct line_bytes {
     size_t held = 0;      // kept in head
     uint64_t spilled = 0; // kept in spill, after head
     uint64_t total = 0;   // read, kept or not
-    uint64_t keep = ALL;  // of total, how many are kept
+    uint64_t keep = LINE_KEEP; // of total, how many are kept
     FILE *spill = nullptr;
     bool open = false;      // a line's text is out without its end
     bool undecoded = false; // a run no field decodes
@@ -44,7 +46,7 @@ hexview::undecoded_fn undecoded_sink;
 
 // Without --hex a renderer may still count the bytes (JSON offsets): none are kept.
 uint64_t base_keep() {
-    return opt.hex ? ALL : 0;
+    return opt.hex ? LINE_KEEP : 0;
 }
 
 void collect(void *, const byte *p, size_t n) {

@@ -14,7 +14,8 @@
 // counting the rest; so does a run no field decodes (skip()), under a line
 // saying so, unless -p asks for every such byte. What a line holds beyond its
 // first 64 KiB waits in a temporary file: memory stays bounded whatever the
-// field's length.
+// field's length. A line shows at most its first 16 MiB, then a count, so the
+// file stays bounded too.
 //
 // The text renderer calls these behind one test of opt.hex per report; the
 // JSON renderer (json_bytes.cpp) the same way, placing the bytes in members.

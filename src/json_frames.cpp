@@ -308,11 +308,11 @@ void flag_value(unsigned long long v, const emit::named *name) {
     table_value_digits(d, static_cast<size_t>(digits + sizeof digits - d), name);
 }
 
-void hex_body(int len) {
+void hex_body(long long len) {
     json::hex_begin(true);
     const byte *p;
     while (len > 0) {
-        int n = Getc_bulk(&p, len);
+        int n = Getc_bulk(&p, len > kWindow ? kWindow : static_cast<int>(len));
         json::hex_piece(p, static_cast<size_t>(n));
         len -= n;
     }
@@ -363,11 +363,11 @@ void field_end() {
         text_field(key, f_.window.data(), static_cast<size_t>(f_.window_fill));
 }
 
-void text_body(string key, int len) {
+void text_body(string key, long long len) {
     field_begin(key);
     const byte *p;
     while (len > 0) {
-        int n = Getc_bulk(&p, len < kWindow ? len : kWindow);
+        int n = Getc_bulk(&p, len < kWindow ? static_cast<int>(len) : kWindow);
         field_piece(p, static_cast<size_t>(n));
         len -= n;
     }

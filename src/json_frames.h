@@ -81,7 +81,7 @@ void flag_value(unsigned long long v, const emit::named *name);
 // The identifier of a table row, null where it has none.
 void symbol(const emit::named *name);
 // Reads len bytes of the body into an uppercase hex string value.
-void hex_body(int len);
+void hex_body(long long len);
 
 // A text field in pieces of any size, at constant memory: as text (and its bytes
 // in hex under KEY_hex where they are not UTF-8) when it fits the 64 KiB window,
@@ -91,7 +91,7 @@ void field_begin(string key);
 void field_piece(const byte *p, size_t n);
 void field_end();
 // Reads a text field of len bytes from the body.
-void text_body(string key, int len);
+void text_body(string key, long long len);
 // The same for text that a NUL may end: the NUL is not in the value. 1 where it
 // ended in one, 0 where not, -1 where nothing was written.
 int text_body_terminated(string key, int len);

@@ -28,6 +28,9 @@ struct listing_state {
     // Met something that --modern decodes and this listing does not: said once
     // at the end of the run (quelpix.cpp), so kept across blocks.
     bool modern_decodes = false;
+    // A body's bytes past the INT_MAX its handler is given; a handler whose last
+    // field takes them (a literal's content) sets it to 0, the rest are passed over.
+    long long body_over = 0;
 
     void reset() {
         bool met = modern_decodes;

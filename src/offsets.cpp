@@ -46,7 +46,7 @@ const packet_frame &current_frame() {
     return frame;
 }
 
-void frame_header(uint64_t start, int tag, int len, bool partial) {
+void frame_header(uint64_t start, int tag, int64_t len, bool partial) {
     frame.tag = tag;
     frame.len = len;
     frame.partial = partial;
@@ -58,7 +58,7 @@ void frame_header(uint64_t start, int tag, int len, bool partial) {
     emit::offset(p);
 }
 
-void frame_chunk(uint64_t start, int len, bool) {
+void frame_chunk(uint64_t start, int64_t len, bool) {
     if (!opt.offsets) return;
     int octets = static_cast<int>(chain_pos() - start);
     int level = chain_level();

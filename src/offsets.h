@@ -9,15 +9,15 @@
 // offset line and is not kept.
 struct packet_frame {
     int tag = 0;
-    int len = 0; // the body length, -1 to the end of the input, or the first chunk's
+    int64_t len = 0; // the body length (32 bits), -1 to the end of the input, or the first chunk's
     bool partial = false;
 };
 const packet_frame &current_frame();
 
 // The packet parser's hooks, after the header line and after each chunk line;
 // start is chain_pos() before the first octet of the header or chunk length.
-void frame_header(uint64_t start, int tag, int len, bool partial);
-void frame_chunk(uint64_t start, int len, bool more);
+void frame_header(uint64_t start, int tag, int64_t len, bool partial);
+void frame_chunk(uint64_t start, int64_t len, bool more);
 // Before each packet header, and at the end: the lines of the chunks that the
 // reader chain has taken since.
 extern bool chunks_pending;

@@ -161,20 +161,59 @@ constexpr std::array<emit::named, 2> UATSUB = {
 constexpr std::array<funcptr, 2> uatsub_func = {nullptr, image_attribute};
 static_assert(uatsub_func.size() == UATSUB.size());
 
-// Four big-endian octets; 0xFFFFFFFF comes out as -1 and any other value with
-// the top bit set as a negative length.
-int get_len4() {
+uint32_t get_u32() {
     uint32_t v = 0;
     for (int i = 0; i < 4; i++)
         v = v << 8 | static_cast<uint32_t>(Getc());
-    return static_cast<int>(v);
+    return v;
 }
 
-int get_new_len(int b) {
+// A subpacket's four octets; 0xFFFFFFFF comes out as -1 and any other value
+// with the top bit set as a negative length.
+int get_len4() {
+    return static_cast<int>(get_u32());
+}
+
+// A packet's or chunk's length: a count of 32 bits, never negative.
+int64_t get_new_len(int b) {
     if (b < 192) return b;
     if (b < 224) return ((b - 192) << 8) + Getc() + 192;
     if (b < 255) return 1 << (b & 0x1f);
-    return get_len4();
+    return get_u32();
+}
+
+// Passes over a count of 32 bits, in pieces skip() takes.
+void skip_long(int64_t n) {
+    while (n > 0) {
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        skip(k);
+        n -= k;
+    }
+}
+
+// A body longer than the handlers' int (never one with partial lengths): its
+// handler is given INT_MAX bytes, and what it leaves of the rest
+// (listing.body_over; a literal's content takes it) is passed over after it.
+// Compressed data reads no length: its packets follow through the decompressor.
+[[gnu::noinline]] void long_body(int tag, int64_t len, funcptr handler) {
+    int64_t over = len - INT_MAX;
+    if (tag == 8) {
+        handler(INT_MAX);
+        return;
+    }
+    if (decrypting() && decrypt_takes(tag, len, false)) {
+        // Encrypted data is read to its end by the length itself.
+        decrypt_packet(tag, len, false, handler);
+        if (tag != 3) return;
+    } else if (handler) {
+        listing.body_over = over;
+        handler(INT_MAX);
+        over = listing.body_over;
+        listing.body_over = 0;
+    } else {
+        skip(INT_MAX);
+    }
+    skip_long(over);
 }
 
 bool is_partial(int b) {
@@ -244,7 +283,8 @@ void list_packets(bool nested) {
         }
         if (!(h & 0x80) && opt.modern) [[unlikely]]
             modern_no_header(h);
-        int tag, len;
+        int tag;
+        int64_t len; // -1: to the end of the input
         bool partial = false;
         emit::packet_begin((h & 0x40) != 0);
         if (h & 0x40) {
@@ -260,7 +300,7 @@ void list_packets(bool nested) {
                 len = Getc() << 8;
                 len |= Getc();
                 break;
-            case 2: len = get_len4(); break;
+            case 2: len = get_u32(); break;
             default: len = -1; break;
             }
         }
@@ -280,19 +320,21 @@ void list_packets(bool nested) {
         }
         if (framed) frame_header(start, tag, len, partial);
 
-        if (partial && tag == 8) {
+        if (len > INT_MAX) [[unlikely]] {
+            long_body(tag, len, handler);
+        } else if (partial && tag == 8) {
             // The reader chain takes the later chunk lengths out of the
             // compressed stream itself; they are not listed.
-            Compressed_Data_Packet_partial(len);
+            Compressed_Data_Packet_partial(static_cast<int>(len));
             partial = false;
         } else if (decrypting() && decrypt_takes(tag, len, partial)) [[unlikely]] {
             // The body is read to its end, later chunks included.
             decrypt_packet(tag, len, partial, handler);
             partial = false;
         } else if (handler) {
-            handler(len);
+            handler(static_cast<int>(len));
         } else {
-            skip(len);
+            skip(static_cast<int>(len));
         }
 
         while (partial) {
@@ -303,7 +345,7 @@ void list_packets(bool nested) {
             partial = is_partial(b);
             emit::chunk(len, partial);
             if (framed) frame_chunk(start, len, partial);
-            skip(len);
+            skip_long(len);
         }
         emit::packet_end();
 

@@ -35,9 +35,7 @@ void vdiag(string fmt, va_list ap) {
 // ending with. A reader that closed the pipe ends us by SIGPIPE before we get here.
 void check_stdout() {
     if (fflush(stdout) == 0 && !ferror(stdout)) return;
-    int err = errno;
-    fprintf(stderr, "%s: can't write the listing (%s).\n", getprog(), strerror(err));
-    _exit(1);
+    listing_unwritable();
 }
 #endif
 

@@ -58,6 +58,9 @@ void put_mem(const char *s, int n);           // fwrite(s, 1, n, stdout)
 void put_int(int v);                          // printf("%d", v)
 void put_int(string pre, int v, string post); // printf("<pre>%d<post>", v)
 void put_hex2(unsigned int v);                // printf("%02x", v)
+// A write of the listing has failed: says so and ends the run with status 1, the
+// rest of the input unread.
+[[noreturn]] void listing_unwritable();
 // Ends the line being written, if one is, after a fatal diagnostic cut it.
 void end_line_if_open();
 

@@ -2,9 +2,9 @@
 // No include guard: a renderer's header includes it inside its own namespace.
 
 void packet_begin(bool new_format);
-void packet_header(int tag, const emit::named &name, int len, bool partial);
+void packet_header(int tag, const emit::named &name, long long len, bool partial);
 void chunk_begin();
-void chunk(int len, bool more);
+void chunk(long long len, bool more);
 void packet_end();
 
 void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int len);
@@ -16,6 +16,7 @@ void group_end(emit::group g);
 
 void value(emit::value_kind k, int id, const emit::named *name);
 void bytes(emit::field f, emit::body form, int len);
+void bytes_long(emit::field f, emit::body form, long long len);
 void mpi(emit::field f, int bits);
 void time(emit::field f, long long seconds);
 void text(emit::field f, string word);
@@ -49,7 +50,7 @@ void chain_chunk(const emit::position &p);
 void chain_chunks_dropped(uint64_t n);
 void fingerprint(const byte *fpr, int len, const byte *key_id);
 void no_fingerprint(string why);
-void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial);
+void packet_header_noted(int tag, const emit::named &name, string note, long long len, bool partial);
 void nested_packet_header(bool new_format, int tag, const emit::named &name, string note,
                           long long len);
 void sized(emit::field f, emit::body form, long long n);

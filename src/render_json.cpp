@@ -261,7 +261,7 @@ void packet_begin(bool new_format) {
     s.new_format = new_format;
 }
 
-void packet_header(int tag, const emit::named &name, int len, bool partial) {
+void packet_header(int tag, const emit::named &name, long long len, bool partial) {
     begin_line(kPacket);
     head_members(name.id ? name.id : "unknown", [&](auto &o, string id, size_t idn) {
         o.number("tag", tag);
@@ -288,7 +288,7 @@ void chunk_begin() {
     pop(kChunk);
 }
 
-void chunk(int len, bool) {
+void chunk(long long len, bool) {
     if (!in_line()) return;
     open_list(list::chunks);
     push(kChunk, nullptr);
@@ -443,6 +443,33 @@ void bytes(emit::field f, emit::body form, int len) {
         json::number(len);
         elided(len);
         break;
+    }
+    at(f.key);
+}
+
+void bytes_long(emit::field f, emit::body form, long long len) {
+    if (!in_line() || form == emit::body::elided) {
+        if (in_line()) {
+            member(f.key, "_length");
+            json::number(len);
+            if (opt.hex) [[unlikely]]
+                hexview::elide();
+        }
+        for (; len > 0; len -= INT_MAX) {
+            int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
+            if (in_line())
+                pass(k);
+            else
+                skip(k);
+        }
+        if (in_line()) at(f.key);
+        return;
+    }
+    if (form == emit::body::literal) {
+        text_body(f.key, len);
+    } else {
+        member(f.key);
+        hex_body(len);
     }
     at(f.key);
 }

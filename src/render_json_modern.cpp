@@ -41,7 +41,7 @@ inline void at_element(string key) {
 
 } // namespace
 
-void packet_header_noted(int tag, const emit::named &name, string note, int len, bool partial) {
+void packet_header_noted(int tag, const emit::named &name, string note, long long len, bool partial) {
     render_json::packet_header(tag, name, len, partial);
     tag_note(note);
 }

@@ -91,7 +91,7 @@ void packet_begin(bool new_format) {
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
-void packet_header(int tag, const emit::named &name, int len, bool partial) {
+void packet_header(int tag, const emit::named &name, long long len, bool partial) {
     header_line(tag, name, nullptr, len, partial);
 }
 
@@ -103,7 +103,7 @@ void chunk_begin() {
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
-void chunk(int len, bool more) {
+void chunk(long long len, bool more) {
     line l(-indent);
     l.s("\t(").i(len).s(more ? " bytes) partial continue" : " bytes) partial end").end_line();
 }
@@ -326,6 +326,31 @@ void octet(emit::field f) {
 
 void terminated_text(emit::field f, int len) {
     render_text::bytes(f, emit::body::literal, len);
+}
+
+// Past INT_MAX the dump loops take the field in pieces.
+void bytes_long(emit::field f, emit::body form, long long len) {
+    bool elided = form == emit::body::elided;
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (elided) hexview::elide();
+    }
+    line l;
+    l.label(f);
+    if (elided) l.s("...");
+    l.flush();
+    while (len > 0) {
+        int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
+        switch (form) {
+        case emit::body::hex: dump(k); break;
+        case emit::body::literal: pdump(k); break;
+        case emit::body::key_id: kdump(k); break;
+        case emit::body::elided: pass(k); break;
+        }
+        len -= k;
+    }
+    put_chr('\n');
+    if (opt.hex) [[unlikely]] hexview::line_end();
 }
 
 // The value is shown under -i; without, passed over.

@@ -116,8 +116,12 @@ void Literal_Data_Packet(int len) {
     emit::bytes({"filename", "Filename"}, emit::body::literal, flen);
     time4({"modified_time", "File modified time"});
     // The content is what the body holds after the 6 header bytes and the name.
-    int blen = rest(len, 6LL + flen);
-    emit::bytes({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
+    long long blen = rest(len, 6LL + flen);
+    if (listing.body_over > 0) [[unlikely]] {
+        blen += listing.body_over;
+        listing.body_over = 0;
+    }
+    emit::bytes_long({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
 }
 
 void Trust_Packet(int len) {

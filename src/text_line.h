@@ -149,7 +149,7 @@ class line {
 
 // A packet's header line; the note (--modern's) after the tag, where there is one.
 // Compressed data shows no length: its packets follow through the decompressor.
-[[gnu::always_inline]] inline void header_line(int tag, const emit::named &name, string note, int len,
+[[gnu::always_inline]] inline void header_line(int tag, const emit::named &name, string note, long long len,
                                                bool partial) {
     line l(-indent);
     l.s(name.text).s("(tag ").i(tag).c(')');

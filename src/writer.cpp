@@ -3,8 +3,10 @@
 #include "writer.h"
 #include "quelpix.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <unistd.h>
 
 // The primitives take their bytes a buffer run at a time (Getc_bulk) and format a
 // whole run before writing it, which prints exactly what one Getc and one printf
@@ -18,7 +20,8 @@ constexpr char hex_upper[] = "0123456789ABCDEF";
 // One thread owns stdout, so the stream lock buys nothing. A run that fits the
 // room left in the stream's buffer is copied there, as fwrite would copy it
 // first; putc_unlocked tests the same pointers. A line-buffered or unbuffered
-// stream never shows room, so its writes all go through fwrite.
+// stream never shows room, so its writes all go through fwrite. The buffer is
+// written out only on those paths: a failed write is seen there and ends the run.
 #ifdef __GLIBC__
 void put_run(const char *s, size_t n) {
     FILE *f = stdout;
@@ -27,11 +30,12 @@ void put_run(const char *s, size_t n) {
         f->_IO_write_ptr += n;
         return;
     }
-    fwrite_unlocked(s, 1, n, f);
+    if (fwrite_unlocked(s, 1, n, f) != n) [[unlikely]]
+        listing_unwritable();
 }
 #else
 void put_run(const char *s, size_t n) {
-    fwrite(s, 1, n, stdout);
+    if (fwrite(s, 1, n, stdout) != n) listing_unwritable();
 }
 #endif
 
@@ -40,6 +44,12 @@ char scratch[kLineRoom];
 bool in_place;
 
 } // namespace
+
+void listing_unwritable() {
+    int err = errno;
+    fprintf(stderr, "%s: can't write the listing (%s).\n", getprog(), strerror(err));
+    _exit(1);
+}
 
 // Most strings are a few characters of a line: put straight into the room left
 // in the stream's buffer, as for a run.
@@ -82,7 +92,8 @@ char *out_window(size_t need, char **end) {
     FILE *f = stdout;
     // A line-buffered or unbuffered stream keeps its write end at its base.
     if (f->_IO_write_end - f->_IO_write_base < static_cast<ptrdiff_t>(need)) return nullptr;
-    if (f->_IO_write_end - f->_IO_write_ptr < static_cast<ptrdiff_t>(need)) fflush_unlocked(f);
+    if (f->_IO_write_end - f->_IO_write_ptr < static_cast<ptrdiff_t>(need) && fflush_unlocked(f) != 0)
+        [[unlikely]] listing_unwritable();
     if (f->_IO_write_end - f->_IO_write_ptr >= static_cast<ptrdiff_t>(need)) {
         *end = f->_IO_write_end;
         return f->_IO_write_ptr;
@@ -103,7 +114,8 @@ void out_advance(char *w) {
 }
 
 void put_chr(int c) {
-    putc_unlocked(c, stdout);
+    if (putc_unlocked(c, stdout) == EOF) [[unlikely]]
+        listing_unwritable();
 }
 
 void put_mem(const char *s, int n) {

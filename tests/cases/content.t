@@ -126,21 +126,33 @@ Old: User ID Packet(tag 13)(2 bytes)
 \tUser ID - ok
 --- end
 
-### name: literal and user attribute lengths of 0x80000000
+### name: a literal of 0x80000000 bytes takes what follows as its content
 ### args: -u -l
+### status: 1
 --- input hex
-ae 80 00 00 00 74 01 6e 00 00 00 00   # literal, four-octet length 0x80000000
-d1 ff 80 00 00 00   # user attribute, length 0x80000000
-b4 02 6f 6b
+ae 80 00 00 00 74 01 6e 00 00 00 00   # literal, four-octet length 0x80000000, text, "n", time 0
+6f 6b                                 # the content's first octets, then the input ends
 --- stdout
-Old: Literal Data Packet(tag 11)(-2147483648 bytes)
+Old: Literal Data Packet(tag 11)(2147483648 bytes)
 \tFormat - text
 \tFilename - n
 \tFile modified time - Thu Jan  1 00:00:00 UTC 1970
-\tLiteral - 
-New: User Attribute Packet(tag 17)(-2147483648 bytes)
-Old: User ID Packet(tag 13)(2 bytes)
-\tUser ID - ok
+\tLiteral - ok\c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a user attribute of 0x80000000 bytes reads its subpackets on
+### args: -u
+### status: 1
+--- input hex
+d1 ff 80 00 00 00   # user attribute, length 0x80000000
+b4 02 6f 6b         # a subpacket of 180 octets (b4), type 2, two of its 179
+--- stdout
+New: User Attribute Packet(tag 17)(2147483648 bytes)
+\tSub: unknown(sub 2)(179 bytes)
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: file name longer than the body is read as it says

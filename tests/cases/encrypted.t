@@ -273,29 +273,55 @@ New: \t(1 bytes) partial end
 
 # Lengths near INT_MIN: taking the bytes already read off them must not
 # wrap around; the skip reads nothing and the listing goes on.
-### name: lengths of -2147483648
+### name: a session key packet of 0x80000000 bytes passes over the rest of it
+### status: 1
 --- input hex
-86 80 00 00 00 03 01 02 03 04 05 06 07 08 63
-8e 80 00 00 00 04 07 00 02
-d2 ff 80 00 00 00 01
+86 80 00 00 00 03 01 02 03 04 05 06 07 08 63   # version 3, key ID, algorithm 99
+aa                                             # the rest, cut short
 --- stdout
-Old: Public-Key Encrypted Session Key Packet(tag 1)(-2147483648 bytes)
+Old: Public-Key Encrypted Session Key Packet(tag 1)(2147483648 bytes)
 \tNew version(3)
 \tKey ID - 0x0102030405060708
 \tPub alg - unknown(pub 99)
 \t\tunknown(pub 99)
-\t\t-> m = sym alg(1 byte) + checksum(2 bytes) + PKCS-1 block type 02
-Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(-2147483648 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a symmetric session key packet of 0x80000000 bytes has an encrypted key
+### status: 1
+--- input hex
+8e 80 00 00 00 04 07 00 02   # version 4, AES-128, simple S2K with SHA1
+aa                            # the session key's first octet
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(2147483648 bytes)
 \tNew version(4)
 \tSym alg - AES with 128-bit key(sym 7)
 \tSimple string-to-key(s2k 0):
 \t\tHash alg - SHA1(hash 2)
 \tEncrypted session key
 \t\t-> sym alg(1 bytes) + session key
-New: Symmetrically Encrypted and MDC Packet(tag 18)(-2147483648 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: encrypted data of 0x80000000 bytes is passed over to its end
+### status: 1
+--- input hex
+8c 04 04 07 00 02          # session key packet: version 4, AES-128, simple S2K
+d2 ff 80 00 00 00 01 aa    # SEIPD, five-octet length 0x80000000, version 1, one octet
+--- stdout
+Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
+\tNew version(4)
+\tSym alg - AES with 128-bit key(sym 7)
+\tSimple string-to-key(s2k 0):
+\t\tHash alg - SHA1(hash 2)
+New: Symmetrically Encrypted and MDC Packet(tag 18)(2147483648 bytes)
 \tVer 1
 \tEncrypted data [sym alg is specified in sym-key encrypted session key]
 \t\t(plain text + MDC SHA1(20 bytes))
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: session key cut short

@@ -108,33 +108,97 @@ New: unknown(tag 20)(2147483647 bytes)
 quelpix: unexpected end of file.
 --- end
 
-### name: four-octet lengths with the top bit set print negative and skip nothing
+### name: a four-octet length with the top bit set is a count: old format
+### status: 1
 --- input hex
-be 80 00 00 00          # old: INT_MIN
-be ff ff ff fe          # old: -2
-d4 ff 80 00 00 01       # new: -2147483647
-bc 01 aa                # read right after them
+be 80 00 00 00          # old, tag 15, four octets: 2^31
+bc 01 aa                # part of its body, which the input cuts short
 --- stdout
-Old: unknown(tag 15)(-2147483648 bytes)
-Old: unknown(tag 15)(-2 bytes)
-New: unknown(tag 20)(-2147483647 bytes)
-Old: unknown(tag 15)(1 bytes)
+Old: unknown(tag 15)(2147483648 bytes)
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
-### name: old four-octet 0xFFFFFFFF runs to the end, the rest is not read
+### name: a four-octet length with the top bit set is a count: new format
+### status: 1
 --- input hex
-bc 00 be ff ff ff ff
-c2                      # would be a cut-off header if it were read
+d4 ff 80 00 00 01       # new, tag 20, five octets: 2^31 + 1
+bc 01 aa                # part of its body
+--- stdout
+New: unknown(tag 20)(2147483649 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a user ID of 2^31 bytes takes the packets after it as its text
+### status: 1
+--- input hex
+cd ff 80 00 00 00       # new, tag 13, five octets: 2^31
+b4 02 6f 6b             # "a user ID": the body's first octets
+--- stdout
+New: User ID Packet(tag 13)(2147483648 bytes)
+\tUser ID - \xb4\x02ok\c
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a user ID of 2^31 bytes under --json
+### args: --json
+### status: 1
+--- input hex
+b6 80 00 00 00          # old, tag 13, four octets: 2^31
+41 42 43                # "ABC", then the input ends
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":13,"name":"user_id","header":"old","depth":0,"length":2147483648,"user_id":"ABC","cut":true}
+{"end":"error","error":"unexpected end of file."}
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: old four-octet 0xFFFFFFFF is a count, not the end of the input
+### status: 1
+--- input hex
+bc 00                   # tag 15, no body
+be ff ff ff ff          # tag 15, four octets: 2^32 - 1
+c2                      # part of its body
 --- stdout
 Old: unknown(tag 15)(0 bytes)
+Old: unknown(tag 15)(4294967295 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: only the old format's length type 3 runs to the end
+--- input hex
+bf                      # tag 15, no length: the rest of the input is its body
+be ff ff ff ff c2
+--- stdout
 Old: unknown(tag 15)(until eof)
 --- end
 
-### name: new five-octet 0xFFFFFFFF runs to the end
+### name: new five-octet 0xFFFFFFFF is a count
+### status: 1
 --- input hex
-d4 ff ff ff ff ff c2
+d4 ff ff ff ff ff c2    # tag 20, 2^32 - 1, one octet of its body
 --- stdout
-New: unknown(tag 20)(until eof)
+New: unknown(tag 20)(4294967295 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: new five-octet 0xFFFFFFFF under --json
+### args: --json
+### status: 1
+--- input hex
+cd ff ff ff ff ff       # tag 13, 2^32 - 1
+41                      # "A", then the input ends
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":13,"name":"user_id","header":"new","depth":0,"length":4294967295,"user_id":"A","cut":true}
+{"end":"error","error":"unexpected end of file."}
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: old indeterminate length
@@ -220,21 +284,44 @@ New: \t(2 bytes) partial end
 Old: unknown(tag 15)(0 bytes)
 --- end
 
-### name: last chunk of 0xFFFFFFFF ends the listing
+### name: a last chunk of 0xFFFFFFFF is a count
+### status: 1
 --- input hex
-d4 e0 aa ff ff ff ff ff c2
+d4 e0 aa                # tag 20, a partial chunk of 1 octet
+ff ff ff ff ff c2       # the last chunk: 2^32 - 1, one octet of it
 --- stdout
 New: unknown(tag 20)(1 bytes) partial start
-New: \t(-1 bytes) partial end
+New: \t(4294967295 bytes) partial end
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
-### name: negative last chunk skips nothing
+### name: a last chunk with the top bit set is a count
+### status: 1
+--- input hex
+d4 e0 aa                # tag 20, a partial chunk of 1 octet
+ff 80 00 00 00          # the last chunk: 2^31
+bc 00                   # part of it
+--- stdout
+New: unknown(tag 20)(1 bytes) partial start
+New: \t(2147483648 bytes) partial end
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+# --json lists as --modern: tag 20 is the AEAD packet, its first octet aa a
+# version no document defines.
+### name: a last chunk with the top bit set under --json
+### args: --json
+### status: 1
 --- input hex
 d4 e0 aa ff 80 00 00 00 bc 00
 --- stdout
-New: unknown(tag 20)(1 bytes) partial start
-New: \t(-2147483648 bytes) partial end
-Old: unknown(tag 15)(0 bytes)
+{"schema":"quelpix-json","version":2}
+{"tag":20,"name":"aead_encrypted_data","header":"new","depth":0,"length":1,"partial":true,"version":170,"unknown_version_passed":true,"chunks":[{"length":2147483648}],"cut":true}
+{"end":"error","error":"unexpected end of file."}
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: partial reserved packet

@@ -526,17 +526,15 @@ Old: Secret Key Packet(tag 5)(6 bytes)
 
 # A four-octet length of 0x80000000 is negative as an int: the body's own
 # layout is read, the length skips nothing, and nothing overflows.
-### name: negative four-octet lengths on protected and unknown-algorithm keys
+### name: a protected secret key of 0x80000000 bytes passes over its secrets
 ### args: -u
+### status: 1
 --- input hex
-96 80 00 00 00 04 00 00 00 00 01  00 01 01  00 02 03
-      ff 07 00 02  a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 aa ab ac ad ae af
-9a 80 00 00 00 04 00 00 00 00 63
-9e ff ff ff fa 04 00 00 00 00 11  00 01 01  00 01 01  00 01 01  00 01 01
-      00  00 01 01  00 00
-98 0c 04 00 00 00 00 01  00 01 01  00 02 03
+96 80 00 00 00 04 00 00 00 00 01  00 01 01  00 02 03   # v4, time 0, RSA n and e
+      ff 07 00 02  a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 aa ab ac ad ae af   # S2K usage 255, AES-128, simple, IV
+      00 01                                           # the encrypted secrets, cut short
 --- stdout
-Old: Secret Key Packet(tag 5)(-2147483648 bytes)
+Old: Secret Key Packet(tag 5)(2147483648 bytes)
 \tVer 4 - new
 \tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
 \tPub alg - RSA Encrypt or Sign(pub 1)
@@ -551,12 +549,34 @@ Old: Secret Key Packet(tag 5)(-2147483648 bytes)
 \tEncrypted RSA q
 \tEncrypted RSA u
 \tEncrypted checksum
-Old: Public Key Packet(tag 6)(-2147483648 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a public key of 0x80000000 bytes with an unknown algorithm
+### args: -u
+### status: 1
+--- input hex
+9a 80 00 00 00 04 00 00 00 00 63 aa   # v4, time 0, algorithm 99, one octet of the rest
+--- stdout
+Old: Public Key Packet(tag 6)(2147483648 bytes)
 \tVer 4 - new
 \tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
 \tPub alg - unknown(pub 99)
 \tUnknown public key(pub 99)
-Old: Secret Subkey Packet(tag 7)(-6 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a secret subkey of 0xFFFFFFFA bytes reads its secrets, then the rest
+### args: -u
+### status: 1
+--- input hex
+9e ff ff ff fa 04 00 00 00 00 11  00 01 01  00 01 01  00 01 01  00 01 01   # v4, DSA p q g y
+      00  00 01 01  00 00   # S2K usage 0, x, checksum
+      aa                    # the body's rest, cut short
+--- stdout
+Old: Secret Subkey Packet(tag 7)(4294967290 bytes)
 \tVer 4 - new
 \tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
 \tPub alg - DSA Digital Signature Algorithm(pub 17)
@@ -566,12 +586,8 @@ Old: Secret Subkey Packet(tag 7)(-6 bytes)
 \tDSA y(1 bits) - ...
 \tDSA x(1 bits) - ...
 \tChecksum - 00 00 
-Old: Public Key Packet(tag 6)(12 bytes)
-\tVer 4 - new
-\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
-\tPub alg - RSA Encrypt or Sign(pub 1)
-\tRSA n(1 bits) - ...
-\tRSA e(2 bits) - ...
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: a secret key that ends inside its IV

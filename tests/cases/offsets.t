@@ -52,11 +52,14 @@ Old: unknown(tag 15)(until eof)
 # number, the offset line as it stands on the wire.
 ### name: a length with the top bit set
 ### args: --offsets
+### status: 1
 --- input hex
-cf ff 80 00 00 00
+cf ff 80 00 00 00   # tag 15, five-octet length 0x80000000, no body
 --- stdout
-New: unknown(tag 15)(-2147483648 bytes)
+New: unknown(tag 15)(2147483648 bytes)
 \tOffset - 0 level 0 header 6 body 2147483648
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: partial chunks: where each chunk header stands

@@ -265,17 +265,26 @@ Old: User ID Packet(tag 13)(2 bytes)
 \tUser ID - ok
 --- end
 
-### name: negative body lengths skip nothing
+### name: a signature of 0x80000000 bytes of an unknown version
 ### args: -u
+### status: 1
 --- input hex
-8a 80 00 00 00 05   # version 5, length 0x80000000
-8a 80 00 00 00 03 05 02 5f 5e 10 00 01 23 45 67 89 ab cd ef 16 02 00 00   # version 3, algorithm 22, length 0x80000000
-8a 80 00 00 00 04 00 63 02 00 00 00 00 00 00   # version 4, algorithm 99
-b4 02 6f 6b
+8a 80 00 00 00 05 aa   # version 5, one octet of the rest
 --- stdout
-Old: Signature Packet(tag 2)(-2147483648 bytes)
+Old: Signature Packet(tag 2)(2147483648 bytes)
 \tVer 5 - unknown
-Old: Signature Packet(tag 2)(-2147483648 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a version 3 signature of 0x80000000 bytes with an unknown algorithm
+### args: -u
+### status: 1
+--- input hex
+8a 80 00 00 00 03 05 02 5f 5e 10 00 01 23 45 67 89 ab cd ef 16 02 00 00   # version 3, algorithm 22
+aa                                                                          # the rest, cut short
+--- stdout
+Old: Signature Packet(tag 2)(2147483648 bytes)
 \tVer 3 - old
 \tHash material(5 bytes):
 \t\tSig type - Standalone signature(0x02).
@@ -285,15 +294,26 @@ Old: Signature Packet(tag 2)(-2147483648 bytes)
 \tHash alg - SHA1(hash 2)
 \tHash left 2 bytes - 00 00 
 \tUnknown signature(pub 22)
-Old: Signature Packet(tag 2)(-2147483648 bytes)
+--- stderr
+quelpix: unexpected end of file.
+--- end
+
+### name: a version 4 signature of 0x80000000 bytes with an unknown algorithm
+### args: -u
+### status: 1
+--- input hex
+8a 80 00 00 00 04 00 63 02 00 00 00 00 00 00   # version 4, algorithm 99, no subpackets
+aa                                             # the rest, cut short
+--- stdout
+Old: Signature Packet(tag 2)(2147483648 bytes)
 \tVer 4 - new
 \tSig type - Signature of a binary document(0x00).
 \tPub alg - unknown(pub 99)
 \tHash alg - SHA1(hash 2)
 \tHash left 2 bytes - 00 00 
 \tUnknown signature(pub 99)
-Old: User ID Packet(tag 13)(2 bytes)
-\tUser ID - ok
+--- stderr
+quelpix: unexpected end of file.
 --- end
 
 ### name: signature cut short

@@ -32,6 +32,7 @@ import multiprocessing
 import os
 import subprocess
 import sys
+import threading
 import time
 import zlib
 
@@ -101,18 +102,58 @@ def is_sanitized(binary):
 # Set before the pool forks, so the workers share the inputs without copies.
 WORK = {}
 CONF = {}
+STREAMED = set()  # the inputs whose listings are hashed as they come
 
 
 def run(job):
     d, opts = job
     argv = ["quelpix"] + ([opts] if opts else [])
     start = time.monotonic()
-    try:
-        p = subprocess.run(argv, executable=CONF["binary"], input=WORK[d], capture_output=True,
-                           env=CONF["env"], timeout=CONF["timeout"], cwd="/")
-    except subprocess.TimeoutExpired:
+    if d not in STREAMED:
+        try:
+            p = subprocess.run(argv, executable=CONF["binary"], input=WORK[d], capture_output=True,
+                               env=CONF["env"], timeout=CONF["timeout"], cwd="/")
+        except subprocess.TimeoutExpired:
+            return job, ("timeout", "-", "-"), CONF["timeout"]
+        return job, (str(p.returncode), digest(p.stdout), digest(p.stderr)), time.monotonic() - start
+    # A corpus file's listing is hashed as it comes, never held: a literal of 4 GiB
+    # under -gilmpu lists as 16 GB.
+    p = subprocess.Popen(argv, executable=CONF["binary"], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=CONF["env"], cwd="/")
+    err = []
+
+    def feed():
+        try:
+            p.stdin.write(WORK[d])
+        except BrokenPipeError:
+            pass
+        finally:
+            try:
+                p.stdin.close()
+            except BrokenPipeError:
+                pass
+
+    threads = [threading.Thread(target=feed), threading.Thread(target=lambda: err.append(p.stderr.read()))]
+    for t in threads:
+        t.start()
+    killed = []
+
+    def kill():
+        killed.append(True)
+        p.kill()
+
+    timer = threading.Timer(CONF["timeout"], kill)
+    timer.start()
+    out = hashlib.sha256()
+    for piece in iter(lambda: p.stdout.read(1 << 20), b""):
+        out.update(piece)
+    for t in threads:
+        t.join()
+    status = p.wait()
+    timer.cancel()
+    if killed:
         return job, ("timeout", "-", "-"), CONF["timeout"]
-    return job, (str(p.returncode), digest(p.stdout), digest(p.stderr)), time.monotonic() - start
+    return job, (str(status), out.hexdigest(), digest(err[0])), time.monotonic() - start
 
 
 def read_table(path):
@@ -195,6 +236,8 @@ def main():
                 continue
         d = hashlib.sha256(data).digest()
         WORK.setdefault(d, data)
+        if key.startswith("corpus/"):
+            STREAMED.add(d)
         rows.append((key, d, inp))
     # Identical bytes run once per option set, whatever their names.
     jobs = sorted({(d, opts) for _key, d, _inp in rows for opts in OPTION_SETS})

@@ -70,5 +70,42 @@ cmp -s "$tmp/out" "$tmp/want" || bad "| head: the reader did not get the first l
 rc=$(cat "$tmp/rc")
 [ "$rc" -ne 1 ] || bad "| head: the tool reported a failure (status 1)"
 
+# A write that fails mid-run ends the run there, the rest of the input unread:
+# its producer, the writer of a pipe, then sees its reader gone (killed by
+# SIGPIPE, or a write error), where one that wrote everything was read to the
+# end. The input is compressed data in stored blocks, so that its 4 MB are
+# those of its 800,000 user IDs, far beyond every buffer between the producer
+# and the decoders (pipe, stdin, the decompressor's input and what it decodes
+# ahead); the first 64 KiB of the listing cover about 9 KB of it.
+if command -v python3 >/dev/null 2>&1; then
+    python3 -c '
+import sys, zlib
+# algorithm 2 (ZLIB), then the stream; a new-format header with a 5-octet length
+body = b"\x02" + zlib.compress(b"\xb4\x03abc" * 800000, 0)
+open(sys.argv[1], "wb").write(b"\xc8\xff" + len(body).to_bytes(4, "big") + body)
+' "$tmp/zbig"
+    # stops NAME WANT_STDERR_LINE COMMAND...: COMMAND reads the input from a pipe
+    stops() {
+        name=$1 want=$2
+        shift 2
+        { cat "$tmp/zbig" 2>/dev/null; echo $? >"$tmp/catrc"; } | { "$@" 2>"$tmp/err"; echo $? >"$tmp/rc"; }
+        rc=$(cat "$tmp/rc")
+        [ "$rc" -eq 1 ] || bad "$name: status $rc, want 1"
+        printf '%s\n' "$want" >"$tmp/want"
+        cmp -s "$tmp/err" "$tmp/want" || bad "$name: stderr is not the one diagnostic line '$want'"
+        [ "$(cat "$tmp/catrc")" -ne 0 ] || bad "$name: the whole input was read after the write failed"
+    }
+    for o in "" --json --hex; do
+        stops "compressed input into /dev/full ${o:-(default)}" "$full" \
+            sh -c '"$1" $2 >/dev/full' sh "$bin" "$o"
+    done
+    # A closed pipe with SIGPIPE ignored (inherited by the tool): EPIPE, said once.
+    stops "compressed input into a closed pipe, SIGPIPE ignored" \
+        "quelpix: can't write the listing (Broken pipe)." \
+        sh -c 'trap "" PIPE; { "$1"; echo $? >"$2"; } | true; exit "$(cat "$2")"' sh "$bin" "$tmp/piperc"
+else
+    echo "no python3: the mid-run cases are skipped"
+fi
+
 [ $fail -eq 0 ] && echo "write errors: all cases pass"
 exit $fail
