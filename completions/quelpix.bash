@@ -16,7 +16,7 @@ _quelpix() {
         w=${COMP_WORDS[i]}
         case $w in
         --) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --session-key | --session-key-file | --passphrase-file) ((i++)) ;;
+        --session-key | --session-key-file | --passphrase-file | --s2k-limit) ((i++)) ;;
         -*) ;;
         *) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         esac
@@ -27,7 +27,7 @@ _quelpix() {
         COMPREPLY=($(compgen -f -- "$cur"))
         return
         ;;
-    --session-key)
+    --session-key | --s2k-limit)
         COMPREPLY=()
         return
         ;;
@@ -39,7 +39,7 @@ _quelpix() {
         # option (its example lines name other programs' options).
         local opts
         opts=$("${COMP_WORDS[0]}" --help 2>/dev/null |
-            sed -n 's/^ *\(-[[:alnum:]], \)\{0,1\}\(--[a-z][a-z-]*\).*/\2/p')
+            sed -n 's/^ *\(-[[:alnum:]], \)\{0,1\}\(--[a-z][a-z0-9-]*\).*/\2/p')
         COMPREPLY=($(compgen -W "$opts" -- "$cur"))
         ;;
     -*)

@@ -327,8 +327,13 @@ void modern_literal_data(int len) {
     emit::bytes(NAME, emit::body::literal, flen);
     if (!time_field(f, time4, {"modified_time", "File modified time"})) return;
     // A packet to the end of the input: its content too, as the default reads it.
-    int blen = len < 0 ? rest(len, 6LL + flen) : static_cast<int>(f.left());
-    emit::bytes({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
+    long long blen = len < 0 ? rest(len, 6LL + flen) : static_cast<long long>(f.left());
+    // A body past INT_MAX: the content takes the rest the handler was not given.
+    if (listing.body_over > 0) [[unlikely]] {
+        blen += listing.body_over;
+        listing.body_over = 0;
+    }
+    emit::bytes_long({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
 }
 
 void modern_no_header(int h) {

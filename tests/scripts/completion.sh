@@ -17,7 +17,7 @@ bad() {
 }
 
 "$bin" --help >"$tmp/help" 2>/dev/null || bad "--help failed"
-grep -E '^ +(-[[:alnum:]], )?--[a-z]' "$tmp/help" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$tmp/long"
+grep -E '^ +(-[[:alnum:]], )?--[a-z]' "$tmp/help" | grep -o -- '--[a-z][a-z0-9-]*' | sort -u >"$tmp/long"
 [ -s "$tmp/long" ] || bad "no long options in --help"
 
 # complete WORD...: the completion's answer for the last word, one a line.

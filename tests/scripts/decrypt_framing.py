@@ -39,9 +39,16 @@ def fail(msg):
     print("FAIL: " + msg)
 
 
+# What a key on the command line always brings; the checks are about the rest.
+KEY_WARNING = b"quelpix: a session key on the command line is visible to other users; --session-key-file is not.\n"
+
+
 def run(args, data):
     p = subprocess.run([binary, "-u"] + args, input=data, capture_output=True, env=env, timeout=60)
-    return p.returncode, p.stdout, p.stderr
+    err = p.stderr
+    if "--session-key" in args and err.startswith(KEY_WARNING):
+        err = err[len(KEY_WARNING):]
+    return p.returncode, p.stdout, err
 
 
 pw = ["--passphrase-file", os.path.join(dec, "pw.txt")]

@@ -55,9 +55,9 @@ def check(what, ok, got):
 
 status, out = run(["--json", "--offsets"])
 lines = [json.loads(l) for l in out.splitlines()]
-check("--json: status 0 and three lines", status == 0 and len(lines) == 3, out)
-if len(lines) == 3:
-    lit, uid, end = lines
+check("--json: status 0, the schema line and three lines", status == 0 and len(lines) == 4, out)
+if len(lines) == 4:
+    _, lit, uid, end = lines
     check("--json: the literal's length and content",
           lit.get("length") == LENGTH and lit.get("literal_length") == CONTENT, out)
     check("--json: the user ID after it", uid.get("offset") == AFTER and uid.get("user_id") == "A", out)

@@ -37,11 +37,12 @@ rc=$?
 cmp -s "$tmp/out" "$tmp/want" || bad "2>&-: the listing differs from the one with stderr open"
 if grep -q 'unexpected end of file' "$tmp/out"; then bad "2>&-: the diagnostic is in the listing"; fi
 
-# Standard output closed: nothing goes anywhere but the failed write's line.
+# Standard output closed: nothing goes anywhere but the failed write's line,
+# and the run stops at that write, before the input's end is met.
 "$bin" --hex "$tmp/long" >&- 2>"$tmp/err"
 rc=$?
 [ $rc -eq 1 ] || bad ">&-: status $rc, want 1"
-printf '%s\n' "quelpix: unexpected end of file." "quelpix: can't write the listing (Bad file descriptor)." >"$tmp/err.want"
+printf '%s\n' "quelpix: can't write the listing (Bad file descriptor)." >"$tmp/err.want"
 cmp -s "$tmp/err" "$tmp/err.want" || bad ">&-: stderr is $(cat "$tmp/err")"
 
 # Both closed: still no listing in the spool and the status of a failed write.
