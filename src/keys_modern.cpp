@@ -153,7 +153,11 @@ secret_next protection(frame &f, int usage, int version) {
 
 // GnuPG's mode 1003 key: an S-expression of n octets, its value under -i.
 void gnupg_key(frame &f, uint64_t n) {
+    // It may hold the key unprotected.
+    bool was = f.secret;
+    f.secret = true;
     fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
+    f.secret = was;
 }
 
 // What a GnuPG form leaves in the secret data: v4 and v6 have no count, so the
@@ -175,6 +179,7 @@ void secret_v4(frame &f, int alg, int version) {
     int usage = f.u8({"s2k_usage", "S2K usage"});
     if (usage < 0) return;
     if (usage == 0) {
+        f.secret = true;
         if (alg_fields(f, alg, alg_part::secret_key, version)) {
             checksum(f);
             f.finish({"secret_key", "Secret key"});
@@ -210,6 +215,7 @@ void secret_v6(frame &f, int alg) {
     if (usage < 0) return;
     usage_line(usage);
     if (usage == 0) {
+        f.secret = true;
         // No checksum in version 6.
         if (alg_fields(f, alg, alg_part::secret_key, 6))
             f.finish({"secret_key", "Secret key"});
@@ -248,6 +254,7 @@ void secret_v5(frame &f, int alg) {
     frame s{0};
     if (!counted(f, 4, {"secret_key_length", "Secret key length"}, {"secret_key", "Secret key"}, s)) return;
     if (usage == 0) {
+        s.secret = true;
         if (!alg_fields(s, alg, alg_part::secret_key, 5)) {
             s.skip_rest();
             checksum(f);
@@ -342,7 +349,8 @@ void modern_key_packet(int len, bool secret) {
             m.skip_rest();
         }
     } else if (!alg_fields(f, alg, alg_part::public_key, version)) {
-        // Without a count the rest has no known extent.
+        // Without a count the rest has no known extent (a secret key's holds its secret).
+        f.secret = secret;
         f.skip_rest();
         return;
     } else {

@@ -13,7 +13,11 @@ void frame::skip_rest() {
             }
             return;
         }
-        skip(n > INT_MAX ? INT_MAX : static_cast<int>(n));
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        if (secret)
+            skip_secret(k);
+        else
+            skip(k);
     }
 }
 
@@ -40,7 +44,8 @@ void fixed_field(frame &f, emit::field label, uint64_t n) {
         f.short_field(label, n);
         return;
     }
-    emit::sized(label, opt.i ? emit::body::hex : emit::body::elided, static_cast<long long>(n));
+    emit::body hidden = f.secret ? emit::body::secret : emit::body::elided;
+    emit::sized(label, opt.i ? emit::body::hex : hidden, static_cast<long long>(n));
 }
 
 void hex_field(frame &f, emit::field label, uint64_t n) {
@@ -91,10 +96,12 @@ void mpi_field(frame &f, emit::field label) {
         const byte *p = take_waiting(2);
         int bits = p[0] << 8 | p[1];
         uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
-        if (bytes <= left - 2) [[likely]]
-            emit::mpi(label, bits);
-        else
+        if (bytes > left - 2) [[unlikely]]
             f.short_field(label, bytes);
+        else if (f.secret) [[unlikely]]
+            emit::secret_mpi(label, bits);
+        else
+            emit::mpi(label, bits);
         return;
     }
     long long bits = f.be(2, label);
@@ -104,5 +111,8 @@ void mpi_field(frame &f, emit::field label) {
         f.short_field(label, bytes);
         return;
     }
-    emit::mpi(label, static_cast<int>(bits));
+    if (f.secret)
+        emit::secret_mpi(label, static_cast<int>(bits));
+    else
+        emit::mpi(label, static_cast<int>(bits));
 }

@@ -21,6 +21,9 @@ inline int next_octet() {
 struct frame {
     uint64_t end;     // chain position of the first byte past the part
     bool cut = false; // a field did not fit; the rest was passed over
+    // What it holds is secret key material: its fields and the rest passed over
+    // show no byte without -i.
+    bool secret = false;
     // From here, len bytes (-1: to the end of the input).
     static frame of(int len) {
         // A packet that runs to the end of its input, or a length no int holds, has
@@ -75,7 +78,8 @@ struct frame {
 };
 
 // Field printers; each reads within f.
-// "<label>(N bytes) - hex" under -i, "..." without it.
+// "<label>(N bytes) - hex" under -i, "..." without it (a secret frame's: not a byte
+// of it under --hex either).
 void fixed_field(frame &f, emit::field label, uint64_t n);
 // "<label>(N bytes) - hex" always (salts, nonces, tags, serial numbers).
 void hex_field(frame &f, emit::field label, uint64_t n);

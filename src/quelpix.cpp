@@ -153,6 +153,14 @@ void skip(int len) {
     pass_over(len);
 }
 
+void skip_secret(int len) {
+    if (opt.hex && !opt.i) [[unlikely]] {
+        hexview::undecoded_secret(len);
+        return;
+    }
+    skip(len);
+}
+
 void pass(int len) {
     pass_over(len);
 }

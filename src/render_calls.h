@@ -17,6 +17,7 @@ void group_end(emit::group g);
 void value(emit::value_kind k, int id, const emit::named *name);
 void bytes(emit::field f, emit::body form, int len);
 void mpi(emit::field f, int bits);
+void secret_mpi(emit::field f, int bits);
 void time(emit::field f, long long seconds);
 void text(emit::field f, string word);
 void size(emit::field f, long long n);

@@ -48,6 +48,12 @@ inline void elided(int len) {
         hexview::elide();
     pass(len);
 }
+// Secret key material: passed over, and none of its bytes beside it.
+inline void concealed(int len) {
+    if (opt.hex) [[unlikely]]
+        hexview::conceal();
+    pass(len);
+}
 
 // The parts of a field given in parts, up to its close.
 string parts_key;
@@ -412,7 +418,10 @@ void value(value_kind k, int id, const emit::named *name) {
 
 void bytes(emit::field f, emit::body form, int len) {
     if (!in_line()) {
-        skip(len);
+        if (form == emit::body::secret)
+            skip_secret(len);
+        else
+            skip(len);
         return;
     }
     switch (form) {
@@ -423,18 +432,29 @@ void bytes(emit::field f, emit::body form, int len) {
         break;
     case emit::body::literal: text_body(f.key, len); break;
     case emit::body::elided:
+    case emit::body::secret:
         member(f.key, "_length");
         json::number(len);
-        elided(len);
+        if (form == emit::body::secret)
+            concealed(len);
+        else
+            elided(len);
         break;
     }
     at(f.key);
 }
 
-void mpi(emit::field f, int bits) {
+} // namespace render_json
+
+namespace {
+
+inline void mpi_member(emit::field f, int bits, bool secret) {
     int n = (bits + 7) / 8;
     if (!in_line()) {
-        skip(n);
+        if (secret)
+            skip_secret(n);
+        else
+            skip(n);
         return;
     }
     member(f.key);
@@ -444,11 +464,25 @@ void mpi(emit::field f, int bits) {
     if (opt.i) {
         json::key("hex");
         hex_body(n);
+    } else if (secret) {
+        concealed(n);
     } else {
         elided(n);
     }
     json::end_object();
     at(f.key);
+}
+
+} // namespace
+
+namespace render_json {
+
+void mpi(emit::field f, int bits) {
+    mpi_member(f, bits, false);
+}
+
+void secret_mpi(emit::field f, int bits) {
+    mpi_member(f, bits, true);
 }
 
 void time(emit::field f, long long seconds) {

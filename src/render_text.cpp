@@ -231,7 +231,9 @@ static_assert(3 * kShortHex + 1 <= kLineRoom);
             l.hex(p, len).c('\n').flush();
             return;
         }
-    if (form == emit::body::elided) {
+    // Elided and secret are the last forms: one test for both.
+    static_assert(emit::body::secret > emit::body::elided && emit::body::elided > emit::body::key_id);
+    if (form >= emit::body::elided) {
         l.s("...").flush();
         pass(len);
         put_chr('\n');
@@ -242,7 +244,8 @@ static_assert(3 * kShortHex + 1 <= kLineRoom);
     case emit::body::hex: dump(len); break;
     case emit::body::literal: pdump(len); break;
     case emit::body::key_id: kdump(len); break;
-    case emit::body::elided: break;
+    case emit::body::elided:
+    case emit::body::secret: break;
     }
     put_chr('\n');
 }
@@ -271,6 +274,7 @@ void bytes(emit::field f, emit::body form, int len) {
     if (opt.hex) [[unlikely]] {
         hexview::line_open();
         if (form == emit::body::elided) hexview::elide();
+        if (form == emit::body::secret) hexview::conceal();
         bytes_line(f, form, len);
         hexview::line_end();
         return;
@@ -288,6 +292,17 @@ void mpi(emit::field f, int bits) {
         return;
     }
     mpi_line(f, bits);
+}
+
+void secret_mpi(emit::field f, int bits) {
+    if (opt.hex && !opt.i) [[unlikely]] {
+        hexview::line_open();
+        hexview::conceal();
+        mpi_line(f, bits);
+        hexview::line_end();
+        return;
+    }
+    render_text::mpi(f, bits);
 }
 
 // "<label> - <asctime without its year> <zone> <year>", as asctime fills it.

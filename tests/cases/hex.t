@@ -225,3 +225,98 @@ Old: User ID Packet(tag 13)(until eof)
 #       1  61 62 63                                          |abc|
 --- end
 
+
+### name: secret integers show their bit counts, never a byte of their values (-i shows them)
+### args: -u --hex
+--- input hex
+94 1c   # Secret Key Packet, old format, 28 bytes, at 0
+04   # version 4
+00 00 00 00   # created at 0
+01   # RSA
+00 08 c5   # n, 8 bits: public, elided as any integer (kept: under 64 bytes)
+00 02 03   # e, 2 bits
+00   # S2K usage 0: in the clear; read with the line of d
+00 10 ab cd   # d, 16 bits, at 14: the usage octet and the count shown, the value not
+00 08 0b   # p, 8 bits, at 19
+00 08 0d   # q, at 22
+00 08 07   # u, at 25
+01 9a   # checksum, at 28: shown as the listing shows it
+--- stdout
+Old: Secret Key Packet(tag 5)(28 bytes)
+#       0  94 1c                                             |..|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - RSA Encrypt or Sign(pub 1)
+#       7  01                                                |.|
+\tRSA n(8 bits) - ...
+#       8  00 08 c5                                          |...|
+\tRSA e(2 bits) - ...
+#      11  00 02 03                                          |...|
+\tRSA d(16 bits) - ...
+#      14  00 00 10                                          |...|
+#      17  ... 2 bytes of secret key material not shown (-i shows them)
+\tRSA p(8 bits) - ...
+#      19  00 08                                             |..|
+#      21  ... 1 bytes of secret key material not shown (-i shows them)
+\tRSA q(8 bits) - ...
+#      22  00 08                                             |..|
+#      24  ... 1 bytes of secret key material not shown (-i shows them)
+\tRSA u(8 bits) - ...
+#      25  00 08                                             |..|
+#      27  ... 1 bytes of secret key material not shown (-i shows them)
+\tChecksum - 01 9a 
+#      28  01 9a                                             |..|
+--- end
+
+### name: under -i the secret values are shown as the listing shows them
+### args: -u -i --hex
+--- input hex
+94 1c 04 00 00 00 00 01 00 08 c5 00 02 03   # the key above, to e
+00 00 10 ab cd   # usage 0, d
+00 08 0b 00 08 0d 00 08 07 01 9a   # p, q, u, checksum
+--- stdout
+Old: Secret Key Packet(tag 5)(28 bytes)
+#       0  94 1c                                             |..|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - RSA Encrypt or Sign(pub 1)
+#       7  01                                                |.|
+\tRSA n(8 bits) - c5 
+#       8  00 08 c5                                          |...|
+\tRSA e(2 bits) - 03 
+#      11  00 02 03                                          |...|
+\tRSA d(16 bits) - ab cd 
+#      14  00 00 10 ab cd                                    |.....|
+\tRSA p(8 bits) - 0b 
+#      19  00 08 0b                                          |...|
+\tRSA q(8 bits) - 0d 
+#      22  00 08 0d                                          |...|
+\tRSA u(8 bits) - 07 
+#      25  00 08 07                                          |...|
+\tChecksum - 01 9a 
+#      28  01 9a                                             |..|
+--- end
+
+### name: a secret key the default cannot decode: its undecoded run shows no byte, -p or not
+### args: -u -p --hex
+--- input hex
+94 0a   # Secret Key Packet, 10 bytes
+04 00 00 00 00 16   # version 4, time 0, EdDSA: unknown to the default
+01 02 03 04   # the rest, at 8: public point and secret alike for all the listing knows
+--- stdout
+Old: Secret Key Packet(tag 5)(10 bytes)
+#       0  94 0a                                             |..|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - unknown(pub 22)
+#       7  16                                                |.|
+\tUnknown public key(pub 22)
+#          not decoded
+#       8  ... 4 bytes not shown, they may hold secret key material (-i shows them)
+--- end
