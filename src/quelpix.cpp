@@ -7,6 +7,7 @@
 #include "emit.h"
 #include "hexview.h"
 #include "options.h"
+#include "terminal_text.h"
 
 #include <cerrno>
 #include <climits>
@@ -179,7 +180,9 @@ int main(int argc, char *argv[]) {
     // allocation. A terminal keeps its line buffering. Both must be set before the
     // first read or write of their stream.
     static char outbuf[1 << 16], inbuf[1 << 16];
-    if (!isatty(STDOUT_FILENO)) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+    bool terminal_out = isatty(STDOUT_FILENO) != 0;
+    decide_terminal(terminal_out);
+    if (!terminal_out) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
     crypto_start();

@@ -1,6 +1,7 @@
 // render_text: the listing as text, one line per report of emit.h, in the forms the
 // listing has always had: one tab a level, "Label - value", names with their numbers.
 #include "text_line.h"
+#include "terminal_text.h"
 
 #include <climits>
 #include <cstdint>
@@ -25,8 +26,15 @@ constexpr std::array<string, 4> UNKNOWN_ALG = {"unknown(pub ", "unknown(sym ", "
                                                "unknown(hash "};
 
 // Text from the input that no packet holds (armor lines, clear-signed text):
-// as it stands, or escaped under -g as the dumps escape it.
-void input_text(const byte *s, size_t n) {
+// as it stands, or escaped under -g as the dumps escape it; on a terminal its
+// control characters escaped (lines: it keeps its line ends; ends: the text ends
+// with this piece).
+void input_text(const byte *s, size_t n, bool lines = false, bool ends = true) {
+    if (terminal.escape && !opt.g) [[unlikely]] {
+        if (n) terminal_text(s, n, lines);
+        if (ends) terminal_text_end();
+        return;
+    }
     if (n == 0) return; // an empty piece may come without a pointer
     if (!opt.g) {
         put_mem(reinterpret_cast<const char *>(s), static_cast<int>(n));
@@ -242,7 +250,12 @@ static_assert(3 * kShortHex + 1 <= kLineRoom);
     l.flush();
     switch (form) {
     case emit::body::hex: dump(len); break;
-    case emit::body::literal: pdump(len); break;
+    case emit::body::literal:
+        if (terminal.escape && !opt.g) [[unlikely]]
+            terminal_dump(len, strcmp(f.key, "literal") == 0); // content keeps its lines
+        else
+            pdump(len);
+        break;
     case emit::body::key_id: kdump(len); break;
     case emit::body::elided:
     case emit::body::secret: break;
@@ -417,7 +430,7 @@ void block_begin(uint64_t n, const byte *kind, size_t len) {
 
 void armor_header(const byte *s, size_t len, bool first, bool last) {
     if (first) put_str("\tHeader - ");
-    input_text(s, len);
+    input_text(s, len, false, last);
     if (last) put_chr('\n');
 }
 
@@ -433,10 +446,12 @@ void cleartext_begin() {
 }
 
 void cleartext(const byte *s, size_t len) {
-    if (opt.l) input_text(s, len);
+    if (opt.l) input_text(s, len, true, false);
 }
 
 void cleartext_end(uint64_t lines, uint64_t octets) {
+    if (terminal.escape && opt.l) [[unlikely]]
+        input_text(nullptr, 0, true, true);
     printf("\n\tCleartext - %" PRIu64 " lines(%" PRIu64 " bytes)\n", lines, octets);
 }
 
