@@ -48,7 +48,7 @@ void old_Public_Key_Packet() {
 }
 
 // secret: the packet is a secret key's, whose body an unknown algorithm leaves undecoded.
-void new_Public_Key_Packet(int len, bool secret) {
+[[gnu::always_inline]] inline void new_Public_Key_Packet(int len, bool secret) {
     key_creation_time4({"creation_time", "Public key creation time"});
     listing.key_alg = Getc();
     pub_algs(static_cast<unsigned int>(listing.key_alg));
@@ -144,7 +144,8 @@ void encrypted_Secret_Key(int len, int sha1) {
 
 namespace {
 
-void key_packet(int len, bool secret) {
+// Inlined in each handler, where secret is a constant.
+[[gnu::always_inline]] inline void key_packet(int len, bool secret) {
     if (opt.fingerprint) key_hash_begin();
     listing.key_version = Getc();
     switch (listing.key_version) {

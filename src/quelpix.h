@@ -49,7 +49,7 @@ void skip_secret(int len);
 // Passes over the bytes of a field the listing elides.
 void pass(int len);
 void dump(int len);
-void pdump(int len);
+void pdump(int len, string key = nullptr); // key: the field's, for terminal_output::text
 void gdump(int len);
 void kdump(int len);
 // The listing's writer for the hot lines: unlocked, no format to parse. Each prints

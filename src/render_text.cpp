@@ -251,10 +251,7 @@ static_assert(3 * kShortHex + 1 <= kLineRoom);
     switch (form) {
     case emit::body::hex: dump(len); break;
     case emit::body::literal:
-        if (terminal.escape && !opt.g) [[unlikely]]
-            terminal_dump(len, strcmp(f.key, "literal") == 0); // content keeps its lines
-        else
-            pdump(len);
+        terminal.text(len, f.key);
         break;
     case emit::body::key_id: kdump(len); break;
     case emit::body::elided:

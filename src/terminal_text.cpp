@@ -3,6 +3,8 @@
 
 #include "chain.h"
 
+#include <cstring>
+
 terminal_output terminal;
 
 namespace {
@@ -114,8 +116,21 @@ void one(sink &o, byte c) {
 
 } // namespace
 
+namespace {
+
+// A literal's content keeps its lines; -g escapes as it does anywhere.
+void text_on_terminal(int len, string key) {
+    if (opt.g)
+        pdump(len);
+    else
+        terminal_dump(len, key && strcmp(key, "literal") == 0);
+}
+
+} // namespace
+
 void decide_terminal(bool is_terminal) {
     terminal.escape = is_terminal;
+    if (is_terminal) terminal.text = text_on_terminal;
 }
 
 void terminal_text(const byte *s, size_t n, bool lines) {

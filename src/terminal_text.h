@@ -12,6 +12,9 @@
 
 struct terminal_output {
     bool escape = false; // standard output is a terminal (decided once, at start)
+    // Writes the next len bytes of a text field of that key: pdump, or on a
+    // terminal the escaping form (chosen once, so the plain path tests nothing).
+    void (*text)(int len, string key) = pdump;
     // A UTF-8 sequence or a CR begun at the end of one piece, waiting for the next.
     byte held[4] = {};
     int nheld = 0;
