@@ -4,6 +4,7 @@
 #include "armor.h"
 #include "chain.h"
 #include "emit.h"
+#include "listing_state.h"
 #include "writer.h"
 
 #include <algorithm>
@@ -323,6 +324,10 @@ void finish() {
     hand_over(text);
     cur.undecoded = true;
     if (!opt.p) cur.keep = ELIDED_KEEP;
+    if (listing.secret_to_end && !opt.i) {
+        cur.keep = 0;
+        cur.secret = withheld::maybe_secret;
+    }
     const byte *p;
     for (;;) {
         unsigned int n = top_waiting();

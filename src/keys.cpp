@@ -178,6 +178,7 @@ void Public_Subkey_Packet(int len) {
 
 void Secret_Key_Packet(int len) {
     Getc_resetlen();
+    if (len < 0) listing.secret_to_end = true;
     key_packet(len, true);
     // The public part of an unknown version 4 algorithm has already passed
     // over the whole body, secret part included: there is nothing left to

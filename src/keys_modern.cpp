@@ -4,6 +4,7 @@
 #include "modern.h"
 
 #include "keyhash.h"
+#include "listing_state.h"
 #include "options.h"
 
 #include <cstdio>
@@ -310,6 +311,7 @@ struct key_hash_guard {
 } // namespace
 
 void modern_key_packet(int len, bool secret) {
+    if (secret && len < 0) listing.secret_to_end = true;
     key_hash_guard hash(len);
     frame f = frame::of(len);
     int version = f.u8({"version", "Ver"});

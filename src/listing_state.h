@@ -18,6 +18,9 @@ struct listing_state {
     // The kind of the last session key packet, read by the encrypted data
     // packets: 1 none since the last encrypted data, 2 symmetric-key, 3 public-key.
     int session_key_mode = 1;
+    // A secret key packet runs to the end of the input: what its decoder leaves
+    // there may hold its secret (--hex shows none of it without -i).
+    bool secret_to_end = false;
 
     void reset() { *this = listing_state{}; }
 };

@@ -5,8 +5,9 @@ For each secret key file (tests/data, the secret keys of the shared corpus when 
 is present, and keys made here by gpg and sq when they are installed), the secret
 values are read from the --modern -i listing (the lines of the fields whose labels
 name a secret: RSA d p q u, ElGamal x, DSA x, "... secret ...", the GnuPG
-S-expression). Then, under each option set below without -i, and for inputs cut
-in the middle of each secret, no 8 consecutive bytes of any of them appear in the
+S-expression). Then, under each option set below without -i, for inputs cut in
+the middle of each secret, and for the first packet alone under a header that runs
+to the end of the input (read on after its decoder), no 8 consecutive bytes of any of them appear in the
 output: not in the rows of --hex read as one stream, not in the JSON strings of hex
 digits, not anywhere in the output with every character but letters and digits
 removed (hex in any spacing or case). With -i the same search must find them,
@@ -97,6 +98,33 @@ def dearmor(data):
         return data
 
 
+def first_packet_to_end(data):
+    """The first packet alone with an old-format header of no length (to the end
+    of the input), where it is a secret key or subkey packet; None otherwise."""
+    if len(data) < 2 or not data[0] & 0x80:
+        return None
+    b = data[0]
+    if b & 0x40:
+        tag, o = b & 0x3F, data[1]
+        if o < 192:
+            n, at = o, 2
+        elif o < 224:
+            n, at = ((o - 192) << 8) + data[2] + 192, 3
+        elif o == 255:
+            n, at = int.from_bytes(data[2:6], "big"), 6
+        else:
+            return None
+    else:
+        tag, t = (b >> 2) & 15, b & 3
+        if t == 3:
+            return None
+        k = 1 << t
+        n, at = int.from_bytes(data[1:1 + k], "big"), 1 + k
+    if tag not in (5, 7):
+        return None
+    return bytes([0x80 | tag << 2 | 3]) + data[at:at + n]
+
+
 def generated(tmp):
     """Unprotected keys made by gpg and sq, where they are installed."""
     out = []
@@ -175,6 +203,15 @@ def main():
                     failures += 1
                     print("FAIL: %s %s: shows %s" % (name, " ".join(args), what))
             binary = dearmor(data)
+            alone = first_packet_to_end(binary)
+            if alone:
+                for args in CUT_SETS:
+                    runs += 1
+                    what = leaked(run(q, args, alone), secrets)
+                    if what:
+                        failures += 1
+                        print("FAIL: %s, its first packet to the end of the input %s: shows %s" %
+                              (name, " ".join(args), what))
             for label, v in secrets:
                 at = binary.find(v)
                 if at < 0:
