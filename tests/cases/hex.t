@@ -320,3 +320,33 @@ Old: Secret Key Packet(tag 5)(10 bytes)
 #          not decoded
 #       8  ... 4 bytes not shown, they may hold secret key material (-i shows them)
 --- end
+
+### name: --modern: a native secret key's octets are not shown, the public key's are
+### args: -u --modern --hex
+--- input hex
+94 49   # Secret Key Packet, 73 bytes, at 0
+04 00 00 00 00 1b   # version 4 (2), time 0 (3), Ed25519 (7)
+10 11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f   # public key, 32 octets, at 8: elided, shown
+20 21 22 23 24 25 26 27 28 29 2a 2b 2c 2d 2e 2f   #   in its first rows
+00   # S2K usage 0, at 40: read with the next line
+a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 aa ab ac ad ae af   # secret key, 32 octets, at 41
+b0 b1 b2 b3 b4 b5 b6 b7 b8 b9 ba bb bc bd be bf
+12 34   # checksum, at 73
+--- stdout
+Old: Secret Key Packet(tag 5)(73 bytes)
+#       0  94 49                                             |.I|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - Ed25519(pub 27)
+#       7  1b                                                |.|
+\tEd25519 public key(32 bytes) - ...
+#       8  10 11 12 13 14 15 16 17  18 19 1a 1b 1c 1d 1e 1f  |................|
+#      24  20 21 22 23 24 25 26 27  28 29 2a 2b 2c 2d 2e 2f  | !"#$%&'()*+,-./|
+\tEd25519 secret key(32 bytes) - ...
+#      40  00                                                |.|
+#      41  ... 32 bytes of secret key material not shown (-i shows them)
+\tChecksum - 12 34 
+#      73  12 34                                             |.4|
+--- end
