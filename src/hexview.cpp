@@ -309,11 +309,16 @@ void undecoded(int len) {
 }
 
 void undecoded_secret(int len) {
-    if (len <= 0) return;
+    if (len == 0 || len < -1) return;
     undecoded_begin();
     cur.keep = std::min(cur.keep, cur.total);
     cur.secret = withheld::maybe_secret;
-    pass(len);
+    if (len > 0) {
+        pass(len);
+    } else {
+        while (Getc1() >= 0) {
+        }
+    }
     undecoded_end();
 }
 

@@ -44,7 +44,7 @@ void conceal();
 // that says so (skip() under --hex).
 void undecoded(int len);
 // The same for a run that may hold secret key material: its bytes are counted,
-// none shown (skip_secret() under --hex without -i).
+// none shown (skip_secret() under --hex without -i); len -1: to the end of the input.
 void undecoded_secret(int len);
 // The same for a run read past the chain's taps (the ciphertext no key opens):
 // its bytes are given between the two calls, in order, and the chain's position

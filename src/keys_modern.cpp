@@ -157,7 +157,7 @@ void gnupg_key(frame &f, uint64_t n) {
     // It may hold the key unprotected.
     bool was = f.secret;
     f.secret = true;
-    fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
+    secret_fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
     f.secret = was;
 }
 

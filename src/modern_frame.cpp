@@ -9,6 +9,10 @@ void frame::skip_rest() {
     // Passed over in int-sized pieces; an unbounded frame ends with the input.
     for (uint64_t n = left(); n > 0; n = left()) {
         if (end == UINT64_MAX) {
+            if (secret) {
+                skip_secret_to_end();
+                return;
+            }
             while (Getc1() >= 0) {
             }
             return;
@@ -44,8 +48,15 @@ void fixed_field(frame &f, emit::field label, uint64_t n) {
         f.short_field(label, n);
         return;
     }
-    emit::body hidden = f.secret ? emit::body::secret : emit::body::elided;
-    emit::sized(label, opt.i ? emit::body::hex : hidden, static_cast<long long>(n));
+    emit::sized(label, opt.i ? emit::body::hex : emit::body::elided, static_cast<long long>(n));
+}
+
+void secret_fixed_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    emit::sized(label, opt.i ? emit::body::hex : emit::body::secret, static_cast<long long>(n));
 }
 
 void hex_field(frame &f, emit::field label, uint64_t n) {
@@ -89,19 +100,28 @@ bool counted(frame &f, int octets, emit::field count, emit::field body, frame &p
     return true;
 }
 
-void mpi_field(frame &f, emit::field label) {
+namespace {
+
+// Secret: the value is secret key material (a separate copy, so that the public
+// integers make no test for it).
+template <bool Secret> [[gnu::always_inline]] inline void an_integer(emit::field label, int bits) {
+    if constexpr (Secret)
+        emit::secret_mpi(label, bits);
+    else
+        emit::mpi(label, bits);
+}
+
+template <bool Secret> [[gnu::always_inline]] inline void integer_field(frame &f, emit::field label) {
     // One position read where the count waits in the top buffer and the value fits.
     uint64_t left = f.left();
     if (!f.cut && left >= 2 && top_waiting() >= 2) [[likely]] {
         const byte *p = take_waiting(2);
         int bits = p[0] << 8 | p[1];
         uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
-        if (bytes > left - 2) [[unlikely]]
-            f.short_field(label, bytes);
-        else if (f.secret) [[unlikely]]
-            emit::secret_mpi(label, bits);
+        if (bytes <= left - 2) [[likely]]
+            an_integer<Secret>(label, bits);
         else
-            emit::mpi(label, bits);
+            f.short_field(label, bytes);
         return;
     }
     long long bits = f.be(2, label);
@@ -111,8 +131,15 @@ void mpi_field(frame &f, emit::field label) {
         f.short_field(label, bytes);
         return;
     }
-    if (f.secret)
-        emit::secret_mpi(label, static_cast<int>(bits));
-    else
-        emit::mpi(label, static_cast<int>(bits));
+    an_integer<Secret>(label, static_cast<int>(bits));
+}
+
+} // namespace
+
+void mpi_field(frame &f, emit::field label) {
+    integer_field<false>(f, label);
+}
+
+void secret_mpi_field(frame &f, emit::field label) {
+    integer_field<true>(f, label);
 }

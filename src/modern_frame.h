@@ -21,8 +21,8 @@ inline int next_octet() {
 struct frame {
     uint64_t end;     // chain position of the first byte past the part
     bool cut = false; // a field did not fit; the rest was passed over
-    // What it holds is secret key material: its fields and the rest passed over
-    // show no byte without -i.
+    // What it holds is secret key material: the rest passed over (a field cut
+    // short, bytes left over) shows no byte without -i.
     bool secret = false;
     // From here, len bytes (-1: to the end of the input).
     static frame of(int len) {
@@ -78,9 +78,10 @@ struct frame {
 };
 
 // Field printers; each reads within f.
-// "<label>(N bytes) - hex" under -i, "..." without it (a secret frame's: not a byte
-// of it under --hex either).
+// "<label>(N bytes) - hex" under -i, "..." without it.
 void fixed_field(frame &f, emit::field label, uint64_t n);
+// The same for secret key material: without -i not a byte of it under --hex either.
+void secret_fixed_field(frame &f, emit::field label, uint64_t n);
 // "<label>(N bytes) - hex" always (salts, nonces, tags, serial numbers).
 void hex_field(frame &f, emit::field label, uint64_t n);
 // "<label> - hex" as the default shows salts, IVs and fingerprints.
@@ -92,3 +93,5 @@ bool time_field(frame &f, void (*print)(emit::field), emit::field label);
 bool counted(frame &f, int octets, emit::field count, emit::field body, frame &part);
 // A multiprecision integer (or LibrePGP's SOS, the same on the wire).
 void mpi_field(frame &f, emit::field label);
+// The same for a secret integer (emit::secret_mpi).
+void secret_mpi_field(frame &f, emit::field label);

@@ -162,6 +162,15 @@ void skip_secret(int len) {
     skip(len);
 }
 
+void skip_secret_to_end() {
+    if (opt.hex && !opt.i) [[unlikely]] {
+        hexview::undecoded_secret(-1);
+        return;
+    }
+    while (Getc1() >= 0) {
+    }
+}
+
 void pass(int len) {
     pass_over(len);
 }

@@ -46,6 +46,8 @@ void skip(int len);
 // The same for bytes that may hold secret key material: --hex counts them and,
 // without -i, shows none.
 void skip_secret(int len);
+// The same for every byte to the end of the input.
+void skip_secret_to_end();
 // Passes over the bytes of a field the listing elides.
 void pass(int len);
 void dump(int len);

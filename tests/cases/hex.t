@@ -350,3 +350,24 @@ Old: Secret Key Packet(tag 5)(73 bytes)
 \tChecksum - 12 34 
 #      73  12 34                                             |.4|
 --- end
+
+### name: --modern: a secret key of an algorithm it does not decode, to the end of the input
+### args: -u --modern --hex
+--- input hex
+97   # Secret Key Packet, old format, no length: to the end of the input
+04 00 00 00 00 32   # version 4 (1), time 0 (2), algorithm 50, unassigned (6)
+40 41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 4f   # 32 bytes at 7: public and secret
+50 51 52 53 54 55 56 57 58 59 5a 5b 5c 5d 5e 5f   #   alike for all the listing knows
+--- stdout
+Old: Secret Key Packet(tag 5)(until eof)
+#       0  97                                                |.|
+\tVer 4 - new
+#       1  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       2  00 00 00 00                                       |....|
+\tPub alg - unknown(pub 50)
+#       6  32                                                |2|
+\tUnknown public key(pub 50)
+#          not decoded
+#       7  ... 32 bytes not shown, they may hold secret key material (-i shows them)
+--- end
