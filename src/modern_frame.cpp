@@ -100,18 +100,7 @@ bool counted(frame &f, int octets, emit::field count, emit::field body, frame &p
     return true;
 }
 
-namespace {
-
-// Secret: the value is secret key material (a separate copy, so that the public
-// integers make no test for it).
-template <bool Secret> [[gnu::always_inline]] inline void an_integer(emit::field label, int bits) {
-    if constexpr (Secret)
-        emit::secret_mpi(label, bits);
-    else
-        emit::mpi(label, bits);
-}
-
-template <bool Secret> [[gnu::always_inline]] inline void integer_field(frame &f, emit::field label) {
+void mpi_field(frame &f, emit::field label) {
     // One position read where the count waits in the top buffer and the value fits.
     uint64_t left = f.left();
     if (!f.cut && left >= 2 && top_waiting() >= 2) [[likely]] {
@@ -119,7 +108,7 @@ template <bool Secret> [[gnu::always_inline]] inline void integer_field(frame &f
         int bits = p[0] << 8 | p[1];
         uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
         if (bytes <= left - 2) [[likely]]
-            an_integer<Secret>(label, bits);
+            emit::mpi(label, bits);
         else
             f.short_field(label, bytes);
         return;
@@ -131,15 +120,18 @@ template <bool Secret> [[gnu::always_inline]] inline void integer_field(frame &f
         f.short_field(label, bytes);
         return;
     }
-    an_integer<Secret>(label, static_cast<int>(bits));
+    emit::mpi(label, static_cast<int>(bits));
 }
 
-} // namespace
-
-void mpi_field(frame &f, emit::field label) {
-    integer_field<false>(f, label);
-}
-
+// The same for the secret part, on its own (the general path alone: a key has few
+// secret integers), so that the public integers make no test for secrecy.
 void secret_mpi_field(frame &f, emit::field label) {
-    integer_field<true>(f, label);
+    long long bits = f.be(2, label);
+    if (bits < 0) return;
+    uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
+    if (!f.has(bytes)) {
+        f.short_field(label, bytes);
+        return;
+    }
+    emit::secret_mpi(label, static_cast<int>(bits));
 }

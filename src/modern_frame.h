@@ -64,7 +64,8 @@ struct frame {
         return v;
     }
     // Reports a field of n octets that does not fit, then passes over the rest.
-    void short_field(emit::field f, uint64_t n);
+    // Out of line: inlined, it costs the fields' common path registers.
+    [[gnu::noinline]] void short_field(emit::field f, uint64_t n);
     // At the end of a part: octets its fields left unread are said and passed over.
     void finish(emit::field part) {
         if (!cut && left() != 0) [[unlikely]]
