@@ -23,6 +23,8 @@
 //   bytes(field, form, n)   reads n bytes of the body and reports them in one of
 //                           the dump forms (hex, literal text, key ID, elided)
 //   mpi(field, bits)        a multiprecision integer; reads its value bytes
+//   secret_mpi(field, bits) the same for secret key material: without -i no
+//                           byte of its value is shown in any output
 //   time(field, seconds)    a point in time (already absolute)
 //   text(field, word)       a field whose value is a word the decoder chose
 //   size(field, n)          the extent of a part that is not decoded
@@ -221,6 +223,12 @@ inline void mpi(field f, int bits) {
         render_text::mpi(f, bits);
     else
         render_json::mpi(f, bits);
+}
+inline void secret_mpi(field f, int bits) {
+    if (text_mode())
+        render_text::secret_mpi(f, bits);
+    else
+        render_json::secret_mpi(f, bits);
 }
 inline void time(field f, long long seconds) {
     if (text_mode())

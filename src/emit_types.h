@@ -113,6 +113,7 @@ enum class body : unsigned char {
     literal, // the bytes as they are (pdump)
     key_id,  // "0xA1B2" (kdump)
     elided,  // "..." and the bytes passed over
+    secret,  // secret key material: "..." as elided, and none of its bytes anywhere
 };
 
 // How a packet shows its version.

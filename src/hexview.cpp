@@ -4,6 +4,7 @@
 #include "armor.h"
 #include "chain.h"
 #include "emit.h"
+#include "listing_state.h"
 #include "writer.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ struct line_bytes {
     FILE *spill = nullptr;
     bool open = false;      // a line's text is out without its end
     bool undecoded = false; // a run no field decodes
+    hexview::withheld secret = hexview::withheld::none;
     bool exiting = false;
 };
 
@@ -158,14 +160,20 @@ void put_line(string text) {
     put_str(text);
 }
 
-void elided_line(int level, uint64_t off, uint64_t count) {
+void elided_line(int level, uint64_t off, uint64_t count, hexview::withheld why) {
     char out[96];
     char *w = position(out, level, off);
     memcpy(w, "  ... ", 6);
     w += 6;
     w = append_u64(w, count);
     put_mem(out, static_cast<int>(w - out));
-    put_str(" bytes not shown\n");
+    switch (why) {
+    case hexview::withheld::none: put_str(" bytes not shown\n"); break;
+    case hexview::withheld::secret: put_str(" bytes of secret key material not shown (-i shows them)\n"); break;
+    case hexview::withheld::maybe_secret:
+        put_str(" bytes not shown, they may hold secret key material (-i shows them)\n");
+        break;
+    }
 }
 
 // The run the line holds: it ends where the chain stands now.
@@ -177,6 +185,7 @@ hexview::span current() {
     s.length = cur.total;
     s.shown = cur.held + cur.spilled;
     s.undecoded = cur.undecoded;
+    s.secret = cur.secret;
     return s;
 }
 
@@ -202,6 +211,7 @@ template <typename Each> hexview::span drain(Each each) {
     cur.total = 0;
     cur.keep = base_keep();
     cur.undecoded = false;
+    cur.secret = hexview::withheld::none;
     return s;
 }
 
@@ -209,6 +219,7 @@ void show() {
     if (cur.total == 0) {
         cur.keep = base_keep();
         cur.undecoded = false;
+        cur.secret = hexview::withheld::none;
         return;
     }
     if (cur.undecoded) put_line("not decoded\n");
@@ -218,7 +229,7 @@ void show() {
     r.off = end >= cur.total ? end - cur.total : 0;
     hexview::span s = drain([&r](const byte *p, size_t n) { r.feed(p, n); });
     if (r.n) r.emit();
-    if (s.length > s.shown) elided_line(s.level, s.offset + s.shown, s.length - s.shown);
+    if (s.length > s.shown) elided_line(s.level, s.offset + s.shown, s.length - s.shown, s.secret);
 }
 
 // A cut input ends the run inside a line or a run: what was read of it shows.
@@ -268,6 +279,13 @@ void elide() {
     if (opt.hex) cur.keep = std::max(cur.total, ELIDED_KEEP);
 }
 
+void conceal() {
+    sync();
+    // What the line read before the field stays shown, as far as it was kept.
+    cur.keep = std::min(cur.keep, cur.total);
+    cur.secret = withheld::secret;
+}
+
 void undecoded_begin() {
     // Whatever was read since the line before is that line's.
     sync();
@@ -292,6 +310,20 @@ void undecoded(int len) {
     undecoded_end();
 }
 
+void undecoded_secret(int len) {
+    if (len == 0 || len < -1) return;
+    undecoded_begin();
+    cur.keep = std::min(cur.keep, cur.total);
+    cur.secret = withheld::maybe_secret;
+    if (len > 0) {
+        pass(len);
+    } else {
+        while (Getc1() >= 0) {
+        }
+    }
+    undecoded_end();
+}
+
 void finish() {
     if (chain_level() != 0 || !(top_reader() == binary_reader)) return;
     bool text = emit::text_mode();
@@ -299,6 +331,10 @@ void finish() {
     hand_over(text);
     cur.undecoded = true;
     if (!opt.p) cur.keep = ELIDED_KEEP;
+    if (listing.secret_to_end && !opt.i) {
+        cur.keep = 0;
+        cur.secret = withheld::maybe_secret;
+    }
     const byte *p;
     for (;;) {
         unsigned int n = top_waiting();

@@ -12,7 +12,8 @@
 // A field the listing elides (an integer without -i, a literal without -l, a
 // marker without -m, a private body without -p) shows its first rows and a line
 // counting the rest; so does a run no field decodes (skip()), under a line
-// saying so, unless -p asks for every such byte. What a line holds beyond its
+// saying so, unless -p asks for every such byte. Secret key material shows none
+// of its bytes without -i, whatever else is asked: the line counting them says so. What a line holds beyond its
 // first 64 KiB waits in a temporary file: memory stays bounded whatever the
 // field's length. A line shows at most its first 16 MiB, then a count, so the
 // file stays bounded too.
@@ -38,9 +39,14 @@ void line_open();
 void line_end();
 // The bytes read from here on belong to a field the listing elides.
 void elide();
+// The bytes read from here on in this line are secret key material: none is kept.
+void conceal();
 // Passes over len bytes that no field decodes, and shows them under a line
 // that says so (skip() under --hex).
 void undecoded(int len);
+// The same for a run that may hold secret key material: its bytes are counted,
+// none shown (skip_secret() under --hex without -i); len -1: to the end of the input.
+void undecoded_secret(int len);
 // The same for a run read past the chain's taps (the ciphertext no key opens):
 // its bytes are given between the two calls, in order, and the chain's position
 // stands at the run's end before the second.
@@ -60,12 +66,16 @@ void finish();
 // by runs to each (none without --hex; the first rows of an elided field or
 // of an undecoded run), then forgets them. length counts them all, shown or
 // not; undecoded: they are a run no field decodes.
+// What the bytes past those shown are, when they are withheld for a reason
+// of their own.
+enum class withheld : unsigned char { none, secret, maybe_secret };
 struct span {
     int level;
     uint64_t offset;
     uint64_t length;
     uint64_t shown;
     bool undecoded;
+    withheld secret;
 };
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx);
 // What take() would give now, its bytes left in place.

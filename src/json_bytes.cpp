@@ -19,7 +19,7 @@ constexpr uint64_t kWhole = 256;
 constexpr char HEX[] = "0123456789ABCDEF";
 
 struct small_span {
-    char buf[3 * 24 + 64 + 2 * kWhole];
+    char buf[3 * 24 + 96 + 2 * kWhole];
     char *w = buf;
     void s(const char *t, size_t n) {
         memcpy(w, t, n);
@@ -46,7 +46,8 @@ void hex_into(void *ctx, const byte *p, size_t n) {
     }
 }
 
-// {"depth", "offset", "length", "hex", "elided"} of the span s, just synced; a long
+// {"depth", "offset", "length", "hex", "elided"} of the span s, just synced, and
+// "secret" when what is elided is (or may be) secret key material; a long
 // one's hex streams from hexview, whose temporary file holds what passes 64 KiB.
 void span_object(const hexview::span &s) {
     if (s.shown <= kWhole) {
@@ -61,6 +62,7 @@ void span_object(const hexview::span &s) {
         hexview::take(hex_into, &o);
         o.lit("\",\"elided\":");
         o.u(s.length - s.shown);
+        if (s.secret != hexview::withheld::none) o.lit(",\"secret\":true");
         o.lit("}");
         json::raw(o.buf, static_cast<size_t>(o.w - o.buf));
         return;
@@ -77,6 +79,10 @@ void span_object(const hexview::span &s) {
     json::hex_end();
     json::key("elided");
     json::unsigned_number(s.length - s.shown);
+    if (s.secret != hexview::withheld::none) {
+        json::key("secret");
+        json::boolean(true);
+    }
     json::end_object();
 }
 

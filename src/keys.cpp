@@ -47,7 +47,8 @@ void old_Public_Key_Packet() {
     multi_precision_integer(RSA_E);
 }
 
-void new_Public_Key_Packet(int len) {
+// secret: the packet is a secret key's, whose body an unknown algorithm leaves undecoded.
+[[gnu::always_inline]] inline void new_Public_Key_Packet(int len, bool secret) {
     key_creation_time4({"creation_time", "Public key creation time"});
     listing.key_alg = Getc();
     pub_algs(static_cast<unsigned int>(listing.key_alg));
@@ -71,7 +72,10 @@ void new_Public_Key_Packet(int len) {
         // The integers of an unknown algorithm have no known extent: pass over
         // the rest of the body (version, time and algorithm took 6 bytes).
         emit::note(emit::note_id::unknown_public_key, listing.key_alg);
-        skip(rest(len, 6));
+        if (secret)
+            skip_secret(rest(len, 6));
+        else
+            skip(rest(len, 6));
         break;
     }
 }
@@ -90,7 +94,10 @@ constexpr emit::field RSA_SECRET[2][4] = {
 
 void rsa_secret(bool encrypted) {
     for (const emit::field &f : RSA_SECRET[encrypted ? 1 : 0])
-        multi_precision_integer(f);
+        if (encrypted)
+            multi_precision_integer(f);
+        else
+            secret_integer(f);
 }
 
 void plain_Secret_Key(int len) {
@@ -99,11 +106,11 @@ void plain_Secret_Key(int len) {
     } else {
         switch (group(listing.key_alg)) {
         case Group::RSA: rsa_secret(false); break;
-        case Group::ElGamal: multi_precision_integer({"elgamal_x", "ElGamal x"}); break;
-        case Group::DSA: multi_precision_integer({"dsa_x", "DSA x"}); break;
+        case Group::ElGamal: secret_integer({"elgamal_x", "ElGamal x"}); break;
+        case Group::DSA: secret_integer({"dsa_x", "DSA x"}); break;
         case Group::Unknown:
             emit::note(emit::note_id::unknown_secret_key, listing.key_alg);
-            skip(rest(len, 2));
+            skip_secret(rest(len, 2));
             break;
         }
     }
@@ -135,7 +142,10 @@ void encrypted_Secret_Key(int len, int sha1) {
 
 } // namespace
 
-void Public_Key_Packet(int len) {
+namespace {
+
+// Inlined in each handler, where secret is a constant.
+[[gnu::always_inline]] inline void key_packet(int len, bool secret) {
     if (opt.fingerprint) key_hash_begin();
     listing.key_version = Getc();
     switch (listing.key_version) {
@@ -146,7 +156,7 @@ void Public_Key_Packet(int len) {
         break;
     case 4:
         emit::version(emit::version_form::dash_new, listing.key_version);
-        new_Public_Key_Packet(len);
+        new_Public_Key_Packet(len, secret);
         break;
     default:
         met_version(listing.key_version);
@@ -159,13 +169,20 @@ void Public_Key_Packet(int len) {
                               : public_part::listed);
 }
 
+} // namespace
+
+void Public_Key_Packet(int len) {
+    key_packet(len, false);
+}
+
 void Public_Subkey_Packet(int len) {
     Public_Key_Packet(len);
 }
 
 void Secret_Key_Packet(int len) {
     Getc_resetlen();
-    Public_Key_Packet(len);
+    if (len < 0) listing.secret_to_end = true;
+    key_packet(len, true);
     // The public part of an unknown version 4 algorithm has already passed
     // over the whole body, secret part included: there is nothing left to
     // read, and reading on would take the next packet's header.

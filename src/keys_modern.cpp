@@ -5,6 +5,7 @@
 #include "modern.h"
 
 #include "keyhash.h"
+#include "listing_state.h"
 #include "options.h"
 
 #include <array>
@@ -160,7 +161,11 @@ secret_next protection(frame &f, int usage, int version) {
 
 // GnuPG's mode 1003 key: an S-expression of n octets, its value under -i.
 void gnupg_key(frame &f, uint64_t n) {
-    fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
+    // It may hold the key unprotected.
+    bool was = f.secret;
+    f.secret = true;
+    secret_fixed_field(f, {"gnupg_s_expression", "GnuPG S-expression"}, n);
+    f.secret = was;
 }
 
 // What a GnuPG form leaves in the secret data: v4 and v6 have no count, so the
@@ -182,6 +187,7 @@ void secret_v4(frame &f, int alg, int version) {
     int usage = f.u8({"s2k_usage", "S2K usage"});
     if (usage < 0) return;
     if (usage == 0) {
+        f.secret = true;
         if (alg_fields(f, alg, alg_part::secret_key, version)) {
             checksum(f);
             f.finish({"secret_key", "Secret key"});
@@ -217,6 +223,7 @@ void secret_v6(frame &f, int alg) {
     if (usage < 0) return;
     usage_line(usage);
     if (usage == 0) {
+        f.secret = true;
         // No checksum in version 6.
         if (alg_fields(f, alg, alg_part::secret_key, 6))
             f.finish({"secret_key", "Secret key"});
@@ -255,6 +262,7 @@ void secret_v5(frame &f, int alg) {
     frame s{0};
     if (!counted(f, 4, {"secret_key_length", "Secret key length"}, {"secret_key", "Secret key"}, s)) return;
     if (usage == 0) {
+        s.secret = true;
         if (!alg_fields(s, alg, alg_part::secret_key, 5)) {
             s.skip_rest();
             checksum(f);
@@ -316,6 +324,7 @@ void kept_creation_time4(emit::field f) {
 } // namespace
 
 void modern_key_packet(int len, bool secret) {
+    if (secret && len < 0) listing.secret_to_end = true;
     key_hash_guard hash(len);
     frame f = frame::of(len);
     int version = f.u8({"version", "Ver"});
@@ -357,8 +366,9 @@ void modern_key_packet(int len, bool secret) {
             m.skip_rest();
         }
     } else if (!alg_fields(f, alg, alg_part::public_key, version)) {
-        // Without a count the rest has no known extent.
+        // Without a count the rest has no known extent (a secret key's holds its secret).
         hash.part = public_part::unknown_alg;
+        f.secret = secret;
         f.skip_rest();
         return;
     } else {

@@ -31,6 +31,9 @@ struct listing_state {
     // A body's bytes past the INT_MAX its handler is given; a handler whose last
     // field takes them (a literal's content) sets it to 0, the rest are passed over.
     long long body_over = 0;
+    // A secret key packet runs to the end of the input: what its decoder leaves
+    // there may hold its secret (--hex shows none of it without -i).
+    bool secret_to_end = false;
 
     void reset() {
         bool met = modern_decodes;

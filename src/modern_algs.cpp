@@ -197,28 +197,46 @@ bool modern_alg_known(int alg, alg_part part) {
     return find(alg, part) != nullptr;
 }
 
-void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version) {
-    const layout *l = find(alg, part);
-    if (!l) return;
+namespace {
+
+// Secret: the fields of a secret key, whose values no output shows without -i.
+template <bool Secret> void alg_fields_of(frame &f, const layout *l, int alg, int pkesk_version) {
+    constexpr auto octets = Secret ? secret_fixed_field : fixed_field;
     for (const fld &x : *l) {
         if (f.cut) return;
         switch (x.k) {
         case kind::none: return;
-        case kind::fixed: fixed_field(f, x.label, static_cast<uint64_t>(x.size)); break;
-        case kind::mpi: mpi_field(f, x.label); break;
+        case kind::fixed: octets(f, x.label, static_cast<uint64_t>(x.size)); break;
+        case kind::mpi:
+            if constexpr (Secret)
+                secret_mpi_field(f, x.label);
+            else
+                mpi_field(f, x.label);
+            break;
         case kind::curve:
             if (curve_field(f) == -2) return;
             break;
         case kind::kdf: kdf(f); break;
         case kind::counted: {
             long long n = f.be(4, x.label);
-            if (n >= 0) fixed_field(f, x.label, static_cast<uint64_t>(n));
+            if (n >= 0) octets(f, x.label, static_cast<uint64_t>(n));
             break;
         }
         case kind::wrapped: wrapped(f, x.label, alg, pkesk_version); break;
         case kind::wrapped_lp: wrapped_lp(f, x.label); break;
         }
     }
+}
+
+} // namespace
+
+void modern_alg_fields(frame &f, int alg, alg_part part, int pkesk_version) {
+    const layout *l = find(alg, part);
+    if (!l) return;
+    if (part == alg_part::secret_key)
+        alg_fields_of<true>(f, l, alg, pkesk_version);
+    else
+        alg_fields_of<false>(f, l, alg, pkesk_version);
 }
 
 void classic_alg_fields(frame &f, int alg, alg_part part, int key_version) {
@@ -243,14 +261,14 @@ void classic_alg_fields(frame &f, int alg, alg_part part, int key_version) {
         break;
     case alg_part::secret_key:
         if (rsa || key_version < 4) {
-            mpi_field(f, {"rsa_d", "RSA d"});
-            mpi_field(f, {"rsa_p", "RSA p"});
-            mpi_field(f, {"rsa_q", "RSA q"});
-            mpi_field(f, {"rsa_u", "RSA u"});
+            secret_mpi_field(f, {"rsa_d", "RSA d"});
+            secret_mpi_field(f, {"rsa_p", "RSA p"});
+            secret_mpi_field(f, {"rsa_q", "RSA q"});
+            secret_mpi_field(f, {"rsa_u", "RSA u"});
         } else if (elg) {
-            mpi_field(f, {"elgamal_x", "ElGamal x"});
+            secret_mpi_field(f, {"elgamal_x", "ElGamal x"});
         } else if (dsa) {
-            mpi_field(f, {"dsa_x", "DSA x"});
+            secret_mpi_field(f, {"dsa_x", "DSA x"});
         }
         break;
     case alg_part::signature:

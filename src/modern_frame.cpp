@@ -9,11 +9,19 @@ void frame::skip_rest() {
     // Passed over in int-sized pieces; an unbounded frame ends with the input.
     for (uint64_t n = left(); n > 0; n = left()) {
         if (end == UINT64_MAX) {
+            if (secret) {
+                skip_secret_to_end();
+                return;
+            }
             while (Getc1() >= 0) {
             }
             return;
         }
-        skip(n > INT_MAX ? INT_MAX : static_cast<int>(n));
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        if (secret)
+            skip_secret(k);
+        else
+            skip(k);
     }
 }
 
@@ -41,6 +49,14 @@ void fixed_field(frame &f, emit::field label, uint64_t n) {
         return;
     }
     emit::sized(label, opt.i ? emit::body::hex : emit::body::elided, static_cast<long long>(n));
+}
+
+void secret_fixed_field(frame &f, emit::field label, uint64_t n) {
+    if (!f.has(n)) {
+        f.short_field(label, n);
+        return;
+    }
+    emit::sized(label, opt.i ? emit::body::hex : emit::body::secret, static_cast<long long>(n));
 }
 
 void hex_field(frame &f, emit::field label, uint64_t n) {
@@ -105,4 +121,17 @@ void mpi_field(frame &f, emit::field label) {
         return;
     }
     emit::mpi(label, static_cast<int>(bits));
+}
+
+// The same for the secret part, on its own (the general path alone: a key has few
+// secret integers), so that the public integers make no test for secrecy.
+void secret_mpi_field(frame &f, emit::field label) {
+    long long bits = f.be(2, label);
+    if (bits < 0) return;
+    uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
+    if (!f.has(bytes)) {
+        f.short_field(label, bytes);
+        return;
+    }
+    emit::secret_mpi(label, static_cast<int>(bits));
 }

@@ -21,6 +21,9 @@ inline int next_octet() {
 struct frame {
     uint64_t end;     // chain position of the first byte past the part
     bool cut = false; // a field did not fit; the rest was passed over
+    // What it holds is secret key material: the rest passed over (a field cut
+    // short, bytes left over) shows no byte without -i.
+    bool secret = false;
     // From here, len bytes (-1: to the end of the input).
     static frame of(int len) {
         // A packet that runs to the end of its input, or a length no int holds, has
@@ -61,7 +64,8 @@ struct frame {
         return v;
     }
     // Reports a field of n octets that does not fit, then passes over the rest.
-    void short_field(emit::field f, uint64_t n);
+    // Out of line: inlined, it costs the fields' common path registers.
+    [[gnu::noinline]] void short_field(emit::field f, uint64_t n);
     // At the end of a part: octets its fields left unread are said and passed over.
     void finish(emit::field part) {
         if (!cut && left() != 0) [[unlikely]]
@@ -77,6 +81,8 @@ struct frame {
 // Field printers; each reads within f.
 // "<label>(N bytes) - hex" under -i, "..." without it.
 void fixed_field(frame &f, emit::field label, uint64_t n);
+// The same for secret key material: without -i not a byte of it under --hex either.
+void secret_fixed_field(frame &f, emit::field label, uint64_t n);
 // "<label>(N bytes) - hex" always (salts, nonces, tags, serial numbers).
 void hex_field(frame &f, emit::field label, uint64_t n);
 // "<label> - hex" as the default shows salts, IVs and fingerprints.
@@ -88,3 +94,5 @@ bool time_field(frame &f, void (*print)(emit::field), emit::field label);
 bool counted(frame &f, int octets, emit::field count, emit::field body, frame &part);
 // A multiprecision integer (or LibrePGP's SOS, the same on the wire).
 void mpi_field(frame &f, emit::field label);
+// The same for a secret integer (emit::secret_mpi).
+void secret_mpi_field(frame &f, emit::field label);

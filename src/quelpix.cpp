@@ -9,6 +9,7 @@
 #include "hexview.h"
 #include "listing_state.h"
 #include "options.h"
+#include "terminal_text.h"
 
 #include <cerrno>
 #include <climits>
@@ -168,6 +169,23 @@ void skip(int len) {
     pass_over(len);
 }
 
+void skip_secret(int len) {
+    if (opt.hex && !opt.i) [[unlikely]] {
+        hexview::undecoded_secret(len);
+        return;
+    }
+    skip(len);
+}
+
+void skip_secret_to_end() {
+    if (opt.hex && !opt.i) [[unlikely]] {
+        hexview::undecoded_secret(-1);
+        return;
+    }
+    while (Getc1() >= 0) {
+    }
+}
+
 void pass(int len) {
     pass_over(len);
 }
@@ -223,7 +241,9 @@ int main(int argc, char *argv[]) {
     // allocation. A terminal keeps its line buffering. Both must be set before the
     // first read or write of their stream.
     static char outbuf[1 << 16], inbuf[1 << 16];
-    if (!isatty(STDOUT_FILENO)) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+    bool terminal_out = isatty(STDOUT_FILENO) != 0;
+    decide_terminal(terminal_out);
+    if (!terminal_out) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
 
     crypto_start();

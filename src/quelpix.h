@@ -44,10 +44,15 @@ void set_diag_hook(diag_hook hook);
 int rest(int len, long long used);
 // Passes over bytes no field decodes (--hex shows them as such).
 void skip(int len);
+// The same for bytes that may hold secret key material: --hex counts them and,
+// without -i, shows none.
+void skip_secret(int len);
+// The same for every byte to the end of the input.
+void skip_secret_to_end();
 // Passes over the bytes of a field the listing elides.
 void pass(int len);
 void dump(int len);
-void pdump(int len);
+void pdump(int len, string key = nullptr); // key: the field's, for terminal_output::text
 void gdump(int len);
 void kdump(int len);
 // The listing's writer for the hot lines: unlocked, no format to parse. Each prints
@@ -109,6 +114,8 @@ void key_expiration_time4(emit::field f);
 void ver(int old_ver, int new_ver, int ver);
 int string_to_key();
 void multi_precision_integer(emit::field f);
+// The same for a secret integer, whose value no output shows without -i.
+void secret_integer(emit::field f);
 
 // tagfuncs: session key, encrypted data and simple content packets.
 void Reserved(int len);

@@ -18,6 +18,7 @@ void value(emit::value_kind k, int id, const emit::named *name);
 void bytes(emit::field f, emit::body form, int len);
 void bytes_long(emit::field f, emit::body form, long long len);
 void mpi(emit::field f, int bits);
+void secret_mpi(emit::field f, int bits);
 void time(emit::field f, long long seconds);
 void text(emit::field f, string word);
 void size(emit::field f, long long n);

@@ -48,6 +48,12 @@ inline void elided(int len) {
         hexview::elide();
     pass(len);
 }
+// Secret key material: passed over, and none of its bytes beside it.
+inline void concealed(int len) {
+    if (opt.hex) [[unlikely]]
+        hexview::conceal();
+    pass(len);
+}
 
 // The field given in parts, up to its close; its member is written with its
 // first part, the form of which gives the value's type.
@@ -428,7 +434,10 @@ void value(value_kind k, int id, const emit::named *name) {
 
 void bytes(emit::field f, emit::body form, int len) {
     if (!in_line()) {
-        skip(len);
+        if (form == emit::body::secret)
+            skip_secret(len);
+        else
+            skip(len);
         return;
     }
     switch (form) {
@@ -439,16 +448,22 @@ void bytes(emit::field f, emit::body form, int len) {
         break;
     case emit::body::literal: text_body(f.key, len); break;
     case emit::body::elided:
+    case emit::body::secret:
         member(f.key, "_length");
         json::number(len);
-        elided(len);
+        if (form == emit::body::secret)
+            concealed(len);
+        else
+            elided(len);
         break;
     }
     at(f.key);
 }
 
 void bytes_long(emit::field f, emit::body form, long long len) {
-    if (!in_line() || form == emit::body::elided) {
+    if (form == emit::body::secret && len <= INT_MAX) return render_json::bytes(f, form, static_cast<int>(len));
+    // Elided and secret are the last forms: neither shows its bytes.
+    if (!in_line() || form >= emit::body::elided) {
         if (in_line()) {
             member(f.key, "_length");
             json::number(len);
@@ -474,10 +489,17 @@ void bytes_long(emit::field f, emit::body form, long long len) {
     at(f.key);
 }
 
-void mpi(emit::field f, int bits) {
+} // namespace render_json
+
+namespace {
+
+inline void mpi_member(emit::field f, int bits, bool secret) {
     int n = (bits + 7) / 8;
     if (!in_line()) {
-        skip(n);
+        if (secret)
+            skip_secret(n);
+        else
+            skip(n);
         return;
     }
     member(f.key);
@@ -487,11 +509,25 @@ void mpi(emit::field f, int bits) {
     if (opt.i) {
         json::key("hex");
         hex_body(n);
+    } else if (secret) {
+        concealed(n);
     } else {
         elided(n);
     }
     json::end_object();
     at(f.key);
+}
+
+} // namespace
+
+namespace render_json {
+
+void mpi(emit::field f, int bits) {
+    mpi_member(f, bits, false);
+}
+
+void secret_mpi(emit::field f, int bits) {
+    mpi_member(f, bits, true);
 }
 
 void time(emit::field f, long long seconds) {

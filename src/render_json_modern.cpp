@@ -80,16 +80,23 @@ void expiration(emit::field f, long long seconds, long long base) {
 void sized(emit::field f, emit::body form, long long n) {
     // Fields are bounded by their frames; an int holds every size.
     int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
-    if (!in_line() || form == emit::body::elided) {
+    bool secret = form == emit::body::secret;
+    if (!in_line() || form == emit::body::elided || secret) {
         if (member(f.key, "_length")) json::number(n);
         // An elided part is read for its bytes alone: not an undecoded run.
         if (opt.hex && in_line()) [[unlikely]] {
-            hexview::elide();
+            if (secret)
+                hexview::conceal();
+            else
+                hexview::elide();
             pass(len);
             at(f.key);
             return;
         }
-        skip(len);
+        if (secret)
+            skip_secret(len);
+        else
+            skip(len);
         return;
     }
     member(f.key);

@@ -1,6 +1,7 @@
 // render_text: the listing as text, one line per report of emit.h, in the forms the
 // listing has always had: one tab a level, "Label - value", names with their numbers.
 #include "text_line.h"
+#include "terminal_text.h"
 
 #include <climits>
 #include <cstdint>
@@ -25,8 +26,15 @@ constexpr std::array<string, 4> UNKNOWN_ALG = {"unknown(pub ", "unknown(sym ", "
                                                "unknown(hash "};
 
 // Text from the input that no packet holds (armor lines, clear-signed text):
-// as it stands, or escaped under -g as the dumps escape it.
-void input_text(const byte *s, size_t n) {
+// as it stands, or escaped under -g as the dumps escape it; on a terminal its
+// control characters escaped (lines: it keeps its line ends; ends: the text ends
+// with this piece).
+void input_text(const byte *s, size_t n, bool lines = false, bool ends = true) {
+    if (terminal.escape && !opt.g) [[unlikely]] {
+        if (n) terminal_text(s, n, lines);
+        if (ends) terminal_text_end();
+        return;
+    }
     if (n == 0) return; // an empty piece may come without a pointer
     if (!opt.g) {
         put_mem(reinterpret_cast<const char *>(s), static_cast<int>(n));
@@ -273,7 +281,9 @@ static_assert(3 * kShortHex + 1 <= kLineRoom);
             l.hex(p, len).c('\n').flush();
             return;
         }
-    if (form == emit::body::elided) {
+    // Elided and secret are the last forms: one test for both.
+    static_assert(emit::body::secret > emit::body::elided && emit::body::elided > emit::body::key_id);
+    if (form >= emit::body::elided) {
         l.s("...").flush();
         pass(len);
         put_chr('\n');
@@ -282,9 +292,12 @@ static_assert(3 * kShortHex + 1 <= kLineRoom);
     l.flush();
     switch (form) {
     case emit::body::hex: dump(len); break;
-    case emit::body::literal: pdump(len); break;
+    case emit::body::literal:
+        terminal.text(len, f.key);
+        break;
     case emit::body::key_id: kdump(len); break;
-    case emit::body::elided: break;
+    case emit::body::elided:
+    case emit::body::secret: break;
     }
     put_chr('\n');
 }
@@ -313,6 +326,7 @@ void bytes(emit::field f, emit::body form, int len) {
     if (opt.hex) [[unlikely]] {
         hexview::line_open();
         if (form == emit::body::elided) hexview::elide();
+        if (form == emit::body::secret) hexview::conceal();
         bytes_line(f, form, len);
         hexview::line_end();
         return;
@@ -330,10 +344,11 @@ void terminated_text(emit::field f, int len) {
 
 // Past INT_MAX the dump loops take the field in pieces.
 void bytes_long(emit::field f, emit::body form, long long len) {
-    bool elided = form == emit::body::elided;
+    bool elided = form >= emit::body::elided;
     if (opt.hex) [[unlikely]] {
         hexview::line_open();
-        if (elided) hexview::elide();
+        if (form == emit::body::elided) hexview::elide();
+        if (form == emit::body::secret) hexview::conceal();
     }
     line l;
     l.label(f);
@@ -343,9 +358,10 @@ void bytes_long(emit::field f, emit::body form, long long len) {
         int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
         switch (form) {
         case emit::body::hex: dump(k); break;
-        case emit::body::literal: pdump(k); break;
+        case emit::body::literal: terminal.text(k, f.key); break;
         case emit::body::key_id: kdump(k); break;
-        case emit::body::elided: pass(k); break;
+        case emit::body::elided:
+        case emit::body::secret: pass(k); break;
         }
         len -= k;
     }
@@ -363,6 +379,17 @@ void mpi(emit::field f, int bits) {
         return;
     }
     mpi_line(f, bits);
+}
+
+void secret_mpi(emit::field f, int bits) {
+    if (opt.hex && !opt.i) [[unlikely]] {
+        hexview::line_open();
+        hexview::conceal();
+        mpi_line(f, bits);
+        hexview::line_end();
+        return;
+    }
+    render_text::mpi(f, bits);
 }
 
 } // namespace render_text
@@ -506,7 +533,7 @@ void block_begin(uint64_t n, const byte *kind, size_t len) {
 
 void armor_header(const byte *s, size_t len, bool first, bool last) {
     if (first) put_str("\tHeader - ");
-    input_text(s, len);
+    input_text(s, len, false, last);
     if (last) put_chr('\n');
 }
 
@@ -522,10 +549,12 @@ void cleartext_begin() {
 }
 
 void cleartext(const byte *s, size_t len) {
-    if (opt.l) input_text(s, len);
+    if (opt.l) input_text(s, len, true, false);
 }
 
 void cleartext_end(uint64_t lines, uint64_t octets) {
+    if (terminal.escape && opt.l) [[unlikely]]
+        input_text(nullptr, 0, true, true);
     printf("\n\tCleartext - %" PRIu64 " lines(%" PRIu64 " bytes)\n", lines, octets);
 }
 

@@ -24,14 +24,17 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
 }
 
 void sized(emit::field f, emit::body form, long long n) {
-    bool show = form != emit::body::elided;
+    bool show = form != emit::body::elided && form != emit::body::secret;
     line l;
     l.s(f.label).c('(').i(n).s(" bytes) - ");
     if (!show) l.s("...");
     l.flush();
     if (opt.hex) [[unlikely]] {
         hexview::line_open();
-        if (!show) hexview::elide();
+        if (form == emit::body::secret)
+            hexview::conceal();
+        else if (!show)
+            hexview::elide();
     }
     // Fields are bounded by their frames; pieces keep the dump's int count.
     while (n > 0) {

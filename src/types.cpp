@@ -222,3 +222,9 @@ void multi_precision_integer(emit::field f) {
     bits += Getc();
     emit::mpi(f, bits);
 }
+
+void secret_integer(emit::field f) {
+    int bits = Getc() * 256;
+    bits += Getc();
+    emit::secret_mpi(f, bits);
+}

@@ -177,7 +177,7 @@ void dump(int len) {
     });
 }
 
-void pdump(int len) {
+void pdump(int len, string) {
     if (opt.g) {
         gdump(len);
         return;

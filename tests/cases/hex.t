@@ -225,3 +225,149 @@ Old: User ID Packet(tag 13)(until eof)
 #       1  61 62 63                                          |abc|
 --- end
 
+
+### name: secret integers show their bit counts, never a byte of their values (-i shows them)
+### args: -u --hex
+--- input hex
+94 1c   # Secret Key Packet, old format, 28 bytes, at 0
+04   # version 4
+00 00 00 00   # created at 0
+01   # RSA
+00 08 c5   # n, 8 bits: public, elided as any integer (kept: under 64 bytes)
+00 02 03   # e, 2 bits
+00   # S2K usage 0: in the clear; read with the line of d
+00 10 ab cd   # d, 16 bits, at 14: the usage octet and the count shown, the value not
+00 08 0b   # p, 8 bits, at 19
+00 08 0d   # q, at 22
+00 08 07   # u, at 25
+01 9a   # checksum, at 28: shown as the listing shows it
+--- stdout
+Old: Secret Key Packet(tag 5)(28 bytes)
+#       0  94 1c                                             |..|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - RSA Encrypt or Sign(pub 1)
+#       7  01                                                |.|
+\tRSA n(8 bits) - ...
+#       8  00 08 c5                                          |...|
+\tRSA e(2 bits) - ...
+#      11  00 02 03                                          |...|
+\tRSA d(16 bits) - ...
+#      14  00 00 10                                          |...|
+#      17  ... 2 bytes of secret key material not shown (-i shows them)
+\tRSA p(8 bits) - ...
+#      19  00 08                                             |..|
+#      21  ... 1 bytes of secret key material not shown (-i shows them)
+\tRSA q(8 bits) - ...
+#      22  00 08                                             |..|
+#      24  ... 1 bytes of secret key material not shown (-i shows them)
+\tRSA u(8 bits) - ...
+#      25  00 08                                             |..|
+#      27  ... 1 bytes of secret key material not shown (-i shows them)
+\tChecksum - 01 9a 
+#      28  01 9a                                             |..|
+--- end
+
+### name: under -i the secret values are shown as the listing shows them
+### args: -u -i --hex
+--- input hex
+94 1c 04 00 00 00 00 01 00 08 c5 00 02 03   # the key above, to e
+00 00 10 ab cd   # usage 0, d
+00 08 0b 00 08 0d 00 08 07 01 9a   # p, q, u, checksum
+--- stdout
+Old: Secret Key Packet(tag 5)(28 bytes)
+#       0  94 1c                                             |..|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - RSA Encrypt or Sign(pub 1)
+#       7  01                                                |.|
+\tRSA n(8 bits) - c5 
+#       8  00 08 c5                                          |...|
+\tRSA e(2 bits) - 03 
+#      11  00 02 03                                          |...|
+\tRSA d(16 bits) - ab cd 
+#      14  00 00 10 ab cd                                    |.....|
+\tRSA p(8 bits) - 0b 
+#      19  00 08 0b                                          |...|
+\tRSA q(8 bits) - 0d 
+#      22  00 08 0d                                          |...|
+\tRSA u(8 bits) - 07 
+#      25  00 08 07                                          |...|
+\tChecksum - 01 9a 
+#      28  01 9a                                             |..|
+--- end
+
+### name: a secret key the default cannot decode: its undecoded run shows no byte, -p or not
+### args: -u -p --hex
+--- input hex
+94 0a   # Secret Key Packet, 10 bytes
+04 00 00 00 00 16   # version 4, time 0, EdDSA: unknown to the default
+01 02 03 04   # the rest, at 8: public point and secret alike for all the listing knows
+--- stdout
+Old: Secret Key Packet(tag 5)(10 bytes)
+#       0  94 0a                                             |..|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - unknown(pub 22)
+#       7  16                                                |.|
+\tUnknown public key(pub 22)
+#          not decoded
+#       8  ... 4 bytes not shown, they may hold secret key material (-i shows them)
+--- end
+
+### name: --modern: a native secret key's octets are not shown, the public key's are
+### args: -u --modern --hex
+--- input hex
+94 49   # Secret Key Packet, 73 bytes, at 0
+04 00 00 00 00 1b   # version 4 (2), time 0 (3), Ed25519 (7)
+10 11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e 1f   # public key, 32 octets, at 8: elided, shown
+20 21 22 23 24 25 26 27 28 29 2a 2b 2c 2d 2e 2f   #   in its first rows
+00   # S2K usage 0, at 40: read with the next line
+a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 aa ab ac ad ae af   # secret key, 32 octets, at 41
+b0 b1 b2 b3 b4 b5 b6 b7 b8 b9 ba bb bc bd be bf
+12 34   # checksum, at 73
+--- stdout
+Old: Secret Key Packet(tag 5)(73 bytes)
+#       0  94 49                                             |.I|
+\tVer 4 - new
+#       2  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       3  00 00 00 00                                       |....|
+\tPub alg - Ed25519(pub 27)
+#       7  1b                                                |.|
+\tEd25519 public key(32 bytes) - ...
+#       8  10 11 12 13 14 15 16 17  18 19 1a 1b 1c 1d 1e 1f  |................|
+#      24  20 21 22 23 24 25 26 27  28 29 2a 2b 2c 2d 2e 2f  | !"#$%&'()*+,-./|
+\tEd25519 secret key(32 bytes) - ...
+#      40  00                                                |.|
+#      41  ... 32 bytes of secret key material not shown (-i shows them)
+\tChecksum - 12 34 
+#      73  12 34                                             |.4|
+--- end
+
+### name: --modern: a secret key of an algorithm it does not decode, to the end of the input
+### args: -u --modern --hex
+--- input hex
+97   # Secret Key Packet, old format, no length: to the end of the input
+04 00 00 00 00 32   # version 4 (1), time 0 (2), algorithm 50, unassigned (6)
+40 41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 4f   # 32 bytes at 7: public and secret
+50 51 52 53 54 55 56 57 58 59 5a 5b 5c 5d 5e 5f   #   alike for all the listing knows
+--- stdout
+Old: Secret Key Packet(tag 5)(until eof)
+#       0  97                                                |.|
+\tVer 4 - new
+#       1  04                                                |.|
+\tPublic key creation time - Thu Jan  1 00:00:00 UTC 1970
+#       2  00 00 00 00                                       |....|
+\tPub alg - unknown(pub 50)
+#       6  32                                                |2|
+\tUnknown public key(pub 50)
+#          not decoded
+#       7  ... 32 bytes not shown, they may hold secret key material (-i shows them)
+--- end

@@ -101,3 +101,18 @@ quelpix: unexpected end of file.
 --- stderr
 quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
+
+### name: a secret integer's bytes: its count shown, its value elided and marked secret
+### args: -u --json --hex {in}
+--- input hex
+94 1c   # Secret Key Packet, 28 bytes, at 0
+04 00 00 00 00 01   # version 4 (2), time 0 (3), RSA (7)
+00 08 c5 00 02 03   # n at 8, e at 11: public, shown whole (under 64 bytes)
+00 00 10 ab cd   # usage 0 and d at 14: 3 bytes shown, 2 secret
+00 08 0b 00 08 0d 00 08 07   # p at 19, q at 22, u at 25: 2 shown, 1 secret each
+01 9a   # checksum at 28
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":5,"name":"secret_key","header":"old","depth":0,"length":28,"header_bytes":{"depth":0,"offset":0,"length":2,"hex":"941C","elided":0},"version":4,"version_bytes":{"depth":0,"offset":2,"length":1,"hex":"04","elided":0},"creation_time":0,"creation_time_utc":"1970-01-01T00:00:00Z","creation_time_bytes":{"depth":0,"offset":3,"length":4,"hex":"00000000","elided":0},"pub_alg":{"id":1,"name":"rsa"},"pub_alg_bytes":{"depth":0,"offset":7,"length":1,"hex":"01","elided":0},"rsa_n":{"bits":8},"rsa_n_bytes":{"depth":0,"offset":8,"length":3,"hex":"0008C5","elided":0},"rsa_e":{"bits":2},"rsa_e_bytes":{"depth":0,"offset":11,"length":3,"hex":"000203","elided":0},"secret":{"rsa_d":{"bits":16},"rsa_d_bytes":{"depth":0,"offset":14,"length":5,"hex":"000010","elided":2,"secret":true},"rsa_p":{"bits":8},"rsa_p_bytes":{"depth":0,"offset":19,"length":3,"hex":"0008","elided":1,"secret":true},"rsa_q":{"bits":8},"rsa_q_bytes":{"depth":0,"offset":22,"length":3,"hex":"0008","elided":1,"secret":true},"rsa_u":{"bits":8},"rsa_u_bytes":{"depth":0,"offset":25,"length":3,"hex":"0008","elided":1,"secret":true},"checksum":"019A","checksum_bytes":{"depth":0,"offset":28,"length":2,"hex":"019A","elided":0}}}
+{"end":"complete"}
+--- end

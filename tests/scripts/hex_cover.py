@@ -28,7 +28,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.path.dirname(HERE), "data")
 
 ROW = re.compile(r"^# *(?:(\d+):)?(\d+)  ([0-9a-f ]{49}) \|(.*)\|$")
-ELIDED = re.compile(r"^# *(?:(\d+):)?(\d+)  \.\.\. (\d+) bytes not shown$")
+ELIDED = re.compile(r"^# *(?:(\d+):)?(\d+)  \.\.\. (\d+) bytes (?:of secret key material )?not shown"
+                    r"(?:, they may hold secret key material)?(?: \(-i shows them\))?$")
 UNDECODED = "#" + " " * 10 + "not decoded"
 HEADER = re.compile(r"^(Old|New): .*\(tag (\d+)\)")
 OFFSET = re.compile(r"^\tOffset - (\d+) level (\d+) header (\d+) ")
