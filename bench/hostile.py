@@ -188,7 +188,7 @@ def main():
              dict(stream=zeros_stream(literal_head(pipe_size), pipe_size))),
             ("%s marker packets through a pipe" % format(tiny, ","), [], dict(stream=repeat_stream(marker, tiny))),
             ("%s user IDs, --json" % format(uids, ","), ["--json"], dict(stream=repeat_stream(uid, uids))),
-            ("the bomb into /dev/full", [], dict(data=bomb, out="/dev/full")),
+            ("the bomb, -l, into /dev/full", ["-l"], dict(data=bomb, out="/dev/full")),
             ("Argon2 of 2 GiB, one packet, a passphrase", ["--passphrase-file", pw],
              dict(data=skesk_argon2(21) + seipd_v2())),
             ("Argon2 of 256 MiB in each of 256 packets, a passphrase", ["--passphrase-file", pw],
