@@ -45,7 +45,8 @@
 //   terminated_text(field, n) text that its standard ends with a NUL
 //   lead()                  the bytes of the next line's field are about to be
 //                           read: the text renderer writes the line's outer
-//                           indentation now, as the listing always has
+//                           indentation before the read, so a fatal read
+//                           leaves it on the cut line
 //   offset(p)               (--offsets) where the header of the packet or chunk
 //                           just reported stands, after packet_header or chunk
 //   chain_chunk(p) / chain_chunks_dropped(n)

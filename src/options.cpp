@@ -16,8 +16,9 @@ namespace {
 constexpr const char *quelpix_version =
     "0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.";
 
-// The short text of -h and of a bad option, on standard error, exactly as it
-// always was; status 0 when asked for, the usage error's after a complaint.
+// The short text of -h and of a bad option, on standard error, word for word
+// the same under every option; status 0 when asked for, the usage error's after
+// a complaint.
 [[noreturn]] void usage(int status = exit_status::complete) {
     fprintf(stderr, "%s -h|-v\n", getprog());
     fprintf(stderr, "%s [-agilmpu] [PGPfile]\n", getprog());

@@ -1,5 +1,5 @@
-// render_text: the listing as text, one line per report of emit.h, in the forms the
-// listing has always had: one tab a level, "Label - value", names with their numbers.
+// render_text: the listing as text, one line per report of emit.h: one tab a
+// level, "Label - value", names with their numbers.
 #include "text_line.h"
 #include "terminal_text.h"
 
@@ -62,7 +62,7 @@ void two_digits(char *w, int v) {
 
 // asctime's first 19 characters, "Www Mmm dd hh:mm:ss", for the fields a
 // successful gmtime or localtime gives (the day space-padded as %3d does).
-// Inlined in both its callers, as it was in the one of the time lines.
+// Inlined into the time field's line, which every key and signature writes.
 [[gnu::always_inline]] inline void asctime19(const struct tm *tm, char *w) {
     for (int i = 0; i < 3; i++)
         w[i] = WEEKDAYS[3 * tm->tm_wday + i];

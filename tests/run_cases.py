@@ -19,8 +19,13 @@ A case file holds cases one after another:
 
 Input sections: "--- input hex", "--- input text" (lines as written, with
 escapes) and "--- input file PATH" (PATH relative to tests/data, no body).
+Words after "hex", "text" or PATH name the input in a failure report.
 A case may give several input sections: each input is run and must meet
-the one expectation (the same packets armored and binary, say).
+the one expectation (the same packets armored and binary, say). A case may
+also give "### args:" more than once, one argument set a line: every input
+runs under every set, all to the one expectation (-h and -h -v both print
+the usage text). A table of inputs or of argument sets is one case, not
+near-copies of it.
 Expected sections and text input understand the escapes \\t, \\r, \\\\, \\xHH,
 and a line ending in \\c has no newline. A case without "--- stdout" expects
 empty stdout.
@@ -92,12 +97,13 @@ def parse_cases(path):
                 text += "\n"
             kind = section[0]
             if kind == "hex":
-                case["inputs"].append(("hex", parse_hex(text)))
+                case["inputs"].append((section[1] or "hex", parse_hex(text)))
             elif kind == "text":
-                case["inputs"].append(("text", unescape(text)))
+                case["inputs"].append((section[1] or "text", unescape(text)))
             elif kind == "file":
-                with open(os.path.join(HERE, "data", section[1]), "rb") as f:
-                    case["inputs"].append((section[1], f.read()))
+                path, _, label = section[1].partition(" ")
+                with open(os.path.join(HERE, "data", path), "rb") as f:
+                    case["inputs"].append((label or path, f.read()))
             else:
                 case[kind] = unescape(text)
         section = None
@@ -115,11 +121,11 @@ def parse_cases(path):
             key, _, value = line[4:].partition(":")
             value = value.strip()
             if key == "name":
-                case = {"name": value, "line": number, "args": "", "env": {}, "status": 0,
+                case = {"name": value, "line": number, "argsets": [], "env": {}, "status": 0,
                         "inputs": [], "stdout": b"", "stderr": b""}
                 cases.append(case)
             elif key == "args":
-                case["args"] = value
+                case["argsets"].append(value)
             elif key == "env":
                 for word in shlex.split(value):
                     k, _, v = word.partition("=")
@@ -134,7 +140,7 @@ def parse_cases(path):
             if words[0] == "end":
                 continue
             if words[0] == "input":
-                section = (words[1], words[2] if len(words) > 2 else None)
+                section = (words[1], " ".join(words[2:]) or None)
                 if words[1] == "file":
                     close_section()
             else:
@@ -147,16 +153,19 @@ def parse_cases(path):
     for case in cases:
         if not case["inputs"]:
             case["inputs"].append(("no input", b""))
+        if not case["argsets"]:
+            case["argsets"].append("")
+        case["args"] = case["argsets"][0]
         # The first input, for the scripts that read one per case.
         case["input"] = case["inputs"][0][1]
     return cases
 
 
-def run_case(binary, case, stdin_data, tmpdir):
+def run_case(binary, case, args, stdin_data, tmpdir):
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
     env.update(case["env"])
     data = os.path.join(HERE, "data")
-    words = [w.replace("{data}", data) for w in shlex.split(case["args"])]
+    words = [w.replace("{data}", data) for w in shlex.split(args)]
     if any("{in}" in w for w in words):
         path = os.path.join(tmpdir, "input.pgp")
         with open(path, "wb") as f:
@@ -175,8 +184,8 @@ def diff(name, want, got):
     return "".join(difflib.unified_diff(w, g, "expected " + name, "actual " + name))
 
 
-def check(binary, case, label, data, tmpdir):
-    status, out, err = run_case(binary, case, data, tmpdir)
+def check(binary, case, args, data, tmpdir):
+    status, out, err = run_case(binary, case, args, data, tmpdir)
     problems = []
     if status != case["status"]:
         problems.append("status %d, expected %d" % (status, case["status"]))
@@ -210,12 +219,19 @@ def main():
                     continue
                 total += 1
                 failed = False
-                for label, data in case["inputs"]:
-                    problems = check(binary, case, label, data, tmpdir)
-                    if problems:
+                for args in case["argsets"]:
+                    for label, data in case["inputs"]:
+                        problems = check(binary, case, args, data, tmpdir)
+                        if not problems:
+                            continue
                         failed = True
-                        which = " (input %s)" % label if len(case["inputs"]) > 1 else ""
-                        print("%s:%d: FAIL: %s%s" % (os.path.relpath(path), case["line"], case["name"], which))
+                        which = []
+                        if len(case["inputs"]) > 1:
+                            which.append("input %s" % label)
+                        if len(case["argsets"]) > 1:
+                            which.append("args %r" % args)
+                        print("%s:%d: FAIL: %s%s" % (os.path.relpath(path), case["line"], case["name"],
+                                                     " (%s)" % ", ".join(which) if which else ""))
                         for p in problems:
                             print(p)
                 failures += failed

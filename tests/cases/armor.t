@@ -433,128 +433,58 @@ Old: unknown(tag 15)(1 bytes)
 
 # Every code outside the alphabet ends the text with a warning; the
 # packet before it is listed.
-### name: illegal character: NUL
---- input text
+### name: an illegal character ends the text
+--- input text NUL
 -----BEGIN PGP MESSAGE-----
 
 vAGq\x00vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: vertical tab
---- input text
+--- input text vertical tab
 -----BEGIN PGP MESSAGE-----
 
 vAGq\x0bvAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: form feed
---- input text
+--- input text form feed
 -----BEGIN PGP MESSAGE-----
 
 vAGq\x0cvAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: dash
---- input text
+--- input text dash
 -----BEGIN PGP MESSAGE-----
 
 vAGq-vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: exclamation mark
---- input text
+--- input text exclamation mark
 -----BEGIN PGP MESSAGE-----
 
 vAGq!vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: full stop
---- input text
+--- input text full stop
 -----BEGIN PGP MESSAGE-----
 
 vAGq.vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: underscore
---- input text
+--- input text underscore
 -----BEGIN PGP MESSAGE-----
 
 vAGq_vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: DEL
---- input text
+--- input text DEL
 -----BEGIN PGP MESSAGE-----
 
 vAGq\x7fvAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: code 128
---- input text
+--- input text code 128
 -----BEGIN PGP MESSAGE-----
 
 vAGq\x80vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: code 195
---- input text
+--- input text code 195
 -----BEGIN PGP MESSAGE-----
 
 vAGq\xc3vAGq
 =abcd
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- stderr
-quelpix: illegal radix64 character.
---- end
-
-### name: illegal character: code 255
---- input text
+--- input text code 255
 -----BEGIN PGP MESSAGE-----
 
 vAGq\xffvAGq
@@ -564,6 +494,7 @@ Old: unknown(tag 15)(1 bytes)
 --- stderr
 quelpix: illegal radix64 character.
 --- end
+
 # Lines are split at line feeds only, so a file of carriage-return line
 # ends is one line: its header line is found, its blank line never is.
 ### name: carriage returns alone throughout

@@ -16,36 +16,9 @@ New: Modification Detection Code Packet(tag 19)(20 bytes)
 \tMDC - SHA1(20 bytes)
 --- end
 
-### name: zlib, binary
+### name: zlib, binary and armored
 ### args: {in}
 --- input file comp/zlib-mdc3.bin
---- stdout
-Old: Compressed Data Packet(tag 8)
-\tComp alg - ZLIB <RFC1950>(comp 2)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
---- end
-
-### name: bzip2, binary
-### args: {in}
---- input file comp/bzip2-mdc3.bin
---- stdout
-Old: Compressed Data Packet(tag 8)
-\tComp alg - BZip2(comp 3)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
---- end
-
-### name: zlib, armored
-### args: {in}
 --- input file comp/zlib-mdc3.asc
 --- stdout
 Old: Compressed Data Packet(tag 8)
@@ -58,7 +31,10 @@ New: Modification Detection Code Packet(tag 19)(20 bytes)
 \tMDC - SHA1(20 bytes)
 --- end
 
-### name: bzip2, armored, from standard input
+### name: bzip2, binary and armored, named or on standard input
+### args: {in}
+### args:
+--- input file comp/bzip2-mdc3.bin
 --- input file comp/bzip2-mdc3.asc
 --- stdout
 Old: Compressed Data Packet(tag 8)
@@ -187,20 +163,11 @@ New: Modification Detection Code Packet(tag 19)(20 bytes)
 \tMDC - SHA1(20 bytes)
 --- end
 
-### name: corrupt deflate data
+### name: corrupt deflate data, or a wrong check value
 ### status: 1
---- input hex
+--- input hex corrupt deflate data
 a3 02 78 9c ff ff ff ff
---- stdout
-Old: Compressed Data Packet(tag 8)
-\tComp alg - ZLIB <RFC1950>(comp 2)
---- stderr
-quelpix: zlib inflate error (-3).
---- end
-
-### name: zlib check value wrong
-### status: 1
---- input hex
+--- input hex check value wrong
 a3 02 78 9c bb 2c c2 c0 c8 c4 cc c2 ca c6 ce c1 c9 c5 cd c3 cb c7 2f 20
 28 24 7c 99 04 51 00 b7 b4 04 f1          # last byte of the check flipped
 --- stdout
@@ -210,21 +177,13 @@ Old: Compressed Data Packet(tag 8)
 quelpix: zlib inflate error (-3).
 --- end
 
+# Cut before its check value, the request that meets the end fails before it
+# hands out what it made.
 ### name: zlib stream cut short
 ### status: 1
---- input hex
+--- input hex after the zlib header
 a3 02 78 9c
---- stdout
-Old: Compressed Data Packet(tag 8)
-\tComp alg - ZLIB <RFC1950>(comp 2)
---- stderr
-quelpix: zlib inflate error (-5).
---- end
-
-# The request that meets the end fails before it hands out what it made.
-### name: zlib stream cut short before its check value
-### status: 1
---- input hex
+--- input hex before its check value
 a3 02 78 9c bb 2c c2 c0 c8 c4 cc c2 ca c6 ce c1 c9 c5 cd c3 cb c7 2f 20
 28 24 7c 99 04 51 00 b7                   # the check is missing
 --- stdout
@@ -466,24 +425,9 @@ quelpix: bzip2 BZ2_bzDecompress error (-1).
 # Nesting: each inner decompressor reads from the one around it. Like the
 # outermost stream, an inner one takes all that remains: the MDC packets
 # after each inner compressed packet are never listed.
-### name: zip inside bzip2 inside zlib
+### name: zip inside bzip2 inside zlib, binary and armored
 ### args: {in}
 --- input file comp/nest3.bin
---- stdout
-Old: Compressed Data Packet(tag 8)
-\tComp alg - ZLIB <RFC1950>(comp 2)
-New: Compressed Data Packet(tag 8)
-\tComp alg - BZip2(comp 3)
-New: Compressed Data Packet(tag 8)
-\tComp alg - ZIP <RFC1951>(comp 1)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
-New: Modification Detection Code Packet(tag 19)(20 bytes)
-\tMDC - SHA1(20 bytes)
---- end
-
-### name: zip inside bzip2 inside zlib, armored
-### args: {in}
 --- input file comp/nest3.asc
 --- stdout
 Old: Compressed Data Packet(tag 8)
@@ -881,23 +825,9 @@ Old: Literal Data Packet(tag 11)(3000013 bytes)
 \tLiteral - ...
 --- end
 
-### name: rnp, zlib in partial chunks
+### name: rnp, zlib in partial chunks, binary and armored
 ### args: -u {in}
 --- input file comp/rnp-partial-zlib.gpg
---- stdout
-New: Compressed Data Packet(tag 8)(8192 bytes) partial start
-\tComp alg - ZLIB <RFC1950>(comp 2)
-New: Literal Data Packet(tag 11)(8192 bytes) partial start
-\tFormat - binary
-\tFilename - mid.txt
-\tFile modified time - Tue Dec 22 02:59:49 UTC 2026
-\tLiteral - ...
-New: \t(8192 bytes) partial continue
-New: \t(3893 bytes) partial end
---- end
-
-### name: rnp, zlib in partial chunks, armored
-### args: -u {in}
 --- input file comp/rnp-partial-zlib.asc
 --- stdout
 New: Compressed Data Packet(tag 8)(8192 bytes) partial start

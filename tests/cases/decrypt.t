@@ -38,8 +38,12 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 End of decrypted data(tag 18) - MDC good
 --- end
 
-### name: the same with the session key gpg shows, on the command line
+# Its forms: as gpg shows it, gpg's whole line with lower-case digits, and
+# without the algorithm, which the key's length decides.
+### name: the same with the session key gpg shows, on the command line, in its forms
 ### args: -u --session-key 3:5BAA61E4C9B93F3F0682250B6CF8331B {in}
+### args: -u --session-key "gpg: session key: '3:5baa61e4c9b93f3f0682250b6cf8331b'" {in}
+### args: -u --session-key=5BAA61E4C9B93F3F0682250B6CF8331B {in}
 --- input file dec/s2k0-cast5.gpg
 --- stdout
 Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
@@ -88,56 +92,6 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
 \t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
 \t\tLiteral - ...
 End of decrypted data(tag 18) - MDC good
---- end
-
-### name: session key forms: gpg's whole line on the command line, lower-case digits
-### args: -u --session-key "gpg: session key: '3:5baa61e4c9b93f3f0682250b6cf8331b'" {in}
---- input file dec/s2k0-cast5.gpg
---- stdout
-Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
-\tNew version(4)
-\tSym alg - CAST5(sym 3)
-\tSimple string-to-key(s2k 0):
-\t\tHash alg - SHA1(hash 2)
-New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
-\tVer 1
-\tEncrypted data [sym alg is specified in sym-key encrypted session key]
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - CAST5(sym 3) from session key 1
-\tIntegrity - MDC, checked at the end of the data
-\tOld: Literal Data Packet(tag 11)(28 bytes)
-\t\tFormat - binary
-\t\tFilename - hello.txt
-\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\t\tLiteral - ...
-End of decrypted data(tag 18) - MDC good
---- stderr
-quelpix: a session key on the command line is visible to other users; --session-key-file is not.
---- end
-
-### name: session key forms: without the algorithm, which the key's length decides
-### args: -u --session-key=5BAA61E4C9B93F3F0682250B6CF8331B {in}
---- input file dec/s2k0-cast5.gpg
---- stdout
-Old: Symmetric-Key Encrypted Session Key Packet(tag 3)(4 bytes)
-\tNew version(4)
-\tSym alg - CAST5(sym 3)
-\tSimple string-to-key(s2k 0):
-\t\tHash alg - SHA1(hash 2)
-New: Symmetrically Encrypted and MDC Packet(tag 18)(63 bytes)
-\tVer 1
-\tEncrypted data [sym alg is specified in sym-key encrypted session key]
-\t\t(plain text + MDC SHA1(20 bytes))
-\tSession key - CAST5(sym 3) from session key 1
-\tIntegrity - MDC, checked at the end of the data
-\tOld: Literal Data Packet(tag 11)(28 bytes)
-\t\tFormat - binary
-\t\tFilename - hello.txt
-\t\tFile modified time - Sun Sep 13 12:26:40 UTC 2020
-\t\tLiteral - ...
-End of decrypted data(tag 18) - MDC good
---- stderr
-quelpix: a session key on the command line is visible to other users; --session-key-file is not.
 --- end
 
 # sq 0.27's message to a cv25519 key (tests/data/dec/make-forms.sh): a PKESK v3 of
@@ -757,7 +711,7 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(105 bytes)
 End of decrypted data(tag 18) - every chunk's tag and the final tag good (1 chunk)
 --- end
 
-### name: RFC 9580 A.9 (EAX) and A.11 (GCM) decrypt alike
+### name: RFC 9580 A.11, SKESK v6 and SEIPD v2 under GCM
 ### args: -u --passphrase-file {data}/dec/pw.txt {in}
 --- input file dec/rfc9580-A11-v6-skesk-gcm.asc
 --- stdout
@@ -865,15 +819,8 @@ quelpix: session key 1: the key has 4 octets; symmetric algorithm 7 takes 16.
 quelpix: session key 1: symmetric algorithm 5 is not one this tool decrypts.
 --- end
 
-### name: session key refused: an algorithm above 255
+### name: session key refused: an algorithm above 255 or not a number
 ### args: --session-key 1000:00112233 {in}
-### status: 2
---- input file dec/s2k0-cast5.gpg
---- stderr
-quelpix: session key 1: the algorithm before ':' is not a number below 256.
---- end
-
-### name: session key refused: an algorithm that is not a number
 ### args: --session-key AES:00112233 {in}
 ### status: 2
 --- input file dec/s2k0-cast5.gpg
@@ -889,15 +836,8 @@ quelpix: session key 1: the algorithm before ':' is not a number below 256.
 quelpix: session key 1: the algorithm before ':' is missing.
 --- end
 
-### name: session key refused: nothing after the colon
+### name: session key refused: an empty key, after the colon or alone
 ### args: --session-key 9: {in}
-### status: 2
---- input file dec/s2k0-cast5.gpg
---- stderr
-quelpix: session key 1: the key is empty.
---- end
-
-### name: session key refused: an empty value
 ### args: --session-key '' {in}
 ### status: 2
 --- input file dec/s2k0-cast5.gpg

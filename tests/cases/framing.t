@@ -353,29 +353,13 @@ quelpix: unexpected end of file.
 --- end
 
 # Truncation: what was printed stays, without a newline inside a header.
-### name: cut after an old header byte
+### name: cut inside an old header
 ### status: 1
---- input hex
+--- input hex after the header byte
 bc
---- stdout
-Old: \c
---- stderr
-quelpix: unexpected end of file.
---- end
-
-### name: cut inside an old two-octet length
-### status: 1
---- input hex
+--- input hex inside a two-octet length
 bd 00
---- stdout
-Old: \c
---- stderr
-quelpix: unexpected end of file.
---- end
-
-### name: cut inside an old four-octet length
-### status: 1
---- input hex
+--- input hex inside a four-octet length
 be 00 00 00
 --- stdout
 Old: \c
@@ -383,29 +367,13 @@ Old: \c
 quelpix: unexpected end of file.
 --- end
 
-### name: cut after a new header byte
+### name: cut inside a new header
 ### status: 1
---- input hex
+--- input hex after the header byte
 d4
---- stdout
-New: \c
---- stderr
-quelpix: unexpected end of file.
---- end
-
-### name: cut inside a new two-octet length
-### status: 1
---- input hex
+--- input hex inside a two-octet length
 d4 c0
---- stdout
-New: \c
---- stderr
-quelpix: unexpected end of file.
---- end
-
-### name: cut inside a new five-octet length
-### status: 1
---- input hex
+--- input hex inside a five-octet length
 d4 ff 00 00 00
 --- stdout
 New: \c
@@ -424,20 +392,11 @@ Old: \c
 quelpix: unexpected end of file.
 --- end
 
-### name: cut before a chunk length
+### name: cut before or inside a chunk length
 ### status: 1
---- input hex
+--- input hex before the chunk length
 d4 e0 aa
---- stdout
-New: unknown(tag 20)(1 bytes) partial start
-New: \c
---- stderr
-quelpix: unexpected end of file.
---- end
-
-### name: cut inside a two-octet chunk length
-### status: 1
---- input hex
+--- input hex inside a two-octet chunk length
 d4 e0 aa c0
 --- stdout
 New: unknown(tag 20)(1 bytes) partial start
@@ -692,19 +651,11 @@ New: Symmetrically Encrypted and MDC Packet(tag 18)(1 bytes)
 quelpix: unexpected end of file.
 --- end
 # Tag 8 never shows its length.
-### name: compressed data, old one-octet length
+### name: compressed data, old one- and four-octet lengths
 ### status: 1
---- input hex
+--- input hex one-octet length
 a0 01
---- stdout
-Old: Compressed Data Packet(tag 8)
---- stderr
-quelpix: unexpected end of file.
---- end
-
-### name: compressed data, old four-octet length
-### status: 1
---- input hex
+--- input hex four-octet length
 a2 00 00 00 05
 --- stdout
 Old: Compressed Data Packet(tag 8)

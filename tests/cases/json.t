@@ -324,8 +324,11 @@ f9 4d a7 bb 48 d6 0a 61 e5 67 70 6a 65 87 d0 33 19 99 bb 9d 89 1a 08 24 2e ad 84
 
 # RFC 9580 A.1's version 4 EdDSALegacy key: its curve by OID and name, the
 # point as an MPI (bits only without -i); fingerprint and key ID as A.1 gives them.
+# --json lists as --modern does: without --modern the key gets its fingerprint
+# too, where the default has no decoder for EdDSA.
 ### name: --modern: an EC key's curve, its point an MPI
 ### args: --json --modern --fingerprint
+### args: --json --fingerprint
 --- input hex
 c6 33                  # new format, tag 6, 51 bytes
 04 53 f3 5f 0b         # version 4, created 1408458507, 2014-08-19 14:28:27 UTC
@@ -439,16 +442,3 @@ fe                     # usage 254, CFB
 {"end":"complete"}
 --- end
 
-# --json lists as --modern does: RFC 9580 A.1's key (as in the --modern case
-# above) gets its fingerprint without --modern, where the default has no decoder
-# for EdDSA.
-### name: --json implies --modern: an EdDSA key's fingerprint
-### args: --json --fingerprint
---- input hex
-c6 33 04 53 f3 5f 0b 16 09 2b 06 01 04 01 da 47 0f 01 01 07
-40 3f 09 89 94 bd d9 16 ed 40 53 19 79 34 e4 a8 7c 80 73 3a 12 80 d6 2f 80 10 99 2e 43 ee 3b 24 06
---- stdout
-{"schema":"quelpix-json","version":2}
-{"tag":6,"name":"public_key","header":"new","depth":0,"length":51,"version":4,"creation_time":1408458507,"creation_time_utc":"2014-08-19T14:28:27Z","pub_alg":{"id":22,"name":"eddsa_legacy"},"curve":{"name":"ed25519_legacy","oid":"1.3.6.1.4.1.11591.15.1"},"eddsa_public_point":{"bits":263},"fingerprint":"C959BDBAFA32A2F89A153B678CFDE12197965A9A","key_id":"8CFDE12197965A9A"}
-{"end":"complete"}
---- end

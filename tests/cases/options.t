@@ -2,41 +2,6 @@
 
 ### name: -h prints the usage text on stderr
 ### args: -h
---- stderr
-quelpix -h|-v
-quelpix [-agilmpu] [PGPfile]
-\t -h -- displays this help
-\t -v -- displays version
-\t -a -- accepts ASCII input only
-\t -g -- selects alternate dump format
-\t -i -- dumps integer packets
-\t -l -- dumps literal packets
-\t -m -- dumps marker packets
-\t -p -- dumps private packets
-\t -u -- displays UTC time
---- end
-
-### name: -v prints the version line on stderr
-### args: -v
---- stderr
-quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
---- end
-
-### name: -a -v gives the version, no listing
-### args: -a -v
---- input hex
-bc 01 aa
---- stderr
-quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
---- end
-
-### name: -v -h gives the version
-### args: -v -h
---- stderr
-quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
---- end
-
-### name: -h -v gives the usage text
 ### args: -h -v
 --- stderr
 quelpix -h|-v
@@ -52,31 +17,26 @@ quelpix [-agilmpu] [PGPfile]
 \t -u -- displays UTC time
 --- end
 
-# A usage error: the complaint under the program name, the usage text as
-# -h prints it, status 2 and nothing listed.
-### name: an unknown letter gives the option reader's complaint, then the usage text
-### args: -x
-### status: 2
+# Nothing is listed, with -a too, and -v first wins over -h.
+### name: -v prints the version line on stderr
+### args: -v
+### args: -a -v
+### args: -v -h
 --- input hex
 bc 01 aa
 --- stderr
-quelpix: unknown option -x.
-quelpix -h|-v
-quelpix [-agilmpu] [PGPfile]
-\t -h -- displays this help
-\t -v -- displays version
-\t -a -- accepts ASCII input only
-\t -g -- selects alternate dump format
-\t -i -- dumps integer packets
-\t -l -- dumps literal packets
-\t -m -- dumps marker packets
-\t -p -- dumps private packets
-\t -u -- displays UTC time
+quelpix version 0.28, lists OpenPGP packets; decrypts only with keys you give, never verifies.
 --- end
 
-### name: an unknown letter stops the scan before a later -v
+# A usage error: the complaint under the program name, the usage text as
+# -h prints it, status 2 and nothing listed; the scan stops at the unknown
+# letter, before a later -v.
+### name: an unknown letter gives the option reader's complaint, then the usage text
+### args: -x
 ### args: -ax -v
 ### status: 2
+--- input hex
+bc 01 aa
 --- stderr
 quelpix: unknown option -x.
 quelpix -h|-v
@@ -124,15 +84,9 @@ bc 01 aa
 Old: unknown(tag 15)(1 bytes)
 --- end
 
+# Not even an unknown letter is looked at.
 ### name: options after the operand are not options
 ### args: {in} -a
---- input hex
-bc 01 aa
---- stdout
-Old: unknown(tag 15)(1 bytes)
---- end
-
-### name: an unknown letter after the operand is not looked at
 ### args: {in} -x
 --- input hex
 bc 01 aa
@@ -164,8 +118,10 @@ bc 01 aa
 quelpix: can't open -.
 --- end
 
+# A missing first operand fails although the second exists.
 ### name: a missing file, nothing on stdout
 ### args: missing
+### args: missing {in}
 ### status: 1
 --- input hex
 bc 01 aa
@@ -195,27 +151,12 @@ bc 01 aa
 Old: unknown(tag 15)(1 bytes)
 --- end
 
-### name: a missing first operand fails although the second exists
-### args: missing {in}
-### status: 1
---- input hex
-bc 01 aa
---- stderr
-quelpix: can't open missing.
---- end
-
 # A directory opens but cannot be read: a read error is reported as such,
-# never taken for the end of the input.
+# never taken for the end of the input. The first byte is read to choose
+# binary or armor: under -a, failing there is the same read error, not
+# binary input refused.
 ### name: a directory is a read error
 ### args: .
-### status: 1
---- stderr
-quelpix: can't read the input (Is a directory).
---- end
-
-# The first byte is read to choose binary or armor: failing there is the same
-# read error, not binary input refused by -a.
-### name: a directory is a read error with -a too
 ### args: -a .
 ### status: 1
 --- stderr

@@ -5,11 +5,14 @@ For each input and each option set (none, -u, -gilmpu) the table holds the
 status and the sha256 digests of stdout and stderr, run under TZ=UTC and
 LC_ALL=C with the input on stdin and argv[0] "quelpix", so neither the build
 directory nor the fixture paths reach the output. Inputs:
-every fixture the sweep lists, the input of every golden case given as hex
-or text, every file of the shared corpus (skipped when absent), and the
+every fixture the sweep lists, every input of a golden case given as hex
+or text (the first under the case's name, a further one as "NAME [input
+N]"), every file of the shared corpus (skipped when absent), and the
 sweep's prefixes and single-byte changes of each fixture with a fixed prefix
 cap, so the set does not shift when fixtures are added. A whole input whose
-bytes differ from the pinned ones is reported once, not row by row. Inputs
+bytes differ from the pinned ones is reported once, not row by row. A pinned
+input whose name is no longer made, as when cases become rows of one, is
+checked under its pinned name wherever its bytes still are. Inputs
 that took over a second when pinned (multi-gigabyte decompressions in the
 corpus) are marked slow in the table and checked only on request.
 
@@ -76,12 +79,13 @@ def inputs(top, corpus):
             continue
         names = {}
         for case in run_cases.parse_cases(os.path.join(top, "tests/cases", path)):
-            if not case["input"] or case["input"] in files:
-                continue  # no input, or a fixture read by "--- input file"
             n = names.get(case["name"], 0) + 1
             names[case["name"]] = n
             key = "tests/cases/%s: %s%s" % (path, case["name"], " #%d" % n if n > 1 else "")
-            yield key, case["input"], None
+            for i, (_label, data) in enumerate(case["inputs"]):
+                if not data or data in files:
+                    continue  # no input, or a fixture read by "--- input file"
+                yield key + (" [input %d]" % (i + 1) if i else ""), data, None
     if corpus is not None:
         for root, dirs, names in os.walk(corpus):
             dirs.sort()
@@ -215,9 +219,12 @@ def main():
     made = set()
     changed = set()     # whole inputs whose bytes differ from the pinned ones
     new = skipped_slow = 0
+    whole = {}          # input digest -> bytes, for every whole input made
     for key, data, parent in inputs(top, corpus):
         made.add(key)
         inp = digest(data) if parent is None else ""
+        if inp and not key.startswith("corpus/"):
+            whole.setdefault(inp, data)
         if not update:
             if parent in changed:
                 continue
@@ -239,6 +246,16 @@ def main():
         if key.startswith("corpus/"):
             STREAMED.add(d)
         rows.append((key, d, inp))
+    # A pinned whole input under a name no longer made, whose bytes are.
+    if not update:
+        for key, opts in pinned:
+            want = pinned[(key, opts)]
+            if (not opts and key not in made and " @ " not in key and want[3] in whole
+                    and (slow_too or not want[4])):
+                made.add(key)
+                d = hashlib.sha256(whole[want[3]]).digest()
+                WORK.setdefault(d, whole[want[3]])
+                rows.append((key, d, want[3]))
     # Identical bytes run once per option set, whatever their names.
     jobs = sorted({(d, opts) for _key, d, _inp in rows for opts in OPTION_SETS})
 

@@ -1,4 +1,4 @@
-// The JSON renderer's guards that no decoder reaches today: a field name given
+// The JSON renderer's guards that no decoder reaches: a field name given
 // twice in one object, and reports with no packet open. Each scenario writes
 // through the listing's writer, so it runs in a child process that collects it.
 #include "emit.h"
