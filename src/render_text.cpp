@@ -344,6 +344,8 @@ void terminated_text(emit::field f, int len) {
 
 // Past INT_MAX the dump loops take the field in pieces.
 void bytes_long(emit::field f, emit::body form, long long len) {
+    if (len <= INT_MAX) [[likely]]
+        return render_text::bytes(f, form, static_cast<int>(len));
     bool elided = form >= emit::body::elided;
     if (opt.hex) [[unlikely]] {
         hexview::line_open();

@@ -8,9 +8,8 @@ namespace render_text {
 
 // Writes the tabs of a line due before a read, ahead of its text.
 void lead();
-// The key version and fingerprint lines of emit::key_fingerprint.
-void key_fingerprint(int version, int n);
 
+#define QUELPIX_REPORT(name, params, args) void name params;
 #include "render_calls.h"
 
 } // namespace render_text
