@@ -3,9 +3,10 @@
 
     bench/ab_outputs.py OLD NEW DIR... [-o "OPTS"]...
 
-Runs both binaries on every file under the DIRs, and on a cut of each (its first
-half and its first 3/4), under each option set (default: the sets below), and
-prints the runs that differ. Exit status 1 if any does.
+Runs both binaries on every file under the DIRs, on two cuts of each (its first
+half and its first 3/4) and on four copies with one octet changed, under each
+option set (default: the sets below), and prints the runs that differ. Exit
+status 1 if any does.
 """
 import argparse
 import concurrent.futures
@@ -22,6 +23,17 @@ def run(binary, opts, data):
     p = subprocess.run([binary] + opts.split() + ["-"], input=data, capture_output=True,
                        timeout=60, env=dict(os.environ, TZ="UTC"))
     return p.returncode, p.stdout, p.stderr.replace(binary.encode(), b"quelpix")
+
+
+def variants(whole):
+    """The file, two cuts, and four with one octet changed (at a fifth, two fifths, ...)."""
+    yield whole
+    yield whole[: len(whole) // 2]
+    yield whole[: len(whole) * 3 // 4]
+    for k in range(1, 5):
+        at = len(whole) * k // 5
+        if at < len(whole):
+            yield whole[:at] + bytes([whole[at] ^ (0x55 if k % 2 else 0x80)]) + whole[at + 1:]
 
 
 def main():
@@ -47,7 +59,7 @@ def main():
             whole = f.read()
         if len(whole) > 8 << 20:
             continue
-        for cut in (whole, whole[: len(whole) // 2], whole[: len(whole) * 3 // 4]):
+        for cut in variants(whole):
             jobs += [(path, opts, cut, len(whole)) for opts in a.sets or SETS]
     runs = len(jobs)
     bad = 0

@@ -10,7 +10,9 @@
 //
 // The calls are written once, in render_calls.h: one line per report gives
 // its name, parameters and arguments, and generates the renderers'
-// declarations, the calls here and the hooks of struct consumer.
+// declarations, the calls here and the hooks of struct consumer. For the text
+// listing the emitter reads the bytes of the reports that read (QUELPIX_READS,
+// namespace reading below) and hands them to the renderer in runs.
 //
 // The reports:
 //   packet_begin / packet_header / chunk_begin / chunk / packet_end
@@ -97,7 +99,10 @@
 // each report and keeps the previous one; the text renderer does not look.
 #pragma once
 
+#include "chain.h"
 #include "emit_types.h"
+
+#include <climits>
 
 
 // The renderers' entry points, one per report; only the calls below use them.
@@ -143,21 +148,124 @@ inline void detach(consumer &c) {
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 1u);
 }
 
-// Each report: the text renderer behind one test on the default listing, the
+// The emitter's reading for the text listing: it takes the field's bytes from
+// the reader chain and hands them to render_text in runs, or passes over them
+// where the line does not show them. Inline: the listing makes no call more
+// per field than a renderer that read would.
+namespace reading {
+
+namespace detail {
+
+// The longest run handed over at once; the top buffer may hold less.
+constexpr int kRun = 512;
+
+// The field's next len bytes: in runs to its line where it shows them, else
+// passed over.
+[[gnu::always_inline]] inline void take(bool show, body form, int len, string key) {
+    if (!show) {
+        pass(len);
+        return;
+    }
+    const byte *p;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < kRun ? len : kRun);
+        render_text::bytes_run(form, p, n, key);
+        len -= n;
+    }
+}
+
+} // namespace detail
+
+inline void bytes(field f, body form, int len) {
+    render_text::hex_open(form);
+    if (render_text::takes_whole(form, len))
+        if (const byte *p = take_waiting(static_cast<unsigned int>(len))) {
+            render_text::bytes_whole(f, p, len);
+            render_text::hex_close();
+            return;
+        }
+    detail::take(render_text::bytes_open(f, form), form, len, f.key);
+    render_text::piece_close(form);
+    render_text::bytes_close();
+}
+
+// Past INT_MAX in pieces, each a field's worth for the dump forms.
+inline void bytes_long(field f, body form, long long len) {
+    if (len <= INT_MAX) [[likely]] {
+        reading::bytes(f, form, static_cast<int>(len));
+        return;
+    }
+    render_text::hex_open(form);
+    bool show = render_text::bytes_open(f, form);
+    for (bool first = true; len > 0; first = false) {
+        int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
+        if (!first) render_text::piece_open(form);
+        detail::take(show, form, k, f.key);
+        render_text::piece_close(form);
+        len -= k;
+    }
+    render_text::bytes_close();
+}
+
+inline void mpi(field f, int bits) {
+    detail::take(render_text::mpi_open(f, bits, false), body::hex, (bits + 7) / 8, f.key);
+    render_text::bytes_close();
+}
+
+inline void secret_mpi(field f, int bits) {
+    detail::take(render_text::mpi_open(f, bits, true), body::hex, (bits + 7) / 8, f.key);
+    render_text::bytes_close();
+}
+
+inline void octet(field f) {
+    reading::bytes(f, body::hex, 1);
+}
+
+inline void terminated_text(field f, int len) {
+    reading::bytes(f, body::literal, len);
+}
+
+// Fields are bounded by their frames; pieces keep the runs' int count.
+inline void sized(field f, body form, long long n) {
+    bool show = render_text::sized_open(f, form, n);
+    while (n > 0) {
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        detail::take(show, body::hex, k, f.key);
+        n -= k;
+    }
+    render_text::sized_close();
+}
+
+inline void key_fingerprint(int version, int n) {
+    if (render_text::fingerprint_whole(version, n))
+        if (const byte *p = take_waiting(static_cast<unsigned int>(n))) {
+            render_text::fingerprint_lines(version, p, n);
+            return;
+        }
+    render_text::number({"key_version", "Key version"}, version);
+    reading::bytes({"fingerprint", "Fingerprint"}, body::hex, n);
+}
+
+} // namespace reading
+
+// Each report: the text listing behind one test on the default listing, the
 // JSON renderer behind a second; with side consumers, a call out of line
 // (emit.cpp), so that no call site keeps its arguments for a second call.
 #define QUELPIX_REPORT(name, params, args) void name##_beside params;
 #include "render_calls.h"
-#define QUELPIX_REPORT(name, params, args)                                                         \
+#define QUELPIX_DISPATCH(name, params, args, to_text)                                              \
     inline void name params {                                                                      \
         if (render == render_mode::text) [[likely]]                                                \
-            render_text::name args;                                                                \
+            to_text::name args;                                                                    \
         else if (render == render_mode::json)                                                      \
             render_json::name args;                                                                \
         else                                                                                       \
             name##_beside args;                                                                    \
     }
+#define QUELPIX_REPORT(name, params, args) QUELPIX_DISPATCH(name, params, args, render_text)
+#define QUELPIX_READS(name, params, args) QUELPIX_DISPATCH(name, params, args, reading)
 #include "render_calls.h"
+#undef QUELPIX_DISPATCH
 
 // The bytes of the next line's field are about to be read: the text
 // renderer's alone, as only its indentation needs it.

@@ -9,6 +9,12 @@
 #ifndef QUELPIX_REPORT
 #error "render_calls.h: define QUELPIX_REPORT(name, params, args) first"
 #endif
+// The reports that read their field's bytes: the emitter reads them for the
+// text listing (emit.cpp), which gets them in runs. An includer that makes no
+// difference leaves it undefined.
+#ifndef QUELPIX_READS
+#define QUELPIX_READS QUELPIX_REPORT
+#endif
 // ---- framing ----
 
 // A packet header starts (before its length is read).
@@ -44,11 +50,11 @@ QUELPIX_REPORT(group_end, (emit::group g), (g))
 // ---- fields ----
 
 QUELPIX_REPORT(value, (emit::value_kind k, int id, const emit::named *name), (k, id, name))
-QUELPIX_REPORT(bytes, (emit::field f, emit::body form, int len), (f, form, len))
+QUELPIX_READS(bytes, (emit::field f, emit::body form, int len), (f, form, len))
 // The same for a field that may pass INT_MAX bytes (a literal's content).
-QUELPIX_REPORT(bytes_long, (emit::field f, emit::body form, long long len), (f, form, len))
-QUELPIX_REPORT(mpi, (emit::field f, int bits), (f, bits))
-QUELPIX_REPORT(secret_mpi, (emit::field f, int bits), (f, bits))
+QUELPIX_READS(bytes_long, (emit::field f, emit::body form, long long len), (f, form, len))
+QUELPIX_READS(mpi, (emit::field f, int bits), (f, bits))
+QUELPIX_READS(secret_mpi, (emit::field f, int bits), (f, bits))
 QUELPIX_REPORT(time, (emit::field f, long long seconds), (f, seconds))
 QUELPIX_REPORT(text, (emit::field f, string word), (f, word))
 QUELPIX_REPORT(size, (emit::field f, long long n), (f, n))
@@ -80,10 +86,10 @@ QUELPIX_REPORT(no_flags, (emit::value_kind k), (k))
 // A field that says yes or no, in the listing's word for it (JSON: a boolean).
 QUELPIX_REPORT(yes_no, (emit::field f, bool yes, string word), (f, yes, word))
 // A one-octet count or amount, read here: in hex as a dump (JSON: a number).
-QUELPIX_REPORT(octet, (emit::field f), (f))
+QUELPIX_READS(octet, (emit::field f), (f))
 // Text of len bytes, read here, that ends in a NUL where it was written as its
 // standard asks (JSON: the text without it, and whether it had one).
-QUELPIX_REPORT(terminated_text, (emit::field f, int len), (f, len))
+QUELPIX_READS(terminated_text, (emit::field f, int len), (f, len))
 
 // ---- decryption ----
 
@@ -133,13 +139,13 @@ QUELPIX_REPORT(nested_packet_header, (bool new_format, int tag, const emit::name
                (new_format, tag, name, note, len))
 // n bytes of a field of declared size, read here: "Label(n bytes) - " and the
 // form (hex, or elided: "...").
-QUELPIX_REPORT(sized, (emit::field f, emit::body form, long long n), (f, form, n))
+QUELPIX_READS(sized, (emit::field f, emit::body form, long long n), (f, form, n))
 // A count or other number.
 QUELPIX_REPORT(number, (emit::field f, long long v), (f, v))
 // The key version and the fingerprint of n bytes (20 or 32, read here) of an issuer or
 // intended recipient: number() and bytes() as one report, which the text renderer
 // writes at once; the JSON renderer is given the two.
-QUELPIX_REPORT(key_fingerprint, (int version, int n), (version, n))
+QUELPIX_READS(key_fingerprint, (int version, int n), (version, n))
 // An expiration time of seconds after a creation time base (-1: none known); 0 is
 // never.
 QUELPIX_REPORT(expiration, (emit::field f, long long seconds, long long base), (f, seconds, base))
@@ -196,3 +202,4 @@ QUELPIX_REPORT(cleartext, (const byte *s, size_t len), (s, len))
 QUELPIX_REPORT(cleartext_end, (uint64_t lines, uint64_t octets), (lines, octets))
 
 #undef QUELPIX_REPORT
+#undef QUELPIX_READS
