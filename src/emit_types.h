@@ -11,11 +11,25 @@
 
 namespace emit {
 
+// Who receives the reports: bit 0 the renderer (text or JSON, render_json.cpp),
+// bit 1 whether side consumers run beside it (emit::attach). One byte, so the
+// default listing pays one test per report.
 enum class render_mode : unsigned char {
     text,
-    json, // render_json.cpp
+    json,
+    text_and_sides,
+    json_and_sides,
 };
+// Process-wide as the reports are free functions: set once by the options and by attach.
 inline render_mode render = render_mode::text;
+
+inline bool text_mode() {
+    return (static_cast<unsigned>(render) & 1u) == 0;
+}
+// --json: the JSON renderer takes the reports, side consumers stay.
+inline void select_json() {
+    render = static_cast<render_mode>(static_cast<unsigned>(render) | 1u);
+}
 
 // A labelled field: key for a machine, label for the listing.
 struct field {

@@ -51,10 +51,12 @@ void skip_secret(int len);
 void skip_secret_to_end();
 // Passes over the bytes of a field the listing elides.
 void pass(int len);
-void dump(int len);
-void pdump(int len, string key = nullptr); // key: the field's, for terminal_output::text
-void gdump(int len);
-void kdump(int len);
+// The dump forms of a run of bytes the emitter has read (writer.cpp): "xx " each
+// (-g: gdump_run's), as they are (-g: gdump_run's), printable or "\xhh", "XX" each.
+void dump_run(const byte *p, int n);
+void pdump_run(const byte *p, int n, string key = nullptr); // key: for terminal_output::text
+void gdump_run(const byte *p, int n);
+void kdump_run(const byte *p, int n);
 // The listing's writer for the hot lines: unlocked, no format to parse. Each prints
 // exactly what the printf or putchar call named beside it would.
 void put_str(string s);                       // printf("%s", s)

@@ -244,7 +244,7 @@ namespace render_json {
 constexpr int kSchemaVersion = 2;
 
 void start() {
-    emit::render = emit::render_mode::json;
+    emit::select_json();
     set_diag_hook(on_diagnostic);
     if (opt.hex) json_bytes::start();
     json::begin_object();
@@ -461,7 +461,8 @@ void bytes(emit::field f, emit::body form, int len) {
 }
 
 void bytes_long(emit::field f, emit::body form, long long len) {
-    if (form == emit::body::secret && len <= INT_MAX) return render_json::bytes(f, form, static_cast<int>(len));
+    if (len <= INT_MAX) [[likely]]
+        return render_json::bytes(f, form, static_cast<int>(len));
     // Elided and secret are the last forms: neither shows its bytes.
     if (!in_line() || form >= emit::body::elided) {
         if (in_line()) {

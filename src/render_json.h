@@ -15,6 +15,7 @@ void start();
 // The listing is complete: the line that says so.
 void finish();
 
+#define QUELPIX_REPORT(name, params, args) void name params;
 #include "render_calls.h"
 
 } // namespace render_json

@@ -65,6 +65,12 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
     at("header");
 }
 
+// The two members of the text renderer's one line.
+void key_fingerprint(int version, int n) {
+    render_json::number({"key_version", "Key version"}, version);
+    render_json::bytes({"fingerprint", "Fingerprint"}, emit::body::hex, n);
+}
+
 // The stored seconds beside the absolute time where the creation time is known;
 // true under "never" for 0. The field's bytes are KEY_bytes whatever it holds.
 void expiration(emit::field f, long long seconds, long long base) {

@@ -264,132 +264,55 @@ void no_flags(value_kind k) {
 
 } // namespace render_text
 
-namespace {
+namespace render_text {
 
-// Octets a hex field may have to be formatted in its line.
-constexpr unsigned int kShortHex = 64;
 static_assert(3 * kShortHex + 1 <= kLineRoom);
+// Elided and secret are the last forms: one test for both.
+static_assert(emit::body::secret > emit::body::elided && emit::body::elided > emit::body::key_id);
 
-// Inlined: the plain path makes no call more than it did.
-[[gnu::always_inline]] inline void bytes_line(emit::field f, emit::body form, int len) {
+// A short hex field whose bytes wait in the top buffer (a fingerprint, a hash's
+// left bytes) is formatted in the line, which is written once.
+void bytes_whole(emit::field f, const byte *p, int len) {
     line l;
     l.label(f);
-    // A short hex field whose bytes wait in the top buffer (a fingerprint, a
-    // hash's left bytes) is formatted in the line, which is written once.
-    if (form == emit::body::hex && static_cast<unsigned int>(len) <= kShortHex && !opt.g)
-        if (const byte *p = take_waiting(static_cast<unsigned int>(len))) {
-            l.hex(p, len).c('\n').flush();
-            return;
-        }
-    // Elided and secret are the last forms: one test for both.
-    static_assert(emit::body::secret > emit::body::elided && emit::body::elided > emit::body::key_id);
-    if (form >= emit::body::elided) {
-        l.s("...").flush();
-        pass(len);
-        put_chr('\n');
-        return;
-    }
-    l.flush();
-    switch (form) {
-    case emit::body::hex: dump(len); break;
-    case emit::body::literal:
-        terminal.text(len, f.key);
-        break;
-    case emit::body::key_id: kdump(len); break;
-    case emit::body::elided:
-    case emit::body::secret: break;
-    }
-    put_chr('\n');
+    l.hex(p, len).c('\n').flush();
 }
 
-[[gnu::always_inline]] inline void mpi_line(emit::field f, int bits) {
-    int n = (bits + 7) / 8;
+bool bytes_open(emit::field f, emit::body form) {
+    line l;
+    l.label(f);
+    if (form >= emit::body::elided) {
+        l.s("...").flush();
+        return false;
+    }
+    if (form == emit::body::key_id) l.s("0x");
+    l.flush();
+    return true;
+}
+
+void piece_open(emit::body form) {
+    if (form == emit::body::key_id) put_str("0x");
+}
+
+// The value is shown under -i; without, passed over.
+bool mpi_open(emit::field f, int bits, bool secret) {
+    if (opt.hex) [[unlikely]] {
+        hexview::line_open();
+        if (!opt.i) {
+            if (secret)
+                hexview::conceal();
+            else
+                hexview::elide();
+        }
+    }
     line l;
     l.s(f.label).c('(').i(bits).s(" bits) - ");
     if (opt.i) {
         l.flush();
-        dump(n);
-    } else {
-        l.s("...").flush();
-        pass(n);
+        return true;
     }
-    put_chr('\n');
-}
-
-} // namespace
-
-namespace render_text {
-
-// Under --hex the line is open while its bytes are read, and an elided
-// field keeps only its first rows.
-void bytes(emit::field f, emit::body form, int len) {
-    if (opt.hex) [[unlikely]] {
-        hexview::line_open();
-        if (form == emit::body::elided) hexview::elide();
-        if (form == emit::body::secret) hexview::conceal();
-        bytes_line(f, form, len);
-        hexview::line_end();
-        return;
-    }
-    bytes_line(f, form, len);
-}
-
-void octet(emit::field f) {
-    render_text::bytes(f, emit::body::hex, 1);
-}
-
-void terminated_text(emit::field f, int len) {
-    render_text::bytes(f, emit::body::literal, len);
-}
-
-// Past INT_MAX the dump loops take the field in pieces.
-void bytes_long(emit::field f, emit::body form, long long len) {
-    bool elided = form >= emit::body::elided;
-    if (opt.hex) [[unlikely]] {
-        hexview::line_open();
-        if (form == emit::body::elided) hexview::elide();
-        if (form == emit::body::secret) hexview::conceal();
-    }
-    line l;
-    l.label(f);
-    if (elided) l.s("...");
-    l.flush();
-    while (len > 0) {
-        int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
-        switch (form) {
-        case emit::body::hex: dump(k); break;
-        case emit::body::literal: terminal.text(k, f.key); break;
-        case emit::body::key_id: kdump(k); break;
-        case emit::body::elided:
-        case emit::body::secret: pass(k); break;
-        }
-        len -= k;
-    }
-    put_chr('\n');
-    if (opt.hex) [[unlikely]] hexview::line_end();
-}
-
-// The value is shown under -i; without, passed over.
-void mpi(emit::field f, int bits) {
-    if (opt.hex) [[unlikely]] {
-        hexview::line_open();
-        if (!opt.i) hexview::elide();
-        mpi_line(f, bits);
-        hexview::line_end();
-        return;
-    }
-    mpi_line(f, bits);
-}
-
-void secret_mpi(emit::field f, int bits) {
-    if (opt.hex && !opt.i) [[unlikely]] {
-        hexview::line_open();
-        hexview::conceal();
-        mpi_line(f, bits);
-        hexview::line_end();
-        return;
-    }
-    render_text::mpi(f, bits);
+    l.s("...").flush();
+    return false;
 }
 
 } // namespace render_text

@@ -23,7 +23,7 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, str
     l.c('(').i(len).s(" bytes)").end_line();
 }
 
-void sized(emit::field f, emit::body form, long long n) {
+bool sized_open(emit::field f, emit::body form, long long n) {
     bool show = form != emit::body::elided && form != emit::body::secret;
     line l;
     l.s(f.label).c('(').i(n).s(" bytes) - ");
@@ -36,15 +36,10 @@ void sized(emit::field f, emit::body form, long long n) {
         else if (!show)
             hexview::elide();
     }
-    // Fields are bounded by their frames; pieces keep the dump's int count.
-    while (n > 0) {
-        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-        if (show)
-            dump(k);
-        else
-            pass(k);
-        n -= k;
-    }
+    return show;
+}
+
+void sized_close() {
     put_chr('\n');
     hex_done();
 }
@@ -55,15 +50,12 @@ void number(emit::field f, long long v) {
 }
 
 // Both lines in one piece, from the bytes waiting in the top buffer. Under --hex each
-// line shows its own bytes, and -g escapes as the dump does: the two calls then.
-void key_fingerprint(int version, int n) {
-    bool plain = !opt.hex && !opt.g && version >= 0 && version <= 9 && n % 4 == 0;
-    const byte *p = plain ? take_waiting(static_cast<unsigned int>(n)) : nullptr;
-    if (!p) [[unlikely]] {
-        render_text::number({"key_version", "Key version"}, version);
-        render_text::bytes(emit::field{"fingerprint", "Fingerprint"}, emit::body::hex, n);
-        return;
-    }
+// line shows its own bytes, and -g escapes as the dump does: the two reports then.
+bool fingerprint_whole(int version, int n) {
+    return !opt.hex && !opt.g && version >= 0 && version <= 9 && n % 4 == 0;
+}
+
+void fingerprint_lines(int version, const byte *p, int n) {
     // One room check for both (the version is one digit).
     line l;
     l.put(3 * n + 41, [&](char *w) {

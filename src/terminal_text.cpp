@@ -119,18 +119,25 @@ void one(sink &o, byte c) {
 namespace {
 
 // A literal's content keeps its lines; -g escapes as it does anywhere.
-void text_on_terminal(int len, string key) {
+void text_on_terminal(const byte *p, int n, string key) {
     if (opt.g)
-        pdump(len);
+        pdump_run(p, n);
     else
-        terminal_dump(len, key && strcmp(key, "literal") == 0);
+        terminal_text(p, static_cast<size_t>(n), key && strcmp(key, "literal") == 0);
+}
+
+void text_end_on_terminal() {
+    if (!opt.g) terminal_text_end();
 }
 
 } // namespace
 
 void decide_terminal(bool is_terminal) {
     terminal.escape = is_terminal;
-    if (is_terminal) terminal.text = text_on_terminal;
+    if (is_terminal) {
+        terminal.text = text_on_terminal;
+        terminal.text_end = text_end_on_terminal;
+    }
 }
 
 void terminal_text(const byte *s, size_t n, bool lines) {
@@ -145,14 +152,4 @@ void terminal_text_end() {
     sink o;
     release_held(o);
     o.flush();
-}
-
-void terminal_dump(int len, bool lines) {
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len);
-        terminal_text(p, static_cast<size_t>(n), lines);
-        len -= n;
-    }
-    terminal_text_end();
 }

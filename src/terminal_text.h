@@ -10,11 +10,15 @@
 
 #include <cstddef>
 
+inline void nothing_held() {}
+
 struct terminal_output {
     bool escape = false; // standard output is a terminal (decided once, at start)
-    // Writes the next len bytes of a text field of that key: pdump, or on a
-    // terminal the escaping form (chosen once, so the plain path tests nothing).
-    void (*text)(int len, string key) = pdump;
+    // Writes a run of a text field of that key: pdump_run, or on a terminal the
+    // escaping form (chosen once, so the plain path tests nothing); text_end
+    // after the field's last run.
+    void (*text)(const byte *p, int n, string key) = pdump_run;
+    void (*text_end)() = nothing_held;
     // A UTF-8 sequence or a CR begun at the end of one piece, waiting for the next.
     byte held[4] = {};
     int nheld = 0;
@@ -29,5 +33,3 @@ void decide_terminal(bool is_terminal);
 void terminal_text(const byte *s, size_t n, bool lines);
 // The text has ended: what is held is escaped.
 void terminal_text_end();
-// The next len bytes of the input as one text (pdump on a terminal).
-void terminal_dump(int len, bool lines);

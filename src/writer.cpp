@@ -8,9 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
-// The primitives take their bytes a buffer run at a time (Getc_bulk) and format a
-// whole run before writing it, which prints exactly what one Getc and one printf
-// per byte would. A run is at most one top buffer, never more than kRun bytes.
+// The dump forms format a whole run before writing it, which prints exactly what
+// one printf per byte would. The emitter reads the runs (emit.cpp), at most kRun
+// bytes each; a longer run is formatted kRun bytes at a time.
 namespace {
 
 constexpr int kRun = 512;
@@ -147,29 +147,28 @@ void put_hex2(unsigned int v) {
 
 namespace {
 
-// Takes len bytes a buffer run at a time and writes each run as encode formats
-// it, at most Width characters a byte.
-template <int Width, typename Encode> void dump_runs(int len, Encode encode) {
+// Writes the n bytes at p as encode formats them, at most Width characters a byte.
+template <int Width, typename Encode> void dump_runs(const byte *p, int n, Encode encode) {
     char out[Width * kRun];
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kRun ? len : kRun);
+    while (n > 0) {
+        int k = n < kRun ? n : kRun;
         char *w = out;
-        for (int i = 0; i < n; i++)
+        for (int i = 0; i < k; i++)
             w = encode(w, p[i]);
         put_run(out, static_cast<size_t>(w - out));
-        len -= n;
+        p += k;
+        n -= k;
     }
 }
 
 } // namespace
 
-void dump(int len) {
+void dump_run(const byte *p, int n) {
     if (opt.g) {
-        gdump(len);
+        gdump_run(p, n);
         return;
     }
-    dump_runs<3>(len, [](char *w, byte c) {
+    dump_runs<3>(p, n, [](char *w, byte c) {
         *w++ = hex_lower[c >> 4];
         *w++ = hex_lower[c & 15];
         *w++ = ' ';
@@ -177,21 +176,16 @@ void dump(int len) {
     });
 }
 
-void pdump(int len, string) {
+void pdump_run(const byte *p, int n, string) {
     if (opt.g) {
-        gdump(len);
+        gdump_run(p, n);
         return;
     }
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len);
-        put_run(reinterpret_cast<const char *>(p), static_cast<size_t>(n));
-        len -= n;
-    }
+    put_run(reinterpret_cast<const char *>(p), static_cast<size_t>(n));
 }
 
-void gdump(int len) {
-    dump_runs<4>(len, [](char *w, byte c) {
+void gdump_run(const byte *p, int n) {
+    dump_runs<4>(p, n, [](char *w, byte c) {
         // isprint in the C locale, which the program never changes
         if (c >= 0x20 && c <= 0x7e) {
             *w++ = static_cast<char>(c);
@@ -205,9 +199,8 @@ void gdump(int len) {
     });
 }
 
-void kdump(int len) {
-    put_run("0x", 2);
-    dump_runs<2>(len, [](char *w, byte c) {
+void kdump_run(const byte *p, int n) {
+    dump_runs<2>(p, n, [](char *w, byte c) {
         *w++ = hex_upper[c >> 4];
         *w++ = hex_upper[c & 15];
         return w;

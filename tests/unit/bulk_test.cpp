@@ -1,7 +1,9 @@
-// The byte primitives against the reader chain: runs that straddle the 512-byte
-// blocks of the binary reader and the 510-byte returns of the radix-64 decoder
-// hand out the same bytes, in the same order, with the same byte count, as one
-// Getc per byte. Each scenario runs in a child process (the chain never resets).
+// The byte primitives against the reader chain: the runs the emitter reads for a
+// field, straddling the 512-byte blocks of the binary reader and the 510-byte
+// returns of the radix-64 decoder, hand out the same bytes, in the same order,
+// with the same byte count, as one Getc per byte. Each scenario runs in a child
+// process (the chain never resets).
+#include "emit.h"
 #include "quelpix.h"
 
 #include "child_run.h"
@@ -68,23 +70,25 @@ std::string hex(const std::string &s, size_t from, size_t n, const char *fmt) {
     return r;
 }
 
-// Mixes single bytes and runs over boundaries at 510/512 multiples, then checks the
-// byte counter and what follows each run.
+constexpr emit::field D = {"d", "D"}, P = {"p", "P"}, K = {"k", "K"};
+
+// Mixes single bytes and fields over boundaries at 510/512 multiples, then checks the
+// byte counter and what follows each field.
 void mixed_reads() {
     Getc_resetlen();
     printf("[%02x]", Getc());
-    dump(600);
+    emit::bytes(D, emit::body::hex, 600);
     printf("|%d|", Getc_getlen());
     skip(419); // ends on byte 1020, just short of the second 510 and 512 boundaries
     printf("[%02x]", Getc());
-    pdump(3);
-    kdump(9);
+    emit::bytes(P, emit::body::literal, 3);
+    emit::bytes(K, emit::body::key_id, 9);
     opt.g = 1;
-    dump(4);
-    pdump(2);
+    emit::bytes(D, emit::body::hex, 4);
+    emit::bytes(P, emit::body::literal, 2);
     opt.g = 0;
     skip(0);
-    dump(-3);
+    emit::bytes(D, emit::body::hex, -3);
     printf("|%d|", Getc_getlen());
     int rest = 0;
     while (Getc1() >= 0)
@@ -104,11 +108,13 @@ std::string escaped(const std::string &s, size_t from, size_t n) {
     return r;
 }
 
+// Each field a line at one tab: "\tLabel - ", its bytes in the field's form, a newline.
 std::string expected_mixed(const std::string &in) {
-    std::string e = hex(in, 0, 1, "[%02x]") + hex(in, 1, 600, "%02x ") + "|601|";
-    e += hex(in, 1020, 1, "[%02x]") + in.substr(1021, 3);
-    e += "0x" + hex(in, 1024, 9, "%02X");
-    e += escaped(in, 1033, 6) + "|1039|" + std::to_string(in.size() - 1039);
+    std::string e = hex(in, 0, 1, "[%02x]") + "\tD - " + hex(in, 1, 600, "%02x ") + "\n|601|";
+    e += hex(in, 1020, 1, "[%02x]") + "\tP - " + in.substr(1021, 3) + "\n";
+    e += "\tK - 0x" + hex(in, 1024, 9, "%02X") + "\n";
+    e += "\tD - " + escaped(in, 1033, 4) + "\n\tP - " + escaped(in, 1037, 2) + "\n";
+    e += "\tD - \n|1039|" + std::to_string(in.size() - 1039);
     return e;
 }
 
@@ -132,13 +138,13 @@ TEST(Bulk, EndOfInputInsideARun) {
         void (*fn)();
         const char *out;
     } cases[] = {
-        {[] { dump(8); }, "00 07 0e 15 1c "},
-        {[] { kdump(8); }, "0x00070E151C"},
+        {[] { emit::bytes(D, emit::body::hex, 8); }, "\tD - 00 07 0e 15 1c "},
+        {[] { emit::bytes(K, emit::body::key_id, 8); }, "\tK - 0x00070E151C"},
         {[] {
              opt.g = 1;
-             pdump(8);
+             emit::bytes(P, emit::body::literal, 8);
          },
-         "\\x00\\x07\\x0e\\x15\\x1c"},
+         "\tP - \\x00\\x07\\x0e\\x15\\x1c"},
         {[] {
              skip(5);
              printf("here");

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""A/B of two quelpix binaries: every output byte, stderr and exit status alike.
+
+    bench/ab_outputs.py OLD NEW DIR... [-o "OPTS"]...
+
+Runs both binaries on every file under the DIRs, on two cuts of each (its first
+half and its first 3/4) and on four copies with one octet changed, under each
+option set (default: the sets below), and prints the runs that differ. Exit
+status 1 if any does.
+"""
+import argparse
+import concurrent.futures
+import os
+import subprocess
+import sys
+
+SETS = ["", "-gilmpu", "--modern", "--json", "--hex", "--json --hex", "--modern --hex -i",
+        "--offsets --fingerprint", "--json --modern", "--modern -gilmpu", "--json -gilmpu",
+        "--json --offsets --fingerprint", "--hex -gilmpu"]
+
+
+def run(binary, opts, data):
+    p = subprocess.run([binary] + opts.split() + ["-"], input=data, capture_output=True,
+                       timeout=60, env=dict(os.environ, TZ="UTC"))
+    return p.returncode, p.stdout, p.stderr.replace(binary.encode(), b"quelpix")
+
+
+def variants(whole):
+    """The file, two cuts, and four with one octet changed (at a fifth, two fifths, ...)."""
+    yield whole
+    yield whole[: len(whole) // 2]
+    yield whole[: len(whole) * 3 // 4]
+    for k in range(1, 5):
+        at = len(whole) * k // 5
+        if at < len(whole):
+            yield whole[:at] + bytes([whole[at] ^ (0x55 if k % 2 else 0x80)]) + whole[at + 1:]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("old")
+    ap.add_argument("new")
+    ap.add_argument("dirs", nargs="+")
+    ap.add_argument("-o", action="append", dest="sets")
+    a = ap.parse_args()
+    files = []
+    for d in a.dirs:
+        for root, _, names in os.walk(d):
+            files += [os.path.join(root, n) for n in sorted(names)]
+    def one(job):
+        path, opts, cut, whole = job
+        if run(a.old, opts, cut) != run(a.new, opts, cut):
+            return f"differs: {path} ({len(cut)} of {whole} bytes) {opts!r}"
+        return None
+
+    jobs = []
+    for path in files:
+        with open(path, "rb") as f:
+            whole = f.read()
+        if len(whole) > 8 << 20:
+            continue
+        for cut in variants(whole):
+            jobs += [(path, opts, cut, len(whole)) for opts in a.sets or SETS]
+    runs = len(jobs)
+    bad = 0
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        for r in pool.map(one, jobs):
+            if r:
+                bad += 1
+                print(r)
+    print(f"{runs} runs, {bad} differ")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
