@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -94,7 +95,8 @@ std::string transcript(const case_script &c, bool ahead) {
         memcpy(lvl.in, c.handed.data(), n);
         lvl.z.next_in = lvl.in;
         lvl.z.avail_in = n;
-        reader r = ahead ? ahead_start(lvl, n) : reader_of(lvl);
+        auto a = std::make_unique<ahead_stream>();
+        reader r = ahead ? ahead_start(*a, lvl, n) : reader_of(lvl);
         int zeros = 0;
         byte buf[BUFSIZE];
         for (int k = 1; k < 200000 && zeros < 3; k++) {
