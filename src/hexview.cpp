@@ -36,6 +36,7 @@ struct line_bytes {
     uint64_t total = 0;   // read, kept or not
     uint64_t keep = LINE_KEEP; // of total, how many are kept
     FILE *spill = nullptr;
+    byte back[1 << 14]; // what is read back from spill
     bool open = false;      // a line's text is out without its end
     bool undecoded = false; // a run no field decodes
     hexview::withheld secret = hexview::withheld::none;
@@ -198,13 +199,12 @@ template <typename Each> hexview::span drain(Each each) {
     if (cur.held) each(cur.head, cur.held);
     if (cur.spilled) {
         fseek(cur.spill, 0, SEEK_SET);
-        byte buf[1 << 14];
         uint64_t left = cur.spilled;
         while (left > 0) {
-            size_t want = left < sizeof buf ? static_cast<size_t>(left) : sizeof buf;
-            size_t got = fread(buf, 1, want, cur.spill);
+            size_t want = left < sizeof cur.back ? static_cast<size_t>(left) : sizeof cur.back;
+            size_t got = fread(cur.back, 1, want, cur.spill);
             if (got == 0) break;
-            each(buf, got);
+            each(cur.back, got);
             left -= got;
         }
         fseek(cur.spill, 0, SEEK_SET);

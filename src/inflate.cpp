@@ -213,7 +213,8 @@ int chunk_reader::read(byte *p, unsigned int max) {
 namespace {
 
 // The decompressors and chunk readers by level; level l of the chain is
-// opened by the packet whose index here is l - 1.
+// opened by the packet whose index here is l - 1. One set for the run, as the
+// chain whose levels they are.
 inflater inflaters[MAX_COMPRESSION_DEPTH];
 chunk_reader chunks[MAX_COMPRESSION_DEPTH];
 // The outermost zlib stream's reader ahead, level 0's alone.

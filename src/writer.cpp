@@ -8,6 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
+// Every write goes to stdout, the one stream of the listing: its buffer is the
+// process's own, which the exit hooks flush after main's frame has gone.
+
 // The primitives take their bytes a buffer run at a time (Getc_bulk) and format a
 // whole run before writing it, which prints exactly what one Getc and one printf
 // per byte would. A run is at most one top buffer, never more than kRun bytes.
