@@ -347,8 +347,9 @@ void encrypted_data(int tag, int64_t len, bool partial) {
                                         : emit::key_outcome::none_opens;
         emit::key_result(o, false, 0, fault);
         if (changed) integrity_failed = true;
-        // Under --hex what no key opens shows as it does without a key: the
-        // octets the keys were tried on, then the rest (both read past the taps).
+        // What no key opens is reported as it is without a key, a run no field
+        // decodes: the octets the keys were tried on, then the rest (both read
+        // past the taps).
         emit::undecoded_run run;
         if (l.aead && l.act)
             run.bytes(l.act, l.ct_have);

@@ -694,7 +694,7 @@ inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
         if (k != undecoded_kind::plain && !opt.i)
             hexview::undecoded_secret(to_end ? -1 : len);
         else if (to_end)
-            pass_to_end(); // shown with -i as the bytes of the line before
+            pass_to_end(); // with -i, read as the current line's bytes
         else
             hexview::undecoded(len);
     } else if (to_end) {

@@ -29,10 +29,10 @@
 
 namespace hexview {
 
-// Sets the tap; called before the first byte of an input is read, and again
-// after a chain_reset (which clears every tap).
+// Sets the tap; called before the first byte of an input is read.
 void start();
-// The same after a chain_reset, if start() was called: nothing otherwise.
+// Sets it again after a chain_reset (which clears every tap), if start() was
+// called: nothing otherwise.
 void restart();
 // The text of a line has been written without its end: a cut input ends it
 // before the rows that follow it.
@@ -44,10 +44,10 @@ void elide();
 // The bytes read from here on in this line are secret key material: none is kept.
 void conceal();
 // Passes over len bytes that no field decodes, and shows them under a line
-// that says so (skip() under --hex).
+// that says so (emit::undecoded under --hex).
 void undecoded(int len);
 // The same for a run that may hold secret key material: its bytes are counted,
-// none shown (skip_secret() under --hex without -i); len -1: to the end of the input.
+// none shown (emit::undecoded of a maybe_secret run, without -i); len -1: to the end of the input.
 void undecoded_secret(int len);
 // The same for a run read past the chain's taps (the ciphertext no key opens):
 // its bytes are given between the two calls, in order, and the second sets the
