@@ -45,11 +45,10 @@
 
 namespace {
 
+using namespace ahead_detail;
+
 constexpr uint64_t kReq = BUFSIZE; // bytes per request
-constexpr size_t AH_OUT = 256 * 1024;
-constexpr size_t AH_IN = 64 * 1024;
 constexpr size_t AH_STRETCH = 24 * 1024; // input per stretch
-constexpr uint64_t AH_BLOCKS = 256;      // blocks held, from the stretch's first
 static_assert(AH_STRETCH + 4 * BUFSIZE <= AH_IN);
 
 // The request in which zlib meets position x (see above), never before cur,
@@ -67,131 +66,71 @@ uint64_t read_req(uint64_t b, uint64_t q) {
     return b < q * kReq ? q : q + 1;
 }
 
-struct ah_block {
-    uint64_t start; // input offset
-    uint32_t size;
-    bool special; // has diagnostics, or the source ended in it
-    bool end;     // the source ended: nothing read, or ended the run
-};
-
-// A diagnostic of a source read, held until the request that makes the read.
-// The readers of the chain give one now and then, at the end of their text;
-// there is room for a few for each block read ahead.
-struct held_diag {
-    uint64_t block;
-    uint64_t k; // when it is due; 0 while unknown
-    bool fatal;
-    char text[240];
-};
-constexpr size_t AH_DIAGS = 1024;
-
 enum { AH_PLAN, AH_FEED_A, AH_FEED_B, AH_TERM };
 enum { T_NONE, T_DONE, T_ERR, T_EOF };
 enum { F_STUCK, F_FULL, F_END, F_ERR };
 
-struct ahead_stream {
-    inflater *lvl; // its z is the stream decoded, its src the source beneath
-    byte in[AH_IN];
-    uint64_t in_base; // input offset of in[0]
-    uint64_t in_end;  // offset after the input read
-    uint64_t zin;     // offset of zlib's next input byte
-    ah_block blk[AH_BLOCKS];
-    uint64_t nblk; // blocks read
-    bool ended;    // the source has ended
 
-    byte out[AH_OUT];
-    uint64_t out_base; // position of out[0]
-    uint64_t front;    // position after the decoded bytes
-    uint64_t served;   // requests served
-    int done;
-
-    int st;
-    uint64_t cur;        // the stretch's first block; zlib wants its first byte
-    uint64_t k_cur;      // the request that read it
-    uint64_t fin;        // the block after the stretch
-    uint64_t feed_to;    // zlib is given input up to this offset
-    uint64_t q_lo, q_hi; // the request in which zlib took the byte before fin
-    uint64_t k_fin;      // the request that reads fin; 0 while unknown
-    bool snap_ok;
-    z_stream snap; // zlib at the stretch's start
-    uint64_t snap_front;
-
-    int term;
-    uint64_t term_req;
-    int term_code;
-    uint64_t stream_end; // position where the stream ended
-};
-
-ahead_stream ah;
-
-// The diagnostics held while reading ahead, and the way back from a fatal one.
-struct ahead_hold {
-    held_diag ring[AH_DIAGS];
-    size_t first, count;
-    jmp_buf fatal; // a fatal diagnostic jumps back here; the source is never read again
-} hold;
-
-byte scratch[32 * 1024]; // output of a stretch decoded again
-
-ah_block &blk(uint64_t i) {
+ah_block &blk(ahead_stream &ah, uint64_t i) {
     return ah.blk[i % AH_BLOCKS];
 }
 
-uint64_t blk_end(uint64_t i) {
-    return blk(i).start + blk(i).size;
+uint64_t blk_end(ahead_stream &ah, uint64_t i) {
+    return blk(ah, i).start + blk(ah, i).size;
 }
 
-held_diag &held_at(size_t i) {
-    return hold.ring[(hold.first + i) % AH_DIAGS];
+held_diag &held_at(ahead_stream &ah, size_t i) {
+    return ah.hold.ring[(ah.hold.first + i) % AH_DIAGS];
 }
 
-void hold_diag(string text, bool fatal) {
+void hold_diag(void *ctx, string text, bool fatal) {
+    ahead_stream &ah = *static_cast<ahead_stream *>(ctx);
     // Full only if a read gave more than its share; a fatal one still ends it.
-    if (hold.count == AH_DIAGS) {
+    if (ah.hold.count == AH_DIAGS) {
         if (!fatal) return;
-        hold.count--;
+        ah.hold.count--;
     }
-    held_diag &d = held_at(hold.count++);
+    held_diag &d = held_at(ah, ah.hold.count++);
     d.block = ah.nblk;
     d.k = 0;
     d.fatal = fatal;
     snprintf(d.text, sizeof d.text, "%s", text);
-    blk(ah.nblk).special = true;
+    blk(ah, ah.nblk).special = true;
 }
 
 // Block i is read in request k: its held diagnostics are due then.
-void set_k(uint64_t i, uint64_t k) {
-    for (size_t j = 0; j < hold.count; j++)
-        if (held_at(j).block == i) held_at(j).k = k;
+void set_k(ahead_stream &ah, uint64_t i, uint64_t k) {
+    for (size_t j = 0; j < ah.hold.count; j++)
+        if (held_at(ah, j).block == i) held_at(ah, j).k = k;
 }
 
 // Shows the held diagnostics due by request r; a fatal one ends the run.
-void show_due(uint64_t r) {
-    while (hold.count != 0 && held_at(0).k != 0 && held_at(0).k <= r) {
-        held_diag &d = held_at(0);
-        hold.first = (hold.first + 1) % AH_DIAGS;
-        hold.count--;
+void show_due(ahead_stream &ah, uint64_t r) {
+    while (ah.hold.count != 0 && held_at(ah, 0).k != 0 && held_at(ah, 0).k <= r) {
+        held_diag &d = held_at(ah, 0);
+        ah.hold.first = (ah.hold.first + 1) % AH_DIAGS;
+        ah.hold.count--;
         show_diagnostic(d.text, d.fatal);
     }
 }
 
 // Reads one more block of the source; false when there is no room for it
 // or the source has ended.
-bool read_ahead() {
+bool read_ahead(ahead_stream &ah) {
     if (ah.ended || ah.nblk - ah.cur >= AH_BLOCKS - 1) return false;
-    if (hold.count > AH_DIAGS - 16 && ah.nblk >= ah.cur + 2) return false;
+    if (ah.hold.count > AH_DIAGS - 16 && ah.nblk >= ah.cur + 2) return false;
     if (ah.in_end - ah.in_base + BUFSIZE > AH_IN) {
-        uint64_t keep = blk(ah.cur).start;
+        uint64_t keep = blk(ah, ah.cur).start;
         memmove(ah.in, ah.in + (keep - ah.in_base), ah.in_end - keep);
         ah.in_base = keep;
         if (ah.in_end - ah.in_base + BUFSIZE > AH_IN) return false;
     }
-    ah_block &b = blk(ah.nblk);
+    ah_block &b = blk(ah, ah.nblk);
     b = {ah.in_end, 0, false, false};
     volatile int got = 0;
-    hold_diagnostics(hold_diag, &hold.fatal);
-    if (setjmp(hold.fatal) == 0) got = ah.lvl->src.read(ah.in + (ah.in_end - ah.in_base), BUFSIZE);
-    hold_diagnostics(nullptr, nullptr);
+    hold_diagnostics(hold_diag, &ah, &ah.hold.fatal);
+    if (setjmp(ah.hold.fatal) == 0) got = ah.lvl->src.read(ah.in + (ah.in_end - ah.in_base), BUFSIZE);
+    hold_diagnostics(nullptr, nullptr, nullptr);
     int n = got;
     if (n <= 0) {
         n = 0;
@@ -211,7 +150,7 @@ bool waits_for_room(z_stream &s) {
 }
 
 // One call of zlib on the input from zin up to `to`, into room bytes at o.
-int feed(z_stream &s, uint64_t &zin, uint64_t to, byte *o, size_t room, size_t &made, int &code,
+int feed(ahead_stream &ah, z_stream &s, uint64_t &zin, uint64_t to, byte *o, size_t room, size_t &made, int &code,
          bool &far) {
     s.next_in = ah.in + (zin - ah.in_base);
     s.avail_in = static_cast<uInt>(to - zin);
@@ -229,16 +168,16 @@ int feed(z_stream &s, uint64_t &zin, uint64_t to, byte *o, size_t room, size_t &
 }
 
 // Feeds zlib the input up to `to`, the output thrown away, until it stops.
-int drain(z_stream &s, uint64_t &zin, uint64_t to, uint64_t &pos, int &code, bool &far) {
+int drain(ahead_stream &ah, z_stream &s, uint64_t &zin, uint64_t to, uint64_t &pos, int &code, bool &far) {
     for (;;) {
         size_t made;
-        int k = feed(s, zin, to, scratch, sizeof scratch, made, code, far);
+        int k = feed(ah, s, zin, to, ah.scratch, sizeof ah.scratch, made, code, far);
         pos += made;
         if (k != F_FULL) return k;
     }
 }
 
-void drop_snapshot() {
+void drop_snapshot(ahead_stream &ah) {
     if (ah.snap_ok) inflateEnd(&ah.snap);
     ah.snap_ok = false;
 }
@@ -252,20 +191,20 @@ bool fills_first(uint64_t x, bool waits, uint64_t q) {
 // Decodes the stretch again from its start, a block at a time. Returns the
 // request in which zlib takes the byte before fin, or the request of the
 // library error met on the way.
-uint64_t replay() {
+uint64_t replay(ahead_stream &ah) {
     z_stream &s = ah.snap;
-    uint64_t zin = blk(ah.cur).start, pos = ah.snap_front, k = ah.k_cur, q = 0;
+    uint64_t zin = blk(ah, ah.cur).start, pos = ah.snap_front, k = ah.k_cur, q = 0;
     for (uint64_t i = ah.cur;; i++) {
         int code = 0;
         bool far = false;
-        int r = drain(s, zin, blk_end(i) - 1, pos, code, far);
+        int r = drain(ah, s, zin, blk_end(ah, i) - 1, pos, code, far);
         if (r == F_ERR) {
             q = req_at(pos, far, k);
             break;
         }
         q = req_at(pos, waits_for_room(s), k);
         if (i + 1 == ah.fin || r == F_END) break;
-        r = drain(s, zin, blk_end(i), pos, code, far);
+        r = drain(ah, s, zin, blk_end(ah, i), pos, code, far);
         if (r == F_ERR) {
             // A read at the start of the next request, if it comes first,
             // shows nothing here: the block is inside the stretch.
@@ -275,21 +214,21 @@ uint64_t replay() {
         if (r == F_END) break;
         k = read_req(pos, q);
     }
-    drop_snapshot();
+    drop_snapshot(ah);
     return q;
 }
 
 // The exact request in which zlib took the byte before fin.
-uint64_t exact_q() {
-    if (ah.q_lo != ah.q_hi) ah.q_lo = ah.q_hi = replay();
+uint64_t exact_q(ahead_stream &ah) {
+    if (ah.q_lo != ah.q_hi) ah.q_lo = ah.q_hi = replay(ah);
     return ah.q_lo;
 }
 
-void plan() {
-    while ((ah.in_end - blk(ah.cur).start < AH_STRETCH + 2 * BUFSIZE || ah.nblk < ah.cur + 2) &&
-           read_ahead()) {
+void plan(ahead_stream &ah) {
+    while ((ah.in_end - blk(ah, ah.cur).start < AH_STRETCH + 2 * BUFSIZE || ah.nblk < ah.cur + 2) &&
+           read_ahead(ah)) {
     }
-    if (blk(ah.cur).end) {
+    if (blk(ah, ah.cur).end) {
         // The source has ended: with nothing more to read, zlib stops with
         // its no-progress error once it has made what it can.
         ah.term = T_EOF;
@@ -299,81 +238,81 @@ void plan() {
         return;
     }
     uint64_t f = ah.cur + 1;
-    while (f + 1 < ah.nblk && !blk(f).special && blk_end(f) - blk(ah.cur).start <= AH_STRETCH)
+    while (f + 1 < ah.nblk && !blk(ah, f).special && blk_end(ah, f) - blk(ah, ah.cur).start <= AH_STRETCH)
         f++;
     if (f - ah.cur > 1) {
-        drop_snapshot();
+        drop_snapshot(ah);
         ah.snap_ok = inflateCopy(&ah.snap, &ah.lvl->z) == Z_OK;
         ah.snap_front = ah.front;
         if (!ah.snap_ok) f = ah.cur + 1;
     }
     ah.fin = f;
     ah.k_fin = 0;
-    ah.feed_to = blk(f).start - 1;
+    ah.feed_to = blk(ah, f).start - 1;
     ah.st = AH_FEED_A;
 }
 
-void fin_read(uint64_t k) {
+void fin_read(ahead_stream &ah, uint64_t k) {
     ah.k_fin = k;
-    set_k(ah.fin, k);
+    set_k(ah, ah.fin, k);
 }
 
 // With zlib past 512 q_hi the next read is due at the start of the request
 // after the one that took the byte before fin.
-void settle_fin() {
-    if (ah.k_fin == 0 && ah.front > ah.q_hi * kReq) fin_read(exact_q() + 1);
+void settle_fin(ahead_stream &ah) {
+    if (ah.k_fin == 0 && ah.front > ah.q_hi * kReq) fin_read(ah, exact_q(ah) + 1);
 }
 
-void stretch_done() {
+void stretch_done(ahead_stream &ah) {
     if (ah.k_fin == 0) {
         uint64_t lo = read_req(ah.front, ah.q_lo), hi = read_req(ah.front, ah.q_hi);
-        fin_read(lo == hi ? lo : read_req(ah.front, exact_q()));
+        fin_read(ah, lo == hi ? lo : read_req(ah.front, exact_q(ah)));
     }
-    drop_snapshot();
+    drop_snapshot(ah);
     ah.cur = ah.fin;
     ah.k_cur = ah.k_fin;
     ah.st = AH_PLAN;
 }
 
-void stream_ended() {
+void stream_ended(ahead_stream &ah) {
     // Ending after the byte before fin, zlib may have filled the request
     // that took it: the source is read once more, which shows whatever that
     // read holds.
-    if (ah.st == AH_FEED_B && ah.k_fin == 0 && blk(ah.fin).special) {
-        uint64_t q = exact_q();
-        if (fills_first(ah.front, false, q)) fin_read(q + 1);
+    if (ah.st == AH_FEED_B && ah.k_fin == 0 && blk(ah, ah.fin).special) {
+        uint64_t q = exact_q(ah);
+        if (fills_first(ah.front, false, q)) fin_read(ah, q + 1);
     }
-    drop_snapshot();
+    drop_snapshot(ah);
     ah.term = T_DONE;
     ah.stream_end = ah.front;
     ah.st = AH_TERM;
 }
 
-void stream_failed(int code, bool far) {
+void stream_failed(ahead_stream &ah, int code, bool far) {
     uint64_t e = ah.front;
     if (ah.st == AH_FEED_A) {
         if (ah.fin - ah.cur == 1) {
             ah.term_req = req_at(e, far, ah.k_cur);
         } else {
-            ah.term_req = replay();
+            ah.term_req = replay(ah);
         }
     } else {
         // The error's request is the one after q when q filled first, and
         // then that request reads fin before zlib meets the error.
-        uint64_t q = exact_q();
-        if (ah.k_fin == 0 && fills_first(e, far, q)) fin_read(q + 1);
+        uint64_t q = exact_q(ah);
+        if (ah.k_fin == 0 && fills_first(e, far, q)) fin_read(ah, q + 1);
         ah.term_req = req_at(e, far, q);
     }
-    drop_snapshot();
+    drop_snapshot(ah);
     ah.term = T_ERR;
     ah.term_code = code;
     ah.st = AH_TERM;
 }
 
 // One step of decoding; keep is the first position still to be served.
-void step(uint64_t keep) {
+void step(ahead_stream &ah, uint64_t keep) {
     if (ah.st == AH_PLAN) {
-        plan();
+        plan(ah);
         return;
     }
     // What is still to be served moves to the front, so that zlib always has
@@ -385,14 +324,14 @@ void step(uint64_t keep) {
     size_t made;
     int code = 0;
     bool far = false;
-    int k = feed(ah.lvl->z, ah.zin, ah.feed_to, ah.out + (ah.front - ah.out_base),
+    int k = feed(ah, ah.lvl->z, ah.zin, ah.feed_to, ah.out + (ah.front - ah.out_base),
                  AH_OUT - (ah.front - ah.out_base), made, code, far);
     ah.front += made;
     switch (k) {
-    case F_END: stream_ended(); return;
-    case F_ERR: stream_failed(code, far); return;
+    case F_END: stream_ended(ah); return;
+    case F_ERR: stream_failed(ah, code, far); return;
     case F_FULL:
-        if (ah.st == AH_FEED_B) settle_fin();
+        if (ah.st == AH_FEED_B) settle_fin(ah);
         return;
     default: break;
     }
@@ -400,21 +339,22 @@ void step(uint64_t keep) {
         bool waits = waits_for_room(ah.lvl->z);
         ah.q_lo = req_at(ah.front, waits, ah.k_cur);
         ah.q_hi = ah.fin - ah.cur > 1 ? req_at(ah.front, waits, ah.front / kReq + 1) : ah.q_lo;
-        ah.feed_to = blk(ah.fin).start;
+        ah.feed_to = blk(ah, ah.fin).start;
         ah.st = AH_FEED_B;
         return;
     }
-    stretch_done();
+    stretch_done(ah);
 }
 
 // The top reader over the outermost zlib stream.
-int inflate_ahead(void *, byte *p, unsigned int max) {
+int inflate_ahead(void *ctx, byte *p, unsigned int max) {
+    ahead_stream &ah = *static_cast<ahead_stream *>(ctx);
     if (ah.done) return 0;
     uint64_t r = ++ah.served;
     uint64_t from = (r - 1) * kReq;
     while (ah.st != AH_TERM && ah.front <= r * kReq)
-        step(from);
-    show_due(r);
+        step(ah, from);
+    show_due(ah, r);
     if (ah.term != T_NONE && ah.term != T_DONE && ah.term_req <= r)
         warn_exit("zlib inflate error (%d).", ah.term_code);
     uint64_t end = ah.term == T_DONE ? ah.stream_end : ah.front;
@@ -429,14 +369,14 @@ int inflate_ahead(void *, byte *p, unsigned int max) {
 
 } // namespace
 
-reader ahead_reader() {
-    return {inflate_ahead, nullptr};
+reader ahead_reader(ahead_stream &ah) {
+    return {inflate_ahead, &ah};
 }
 
-reader ahead_start(inflater &lvl, unsigned int n) {
-    drop_snapshot();
+reader ahead_start(ahead_stream &ah, inflater &lvl, unsigned int n) {
+    drop_snapshot(ah);
     ah.lvl = &lvl;
-    hold.first = hold.count = 0;
+    ah.hold.first = ah.hold.count = 0;
     ah.in_base = ah.in_end = ah.zin = 0;
     ah.nblk = 0;
     ah.ended = false;
@@ -453,15 +393,15 @@ reader ahead_start(inflater &lvl, unsigned int n) {
         ah.nblk = 1;
     } else {
         // Nothing handed over: the first request reads first.
-        read_ahead();
-        set_k(0, 1);
+        read_ahead(ah);
+        set_k(ah, 0, 1);
     }
-    return ahead_reader();
+    return ahead_reader(ah);
 }
 
-void ahead_reset() {
-    drop_snapshot();
-    hold.first = hold.count = 0;
+void ahead_reset(ahead_stream &ah) {
+    drop_snapshot(ah);
+    ah.hold.first = ah.hold.count = 0;
     ah.lvl = nullptr;
     ah.done = 1;
     ah.st = AH_TERM;

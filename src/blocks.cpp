@@ -222,7 +222,7 @@ void list_blocks() {
         listing.reset();
         chain_reset();
         // The reset clears the taps: the rows of the block's bytes need theirs.
-        if (opt.hex) hexview::start();
+        hexview::restart();
         armor_block(block_tail);
         set_armor();
         list_packets();

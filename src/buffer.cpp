@@ -106,6 +106,7 @@ inline bool refill() {
 
 } // namespace
 
+// One for the run: the byte primitives read it inline, where a handed pointer costs on every byte.
 chain_detail::top_cursor chain_detail::cursor;
 
 int Getc1() {

@@ -347,25 +347,21 @@ void encrypted_data(int tag, int64_t len, bool partial) {
                                         : emit::key_outcome::none_opens;
         emit::key_result(o, false, 0, fault);
         if (changed) integrity_failed = true;
-        // Under --hex what no key opens shows as it does without a key: the
-        // octets the keys were tried on, then the rest (both read past the taps).
-        if (opt.hex) {
-            hexview::undecoded_begin();
-            if (l.aead && l.act)
-                hexview::undecoded_bytes(l.act, l.ct_have);
-            else if (!l.aead)
-                hexview::undecoded_bytes(first, first_len);
-        }
+        // What no key opens is reported as it is without a key, a run no field
+        // decodes: the octets the keys were tried on, then the rest (both read
+        // past the taps).
+        emit::undecoded_run run;
+        if (l.aead && l.act)
+            run.bytes(l.act, l.ct_have);
+        else if (!l.aead)
+            run.bytes(first, first_len);
         byte sink[BUFSIZE];
         for (;;) {
             int n = l.src_read(sink, sizeof sink);
             if (n <= 0) break;
-            if (opt.hex) hexview::undecoded_bytes(sink, static_cast<size_t>(n));
+            run.bytes(sink, static_cast<size_t>(n));
         }
-        if (opt.hex) {
-            chain_set_pos(outer + c.taken);
-            hexview::undecoded_end();
-        }
+        run.end(outer + c.taken);
     } else {
         key_origin(*opened, l.algo);
         opened_any = true;

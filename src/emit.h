@@ -275,3 +275,67 @@ inline void lead() {
 }
 
 } // namespace emit
+
+// ---- what a display option decides, and bytes no field decodes ----
+
+// The hex consumer (hexview.h) takes the runs below under --hex.
+#include "hexview.h"
+
+namespace emit {
+
+// A field the listing shows only when an option asks: its form, decided here
+// for every decoder.
+enum class asked : unsigned char {
+    integer,      // -i: hex, else elided
+    secret,       // -i: hex, else withheld as secret key material
+    literal,      // -l: the bytes as text, else elided
+    marker,       // -m: the bytes as text, else elided
+    private_body, // -p: hex, else elided
+};
+inline body shown(asked a) {
+    switch (a) {
+    case asked::integer: return opt.i ? body::hex : body::elided;
+    case asked::secret: return opt.i ? body::hex : body::secret;
+    case asked::literal: return opt.l ? body::literal : body::elided;
+    case asked::marker: return opt.m ? body::literal : body::elided;
+    case asked::private_body: return opt.p ? body::hex : body::elided;
+    }
+    return body::elided;
+}
+
+// len bytes no field decodes, read here: --hex shows them under a line saying
+// so. maybe_secret: they may hold secret key material, and without -i none
+// shows; to_end: every byte to the end of the input.
+enum class undecoded_kind : unsigned char { plain, maybe_secret, maybe_secret_to_end };
+inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
+    bool to_end = k == undecoded_kind::maybe_secret_to_end;
+    if (opt.hex) [[unlikely]] {
+        if (k != undecoded_kind::plain && !opt.i)
+            hexview::undecoded_secret(to_end ? -1 : len);
+        else if (to_end)
+            pass_to_end(); // with -i, read as the current line's bytes
+        else
+            hexview::undecoded(len);
+    } else if (to_end) {
+        pass_to_end();
+    } else {
+        pass(len);
+    }
+}
+
+// A run no field decodes that its reader reads past the chain (the ciphertext
+// no key opens): its bytes in order, then end() with the chain's position at
+// the run's end.
+struct undecoded_run {
+    undecoded_run() {
+        if (opt.hex) [[unlikely]] hexview::undecoded_begin();
+    }
+    void bytes(const byte *p, size_t n) {
+        if (opt.hex) [[unlikely]] hexview::undecoded_bytes(p, n);
+    }
+    void end(uint64_t pos) {
+        if (opt.hex) [[unlikely]] hexview::undecoded_end(pos);
+    }
+};
+
+} // namespace emit

@@ -36,15 +36,19 @@ struct line_bytes {
     uint64_t total = 0;   // read, kept or not
     uint64_t keep = LINE_KEEP; // of total, how many are kept
     FILE *spill = nullptr;
+    byte back[1 << 14]; // what is read back from spill
     bool open = false;      // a line's text is out without its end
     bool undecoded = false; // a run no field decodes
     hexview::withheld secret = hexview::withheld::none;
     bool exiting = false;
+    bool cut = false;        // a JSON listing's cut has taken what was read
+    bool hooked = false;     // at_exit is registered
+    hexview::undecoded_fn sink = nullptr; // outside the text listing, takes each undecoded run
 };
 
+// One for the run: the exit hook, which shows what a cut input left in a line,
+// takes no argument.
 line_bytes cur;
-
-hexview::undecoded_fn undecoded_sink;
 
 // Without --hex a renderer may still count the bytes (JSON offsets): none are kept.
 uint64_t base_keep() {
@@ -195,13 +199,12 @@ template <typename Each> hexview::span drain(Each each) {
     if (cur.held) each(cur.head, cur.held);
     if (cur.spilled) {
         fseek(cur.spill, 0, SEEK_SET);
-        static byte buf[1 << 14];
         uint64_t left = cur.spilled;
         while (left > 0) {
-            size_t want = left < sizeof buf ? static_cast<size_t>(left) : sizeof buf;
-            size_t got = fread(buf, 1, want, cur.spill);
+            size_t want = left < sizeof cur.back ? static_cast<size_t>(left) : sizeof cur.back;
+            size_t got = fread(cur.back, 1, want, cur.spill);
             if (got == 0) break;
-            each(buf, got);
+            each(cur.back, got);
             left -= got;
         }
         fseek(cur.spill, 0, SEEK_SET);
@@ -246,8 +249,14 @@ void at_exit() {
 void hand_over(bool text) {
     if (text)
         show();
-    else if (undecoded_sink && cur.total > 0)
-        undecoded_sink();
+    else if (cur.sink && cur.total > 0)
+        cur.sink();
+}
+
+// An undecoded run has been read: it shows, or goes to the sink.
+void run_end() {
+    sync();
+    hand_over(emit::text_mode());
 }
 
 } // namespace
@@ -258,9 +267,12 @@ void start() {
     cur.keep = base_keep();
     chain_untap(&cur);
     chain_tap(collect, &cur);
-    static bool registered;
-    if (!registered) atexit(at_exit);
-    registered = true;
+    if (!cur.hooked) atexit(at_exit);
+    cur.hooked = true;
+}
+
+void restart() {
+    if (cur.hooked) start();
 }
 
 void line_open() {
@@ -298,16 +310,16 @@ void undecoded_bytes(const byte *p, size_t n) {
     if (n) collect(&cur, p, n);
 }
 
-void undecoded_end() {
-    sync();
-    hand_over(emit::text_mode());
+void undecoded_end(uint64_t pos) {
+    chain_set_pos(pos);
+    run_end();
 }
 
 void undecoded(int len) {
     if (len <= 0) return;
     undecoded_begin();
     pass(len);
-    undecoded_end();
+    run_end();
 }
 
 void undecoded_secret(int len) {
@@ -321,7 +333,7 @@ void undecoded_secret(int len) {
         while (Getc1() >= 0) {
         }
     }
-    undecoded_end();
+    run_end();
 }
 
 void finish() {
@@ -348,12 +360,18 @@ void finish() {
 }
 
 void set_undecoded_sink(undecoded_fn f) {
-    undecoded_sink = f;
+    cur.sink = f;
 }
 
 span pending() {
     sync();
     return current();
+}
+
+bool cut_once() {
+    bool first = !cur.cut;
+    cur.cut = true;
+    return first;
 }
 
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx) {

@@ -29,9 +29,11 @@
 
 namespace hexview {
 
-// Sets the tap; called before the first byte of an input is read, and again
-// after a chain_reset (which clears every tap).
+// Sets the tap; called before the first byte of an input is read.
 void start();
+// Sets it again after a chain_reset (which clears every tap), if start() was
+// called: nothing otherwise.
+void restart();
 // The text of a line has been written without its end: a cut input ends it
 // before the rows that follow it.
 void line_open();
@@ -42,17 +44,17 @@ void elide();
 // The bytes read from here on in this line are secret key material: none is kept.
 void conceal();
 // Passes over len bytes that no field decodes, and shows them under a line
-// that says so (skip() under --hex).
+// that says so (emit::undecoded under --hex).
 void undecoded(int len);
 // The same for a run that may hold secret key material: its bytes are counted,
-// none shown (skip_secret() under --hex without -i); len -1: to the end of the input.
+// none shown (emit::undecoded of a maybe_secret run, without -i); len -1: to the end of the input.
 void undecoded_secret(int len);
 // The same for a run read past the chain's taps (the ciphertext no key opens):
-// its bytes are given between the two calls, in order, and the chain's position
-// stands at the run's end before the second.
+// its bytes are given between the two calls, in order, and the second sets the
+// chain's position at the run's end, pos.
 void undecoded_begin();
 void undecoded_bytes(const byte *p, size_t n);
-void undecoded_end();
+void undecoded_end(uint64_t pos);
 
 // The listing has ended before its binary input (a packet that runs to the end
 // of the input, its decoder done early): the rest is read and shown (or given
@@ -80,6 +82,9 @@ struct span {
 span take(void (*each)(void *ctx, const byte *p, size_t n), void *ctx);
 // What take() would give now, its bytes left in place.
 span pending();
+// A JSON listing is cut: true the first time only, since a fatal diagnostic of
+// hexview itself ends the run again from inside the cut.
+bool cut_once();
 // Told, outside the text listing, when an undecoded run has been read, and
 // before it when bytes no report took came first (span.undecoded false): it
 // takes them with take() (a run nobody takes goes to the next take). finish()

@@ -146,12 +146,10 @@ bool read_chunk_length(chunk_reader &c);
 bool next_chunk(chunk_reader &c) {
     uint64_t at = c.taken;
     if (!read_chunk_length(c)) return false;
-    if (opt.offsets) {
-        int level = c.below;
-        uint64_t pos = c.base + at;
-        shown_position(level, pos);
-        chunk_seen(level, pos, static_cast<int>(c.taken - at), c.left, !c.last);
-    }
+    int level = c.below;
+    uint64_t pos = c.base + at;
+    shown_position(level, pos);
+    chunk_seen(level, pos, static_cast<int>(c.taken - at), c.left, !c.last);
     return true;
 }
 
@@ -215,9 +213,12 @@ int chunk_reader::read(byte *p, unsigned int max) {
 namespace {
 
 // The decompressors and chunk readers by level; level l of the chain is
-// opened by the packet whose index here is l - 1.
+// opened by the packet whose index here is l - 1. One set for the run, as the
+// chain whose levels they are.
 inflater inflaters[MAX_COMPRESSION_DEPTH];
 chunk_reader chunks[MAX_COMPRESSION_DEPTH];
+// The outermost zlib stream's reader ahead, level 0's alone.
+ahead_stream ahead;
 
 // first_chunk: the bytes left in the first chunk after the algorithm byte,
 // or -1 for a packet without partial lengths.
@@ -281,7 +282,7 @@ void compressed_data(int64_t first_chunk) {
     l.z.avail_in = n;
     l.bz.next_in = reinterpret_cast<char *>(l.in);
     l.bz.avail_in = n;
-    set_top_reader(alg != 3 && level == 0 ? ahead_start(l, n) : reader_of(l));
+    set_top_reader(alg != 3 && level == 0 ? ahead_start(ahead, l, n) : reader_of(l));
 }
 
 } // namespace
@@ -317,7 +318,7 @@ void inflate_reset() {
         c.last = false;
         c.ended = false;
     }
-    ahead_reset();
+    ahead_reset(ahead);
 }
 
 void Compressed_Data_Packet(int) {

@@ -134,9 +134,7 @@ void value() {
 
 void cut() {
     // A fatal diagnostic of hexview itself (no tap left) must not come back here.
-    static bool cutting;
-    if (cutting) return;
-    cutting = true;
+    if (!hexview::cut_once()) return;
     hexview::span s = hexview::pending();
     if (s.length > 0) own_line("cut", s);
 }

@@ -48,7 +48,7 @@ void fixed_field(frame &f, emit::field label, uint64_t n) {
         f.short_field(label, n);
         return;
     }
-    emit::sized(label, opt.i ? emit::body::hex : emit::body::elided, static_cast<long long>(n));
+    emit::sized(label, emit::shown(emit::asked::integer), static_cast<long long>(n));
 }
 
 void secret_fixed_field(frame &f, emit::field label, uint64_t n) {
@@ -56,7 +56,7 @@ void secret_fixed_field(frame &f, emit::field label, uint64_t n) {
         f.short_field(label, n);
         return;
     }
-    emit::sized(label, opt.i ? emit::body::hex : emit::body::secret, static_cast<long long>(n));
+    emit::sized(label, emit::shown(emit::asked::secret), static_cast<long long>(n));
 }
 
 void hex_field(frame &f, emit::field label, uint64_t n) {

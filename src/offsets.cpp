@@ -67,6 +67,7 @@ void frame_chunk(uint64_t start, int64_t len, bool) {
 }
 
 void chunk_seen(int level, uint64_t pos, int octets, uint32_t len, bool) {
+    if (!opt.offsets) return;
     chunks_pending = true;
     if (chunk_count == CHUNK_ROOM) {
         chunks_dropped++;

@@ -26,7 +26,7 @@ inline void frame_next() {
     if (chunks_pending) frame_chunks();
 }
 
-// The chain's chunk reader found a chunk length (with --offsets): where it stands,
+// The chain's chunk reader found a chunk length: where it stands (kept under --offsets),
 // as the listing shows positions, its octets, the chunk's length, and whether
 // more chunks follow.
 void chunk_seen(int level, uint64_t pos, int octets, uint32_t len, bool more);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <getopt.h>
 
+// One for the run: set from argv before the first byte is read, only read after.
 options opt;
 
 namespace {

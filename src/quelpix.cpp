@@ -54,6 +54,7 @@ string getprog() {
 namespace {
 
 diag_hold held;
+void *held_ctx;
 jmp_buf *held_jump;
 int (*fatal_hook)();
 
@@ -61,7 +62,7 @@ int (*fatal_hook)();
 void hold_text(string fmt, va_list ap, bool fatal) {
     char text[1024];
     vsnprintf(text, sizeof text, fmt, ap);
-    held(text, fatal);
+    held(held_ctx, text, fatal);
 }
 
 diag_hook told;
@@ -79,8 +80,9 @@ void set_diag_hook(diag_hook hook) {
     told = hook;
 }
 
-void hold_diagnostics(diag_hold hold, jmp_buf *jump) {
+void hold_diagnostics(diag_hold hold, void *ctx, jmp_buf *jump) {
     held = hold;
+    held_ctx = ctx;
     held_jump = jump;
 }
 
@@ -161,33 +163,26 @@ namespace {
 
 } // namespace
 
+// What the bytes show as is the emitter's business.
 void skip(int len) {
-    if (opt.hex) [[unlikely]] {
-        hexview::undecoded(len);
-        return;
-    }
-    pass_over(len);
+    emit::undecoded(len);
 }
 
 void skip_secret(int len) {
-    if (opt.hex && !opt.i) [[unlikely]] {
-        hexview::undecoded_secret(len);
-        return;
-    }
-    skip(len);
+    emit::undecoded(len, emit::undecoded_kind::maybe_secret);
 }
 
 void skip_secret_to_end() {
-    if (opt.hex && !opt.i) [[unlikely]] {
-        hexview::undecoded_secret(-1);
-        return;
-    }
-    while (Getc1() >= 0) {
-    }
+    emit::undecoded(-1, emit::undecoded_kind::maybe_secret_to_end);
 }
 
 void pass(int len) {
     pass_over(len);
+}
+
+void pass_to_end() {
+    while (Getc1() >= 0) {
+    }
 }
 
 // The test and fuzz builds link this module without its entry point.
@@ -209,6 +204,12 @@ void open_standard_descriptors() {
         }
     }
 }
+
+// stdio writes the listing from its buffer until exit, after main's frame: it
+// outlives main, as the output stream does.
+struct {
+    char out[1 << 16], in[1 << 16];
+} stdio_buffers;
 
 // At exit, whatever the status: a person reading the default listing on a
 // terminal learns once that --modern says more. A script's stderr is left alone.
@@ -237,14 +238,13 @@ int main(int argc, char *argv[]) {
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
-    // Large static buffers for the listing and the input: fewer system calls, no
+    // Large buffers for the listing and the input: fewer system calls, no
     // allocation. A terminal keeps its line buffering. Both must be set before the
     // first read or write of their stream.
-    static char outbuf[1 << 16], inbuf[1 << 16];
     bool terminal_out = isatty(STDOUT_FILENO) != 0;
     decide_terminal(terminal_out);
-    if (!terminal_out) setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
-    if (!isatty(STDIN_FILENO)) setvbuf(stdin, inbuf, _IOFBF, sizeof inbuf);
+    if (!terminal_out) setvbuf(stdout, stdio_buffers.out, _IOFBF, sizeof stdio_buffers.out);
+    if (!isatty(STDIN_FILENO)) setvbuf(stdin, stdio_buffers.in, _IOFBF, sizeof stdio_buffers.in);
 
     crypto_start();
     if (opt.hex) hexview::start();

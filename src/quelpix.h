@@ -30,8 +30,8 @@ void set_fatal_hook(int (*hook)());
 // While a hold is set, warning and warn_exit hand their text to it instead of
 // printing it, and warn_exit then jumps to *jump instead of ending the run; a
 // reader that reads ahead shows the text later, when it is due.
-using diag_hold = void (*)(string text, bool fatal);
-void hold_diagnostics(diag_hold hold, jmp_buf *jump); // nullptr: print them again
+using diag_hold = void (*)(void *ctx, string text, bool fatal);
+void hold_diagnostics(diag_hold hold, void *ctx, jmp_buf *jump); // nullptr: print them again
 // Prints a held text as warning or warn_exit would have; a fatal one ends the run.
 void show_diagnostic(string text, bool fatal);
 // Told the text of every diagnostic as it is shown (after standard error has
@@ -51,6 +51,8 @@ void skip_secret(int len);
 void skip_secret_to_end();
 // Passes over the bytes of a field the listing elides.
 void pass(int len);
+// The same for every byte to the end of the input.
+void pass_to_end();
 // The dump forms of a run of bytes the emitter has read (writer.cpp): "xx " each
 // (-g: gdump_run's), as they are (-g: gdump_run's), printable or "\xhh", "XX" each.
 void dump_run(const byte *p, int n);

@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+// One for the run: a block of secure memory that the exit hook, which takes no argument, wipes.
 vault *secrets = nullptr;
 
 namespace {

@@ -93,7 +93,7 @@ void Reserved(int len) {
 }
 
 void Marker_Packet(int len) {
-    emit::bytes({"marker", "String"}, opt.m ? emit::body::literal : emit::body::elided, len);
+    emit::bytes({"marker", "String"}, emit::shown(emit::asked::marker), len);
 }
 
 string literal_format_word(int format) {
@@ -121,7 +121,7 @@ void Literal_Data_Packet(int len) {
         blen += listing.body_over;
         listing.body_over = 0;
     }
-    emit::bytes_long({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
+    emit::bytes_long({"literal", "Literal"}, emit::shown(emit::asked::literal), blen);
 }
 
 void Trust_Packet(int len) {
@@ -137,5 +137,5 @@ void User_Attribute_Packet(int len) {
 }
 
 void Private_Packet(int len) {
-    emit::bytes({"private", "Private"}, opt.p ? emit::body::hex : emit::body::elided, len);
+    emit::bytes({"private", "Private"}, emit::shown(emit::asked::private_body), len);
 }

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
+// Every write goes to stdout, the one stream of the listing: its buffer is the
+// process's own, which the exit hooks flush after main's frame has gone.
+
 // The dump forms format a whole run before writing it, which prints exactly what
 // one printf per byte would. The emitter reads the runs (emit.cpp), at most kRun
 // bytes each; a longer run is formatted kRun bytes at a time.

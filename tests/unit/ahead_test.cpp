@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -94,7 +95,8 @@ std::string transcript(const case_script &c, bool ahead) {
         memcpy(lvl.in, c.handed.data(), n);
         lvl.z.next_in = lvl.in;
         lvl.z.avail_in = n;
-        reader r = ahead ? ahead_start(lvl, n) : reader_of(lvl);
+        auto a = std::make_unique<ahead_stream>();
+        reader r = ahead ? ahead_start(*a, lvl, n) : reader_of(lvl);
         int zeros = 0;
         byte buf[BUFSIZE];
         for (int k = 1; k < 200000 && zeros < 3; k++) {
@@ -446,6 +448,66 @@ TEST(DecodedAhead, ErrorRightAfterAFullRequest) {
             }
         }
     }
+}
+
+// Two streams read ahead at once, by turns, in one process: each reader keeps
+// its own state, so each gives its own bytes and shows the warning held from
+// its own source's reads once.
+int shown_warnings = 0;
+void count_warning(string, bool fatal) {
+    if (!fatal) shown_warnings++;
+}
+
+TEST(DecodedAhead, TwoStreamsAtOnceKeepTheirOwnState) {
+    rng g(25);
+    std::string plain[2];
+    case_script c[2];
+    for (int i = 0; i < 2; i++) {
+        // Half of it incompressible: the input runs to many blocks.
+        plain[i] = payload(g, 60000 + static_cast<size_t>(i) * 7000);
+        for (size_t k = 0; k < 40000; k++)
+            plain[i] += static_cast<char>(pick(g, 0, 255));
+        z_stream d{};
+        ASSERT_EQ(deflateInit(&d, 6), Z_OK);
+        std::string out(deflateBound(&d, static_cast<uLong>(plain[i].size())), '\0');
+        d.next_in = reinterpret_cast<byte *>(plain[i].data());
+        d.avail_in = static_cast<uInt>(plain[i].size());
+        d.next_out = reinterpret_cast<byte *>(out.data());
+        d.avail_out = static_cast<uInt>(out.size());
+        ASSERT_EQ(deflate(&d, Z_FINISH), Z_STREAM_END);
+        out.resize(d.total_out);
+        deflateEnd(&d);
+        for (size_t pos = 0; pos < out.size(); pos += BUFSIZE)
+            c[i].blocks.push_back({out.substr(pos, std::min<size_t>(BUFSIZE, out.size() - pos)), 0, false});
+        ASSERT_GT(c[i].blocks.size(), 8u);
+        c[i].blocks[5 + static_cast<size_t>(i)].warnings = 1;
+    }
+    set_diag_hook(count_warning);
+    shown_warnings = 0;
+    scripted_source src[2] = {{&c[0]}, {&c[1]}};
+    inflater lvl[2]{};
+    std::unique_ptr<ahead_stream> a[2] = {std::make_unique<ahead_stream>(), std::make_unique<ahead_stream>()};
+    reader r[2];
+    for (int i = 0; i < 2; i++) {
+        lvl[i].init(2, reader_of(src[i]));
+        lvl[i].z.next_in = lvl[i].in;
+        lvl[i].z.avail_in = 0;
+        r[i] = ahead_start(*a[i], lvl[i], 0);
+    }
+    std::string got[2];
+    bool ended[2] = {false, false};
+    byte buf[BUFSIZE];
+    for (int k = 0; k < 100000 && !(ended[0] && ended[1]); k++) {
+        int i = k % 2;
+        if (ended[i]) continue;
+        int n = r[i].read(buf, BUFSIZE);
+        if (n <= 0) ended[i] = true;
+        else got[i].append(reinterpret_cast<char *>(buf), static_cast<size_t>(n));
+    }
+    set_diag_hook(nullptr);
+    EXPECT_TRUE(got[0] == plain[0]) << "first stream: " << got[0].size() << " of " << plain[0].size();
+    EXPECT_TRUE(got[1] == plain[1]) << "second stream: " << got[1].size() << " of " << plain[1].size();
+    EXPECT_EQ(shown_warnings, 2);
 }
 
 } // namespace
