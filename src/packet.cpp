@@ -1,9 +1,9 @@
 // packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
 // (RFC 4880 5.2.3.1, 5.12).
+#include "attribute_table.h"
 #include "emit.h"
 #include "listing_state.h"
 #include "modern.h"
-#include "attribute_table.h"
 #include "subpacket_table.h"
 #include "table_rows.h"
 
@@ -37,11 +37,11 @@ struct packet_tag {
 
 // An unassigned tag, which --modern marks with RFC 9580 4.3's critical and
 // non-critical ranges.
-constexpr packet_tag unassigned(int id, emit::named name = {nullptr, "unknown"}) {
+constexpr packet_tag unassigned(int id) {
     string note = id == 15 || id == 16 || (id >= 22 && id <= 39) ? "(critical)"
                   : id >= 40 && id <= 59                         ? "(non-critical)"
                                                                  : nullptr;
-    return {id, name, nullptr, {}, note, nullptr};
+    return {id, {nullptr, "unknown"}, nullptr, {}, note, nullptr};
 }
 constexpr packet_tag private_tag(int id) {
     return {id, {"private", "Private"}, Private_Packet};
@@ -415,7 +415,8 @@ void parse_userattr_subpacket(int tlen) {
         int len = sub_len(total);
         int type = Getc();
         int n = rest(len, 1);
-        const attribute_type *t = type < ATTRIBUTE_TYPES ? &ATTRIBUTES[static_cast<size_t>(type)] : nullptr;
+        const attribute_type *t =
+            type < ATTRIBUTE_TYPES ? &ATTRIBUTES[static_cast<size_t>(type)] : nullptr;
         emit::attribute_begin(type, t ? &t->name : nullptr, n);
         if (t && t->handler)
             t->handler(n);

@@ -77,7 +77,7 @@ void unknown_form(emit::field f, int form) {
 
 // sig_version: the version the key's must match (the issuer's, RFC 9580 5.2.3.35),
 // 0 where any key version may stand (an intended recipient).
-[[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
+void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
     bool agrees = sig_version < 4 || v == sig_version;

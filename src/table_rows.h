@@ -39,7 +39,6 @@ template <typename Row, std::size_t N> constexpr bool rows_in_order(const std::a
     return true;
 }
 
-
 // One identifier's names: the listing's (no text: it has none) and, where --modern names
 // it otherwise, that one.
 struct named_row {

@@ -16,7 +16,8 @@ namespace {
 constexpr auto PUB_PRIVATE = private_texts_of("Private or Experimental Use(pub ");
 constexpr auto SYM_PRIVATE = private_texts_of("Private or Experimental Use(sym ");
 constexpr auto HASH_PRIVATE = private_texts_of("Private or Experimental Use(hash ");
-static_assert(std::string_view(PUB_PRIVATE.text[0].data()) == "Private or Experimental Use(pub 100)");
+static_assert(std::string_view(PUB_PRIVATE.text[0].data()) ==
+              "Private or Experimental Use(pub 100)");
 
 // Public-key algorithms. 35 and 36 are the draft's ML-KEM composites; GnuPG's
 // experimental builds gave the same numbers to Dilithium composites, so both are named.
@@ -163,8 +164,10 @@ time_t get_time4() {
 
 // A key algorithm --modern names otherwise is noted in the default listing.
 void pub_algs(unsigned int type) {
-    if (type < PUB_ALGS.size() && PUB_ALGS[type].modern.text && !opt.modern) listing.modern_decodes = true;
-    emit::value(emit::value_kind::pub_alg, static_cast<int>(type), row_name(PUB_ALGS, type, opt.modern));
+    if (type < PUB_ALGS.size() && PUB_ALGS[type].modern.text && !opt.modern)
+        listing.modern_decodes = true;
+    emit::value(emit::value_kind::pub_alg, static_cast<int>(type),
+                row_name(PUB_ALGS, type, opt.modern));
 }
 
 const emit::named *sym_alg_row(unsigned int type) {
@@ -180,7 +183,8 @@ void comp_algs(unsigned int type) {
 }
 
 void hash_algs(unsigned int type) {
-    emit::value(emit::value_kind::hash_alg, static_cast<int>(type), row_name(HASH_ALGS, type, opt.modern));
+    emit::value(emit::value_kind::hash_alg, static_cast<int>(type),
+                row_name(HASH_ALGS, type, opt.modern));
 }
 
 int iv_len(unsigned int type) {

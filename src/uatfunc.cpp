@@ -1,7 +1,7 @@
 // uatfunc: the user attribute image subpacket (RFC 4880 5.12.1), and under --modern the
 // user attribute packet read within its length (RFC 9580 5.12).
-#include "emit.h"
 #include "attribute_table.h"
+#include "emit.h"
 #include "modern.h"
 #include "table_rows.h"
 
@@ -98,7 +98,8 @@ void modern_user_attribute(int len) {
         frame s = frame::of64(static_cast<uint64_t>(n));
         int type = next_octet();
         int body = static_cast<int>(n - 1);
-        const attribute_type *t = type < ATTRIBUTE_TYPES ? &ATTRIBUTES[static_cast<size_t>(type)] : nullptr;
+        const attribute_type *t =
+            type < ATTRIBUTE_TYPES ? &ATTRIBUTES[static_cast<size_t>(type)] : nullptr;
         emit::attribute_begin(type, t ? &t->name : nullptr, body);
         if (t && t->modern)
             t->modern(s, body);
