@@ -34,6 +34,8 @@ struct packet_tag {
     string modern_note = nullptr;
     funcptr modern_handler = nullptr;
 };
+// A power of two long: the packet loop finds a row with one shift.
+static_assert(sizeof(packet_tag) == 64);
 
 // An unassigned tag, which --modern marks with RFC 9580 4.3's critical and
 // non-critical ranges.

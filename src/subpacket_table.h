@@ -40,7 +40,8 @@ void trust_alias(frame &s, emit::area which, sig_context &sig);
 // handler's, or none). Where --modern runs the default handler, least is the shortest
 // body it reads whatever the length says (a shorter one is reported instead of read
 // past) and whole whether it reads the whole body (else the octets past least are left).
-struct subpacket_type {
+// A row is a power of two long, so the areas' loops find it with one shift.
+struct alignas(64) subpacket_type {
     int id;
     emit::named name = {};
     funcptr handler = nullptr;
@@ -48,6 +49,7 @@ struct subpacket_type {
     int least = 0;
     bool whole = false;
 };
+static_assert(sizeof(subpacket_type) == 64);
 
 // By type (packet.cpp), read in an area's loop without a call.
 extern const std::array<subpacket_type, SUBPACKET_TYPES> SUBPACKETS;

@@ -40,8 +40,8 @@ template <typename Row, std::size_t N> constexpr bool rows_in_order(const std::a
 }
 
 // One identifier's names: the listing's (no text: it has none) and, where --modern names
-// it otherwise, that one.
-struct named_row {
+// it otherwise, that one. A row is a power of two long, found with one shift.
+struct alignas(64) named_row {
     int id;
     emit::named name;
     emit::named modern = {};

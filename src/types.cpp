@@ -72,8 +72,8 @@ static_assert(rows_in_order(PUB_ALGS));
 
 // A cipher: its names, and its block size, which is the IV of a protected secret key.
 // --modern names the private range, and 253-255, which RFC 9580 reserves so that no
-// cipher looks like an S2K usage octet.
-struct cipher_row {
+// cipher looks like an S2K usage octet. A row is a power of two long, as named_row.
+struct alignas(64) cipher_row {
     int id;
     emit::named name;
     int iv_len;
