@@ -6,33 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
-// ---- names (modern_tables.cpp) ----
-// Each returns the row, or nullptr where the default table decides.
-// The identifiers below 64 that the newer tables of algorithms name (modern_tables.cpp
-// checks them against its rows): for the others the default's table decides, without a call.
-constexpr uint64_t ids_below_64(std::initializer_list<int> ids) {
-    uint64_t m = 0;
-    for (int id : ids)
-        m |= uint64_t{1} << id;
-    return m;
-}
-constexpr uint64_t MODERN_PUB_IDS = ids_below_64({8, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                                                  32, 33, 34, 35, 36});
-constexpr uint64_t MODERN_SYM_IDS = 0;
-constexpr uint64_t MODERN_HASH_IDS = ids_below_64({12, 13, 14});
-inline bool modern_may_name(uint64_t ids, unsigned int id) {
-    return id >= 64 || (ids >> id & 1) != 0;
-}
-const emit::named *modern_pub_row(unsigned int id);
-const emit::named *modern_sym_row(unsigned int id);
-const emit::named *modern_hash_row(unsigned int id);
-const emit::named *modern_sig_type_row(unsigned int type);
-const emit::named *modern_reason_row(int code);
-const emit::named *modern_tag_row(int tag);
+// ---- names (modern_tables.cpp, packet.cpp) ----
 // The criticality of an unassigned tag, said after its "(tag N)": 15, 16 and 22-39
-// critical, 40-59 not; "" for any other tag (packets_modern.cpp, from the tag table).
+// critical, 40-59 not; "" for any other tag (packet.cpp, from the tag table).
 string modern_tag_note(int tag);
 // The AEAD table (nullptr: unknown) and its value line.
 const emit::named *aead_row(unsigned int id);
@@ -41,6 +18,8 @@ void aead_algs(unsigned int id);
 int aead_nonce_len(unsigned int id);
 // The salt size a v6 signature must carry for a hash, 0 when none is defined.
 int hash_salt_len(unsigned int id);
+// The digest size of a hash, 0 when unknown.
+int hash_digest_len(unsigned int id);
 // The row of a cipher as the listing names it (types.cpp), nullptr for none.
 const emit::named *sym_alg_row(unsigned int id);
 
@@ -97,21 +76,14 @@ void modern_padding(int len);
 // the encrypted part left unread for a key; false when the header is cut short
 // (the rest of its frame is then passed over).
 bool modern_encrypted_header(int tag, int len);
-// The handler of tag under --modern: one of the above or the default's.
-funcptr modern_tag_handler(int tag, funcptr fallback);
-// What --modern says of a packet tag (0-63), found once per packet: whether the name
-// is modern_tag_row's, the note after the tag (nullptr: none) and the handler
-// (nullptr: the default's).
-struct modern_tag_entry {
-    bool own_row;
-    string note;
-    funcptr handler;
-};
-// By tag (packets_modern.cpp); read inline, once per packet.
-extern const std::array<modern_tag_entry, 64> MODERN_TAGS;
-inline const modern_tag_entry &modern_tag(int tag) {
-    return MODERN_TAGS[static_cast<size_t>(tag & 0x3f)];
-}
+void modern_sed(int len);
+void modern_secret_key(int len);
+void modern_secret_subkey(int len);
+void modern_public_key(int len);
+void modern_public_subkey(int len);
+// The handler of tag under --modern: one of the above or the default's (packet.cpp,
+// from the tag table).
+funcptr modern_tag_handler(int tag);
 // An octet with bit 7 clear where a packet header is due: said in a line, then the
 // run ends (nothing tells where a packet could start again).
 [[noreturn]] void modern_no_header(int h);
@@ -150,9 +122,5 @@ void modern_subpacket_area(emit::area which, uint64_t len, sig_context &sig);
 void signature_type(int type);
 // The default's tag names (packet.cpp), with tags 20 and 21 under --modern.
 const emit::named &tag_row(int tag);
-// The rows of the subpacket types, read in an area's loop without a call: the default's
-// (packet.cpp), types 0 to 32, and the newer (modern_tables.cpp), by type (no text: none).
-extern const std::array<emit::named, 33> DEFAULT_SUBPACKET_ROWS;
-extern const std::array<emit::named, 128> MODERN_SUBPACKET_ROWS;
 // The packets of a key block (sub 38), listed one level deeper.
 void modern_nested_packets(frame &f);

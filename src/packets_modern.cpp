@@ -77,10 +77,14 @@ void aead_header(frame &f) {
     listing.session_key_mode = 1;
 }
 
-void sed(int len) {
+} // namespace
+
+void modern_sed(int len) {
     sed_header();
     frame::of(len).skip_rest();
 }
+
+namespace {
 
 // A primary key starts a certificate: no subkey read before it is one of its.
 void key_packet(int len, bool secret, bool subkey) {
@@ -90,21 +94,25 @@ void key_packet(int len, bool secret, bool subkey) {
     modern_key_packet(len, secret);
 }
 
-void secret_key(int len) {
+} // namespace
+
+void modern_secret_key(int len) {
     key_packet(len, true, false);
 }
 
-void secret_subkey(int len) {
+void modern_secret_subkey(int len) {
     key_packet(len, true, true);
 }
 
-void public_key(int len) {
+void modern_public_key(int len) {
     key_packet(len, false, false);
 }
 
-void public_subkey(int len) {
+void modern_public_subkey(int len) {
     key_packet(len, false, true);
 }
+
+namespace {
 
 // The encrypted session key and its tag, to the end of f.
 void esk_and_tag(frame &f) {
@@ -260,56 +268,6 @@ void modern_padding(int len) {
         fixed_field(f, {"padding", "Padding"}, f.left());
 }
 
-namespace {
-
-constexpr funcptr own_handler(int tag) {
-    switch (tag) {
-    case 1: return modern_pkesk;
-    case 2: return modern_signature_packet;
-    case 3: return modern_skesk;
-    case 4: return modern_one_pass_signature;
-    case 5: return secret_key;
-    case 7: return secret_subkey;
-    case 6: return public_key;
-    case 14: return public_subkey;
-    case 9: return sed;
-    case 18: return modern_seipd;
-    case 20: return modern_aead_packet;
-    case 21: return modern_padding;
-    case 11: return modern_literal_data;
-    case 17: return modern_user_attribute;
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
-funcptr modern_tag_handler(int tag, funcptr fallback) {
-    funcptr h = own_handler(tag);
-    return h ? h : fallback;
-}
-
-constexpr std::array<modern_tag_entry, 64> MODERN_TAGS = [] {
-    std::array<modern_tag_entry, 64> t{};
-    for (int tag = 0; tag < 64; tag++) {
-        auto &e = t[static_cast<size_t>(tag)];
-        e.own_row = tag == 20 || tag == 21;
-        // Unassigned tags: RFC 9580 4.3's critical and non-critical ranges.
-        if (tag == 15 || tag == 16 || (tag >= 22 && tag <= 39))
-            e.note = "(critical)";
-        else if (tag >= 40 && tag <= 59)
-            e.note = "(non-critical)";
-        e.handler = own_handler(tag);
-    }
-    return t;
-}();
-static_assert(MODERN_TAGS.size() == 64);
-
-string modern_tag_note(int tag) {
-    string note = modern_tag(tag).note;
-    return note ? note : "";
-}
-
 // The default's lines, each field within the packet: a name longer than what the
 // packet holds is cut there, not read from the packets after it.
 void modern_literal_data(int len) {
@@ -402,7 +360,7 @@ void modern_nested_packets(frame &s) {
         case 6:
         case 7:
         case 14:
-        case 21: modern_tag_handler(tag, nullptr)(static_cast<int>(len)); break;
+        case 21: modern_tag_handler(tag)(static_cast<int>(len)); break;
         case 13: User_ID_Packet(static_cast<int>(len)); break;
         case 12: Trust_Packet(static_cast<int>(len)); break;
         default: break;

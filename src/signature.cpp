@@ -3,45 +3,46 @@
 #include "emit.h"
 #include "listing_state.h"
 #include "modern.h"
+#include "table_rows.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
 
-// Signature type names by type byte; types without a name have no text.
-constexpr std::array<emit::named, 256> SIG_TYPE = [] {
-    std::array<emit::named, 256> t{};
-    t[0x00] = {"binary", "Signature of a binary document(0x00)."};
-    t[0x01] = {"text", "Signature of a canonical text document(0x01)."};
-    t[0x02] = {"standalone", "Standalone signature(0x02)."};
-    t[0x10] = {"generic_certification",
-               "Generic certification of a User ID and Public Key packet(0x10)."};
-    t[0x11] = {"persona_certification",
-               "Persona certification of a User ID and Public Key packet.(0x11)"};
-    t[0x12] = {"casual_certification",
-               "Casual certification of a User ID and Public Key packet(0x12)."};
-    t[0x13] = {"positive_certification",
-               "Positive certification of a User ID and Public Key packet(0x13)."};
-    t[0x18] = {"subkey_binding", "Subkey Binding Signature(0x18)."};
-    t[0x19] = {"primary_key_binding", "Primary Key Binding Signature(0x19)."};
-    t[0x1f] = {"direct_key", "Signature directly on a key(0x1f)."};
-    t[0x20] = {"key_revocation", "Key revocation signature(0x20)."};
-    t[0x28] = {"subkey_revocation", "Subkey revocation signature(0x28)."};
-    t[0x30] = {"certification_revocation", "Certification revocation signature(0x30)."};
-    t[0x40] = {"timestamp", "Timestamp signature(0x40)."};
-    t[0x50] = {"third_party_confirmation", "Third-Party Confirmation signature(0x50)."};
+// Signature type names by type byte; types without a name have no text. --modern names
+// 0x16 and 0xff too.
+// clang-format off
+constexpr std::array<named_row, 256> SIG_TYPE = [] {
+    auto t = numbered_rows<named_row, 256>();
+    t[0x00] = {0x00, {"binary", "Signature of a binary document(0x00)."}};
+    t[0x01] = {0x01, {"text", "Signature of a canonical text document(0x01)."}};
+    t[0x02] = {0x02, {"standalone", "Standalone signature(0x02)."}};
+    t[0x10] = {0x10, {"generic_certification", "Generic certification of a User ID and Public Key packet(0x10)."}};
+    t[0x11] = {0x11, {"persona_certification", "Persona certification of a User ID and Public Key packet.(0x11)"}};
+    t[0x12] = {0x12, {"casual_certification", "Casual certification of a User ID and Public Key packet(0x12)."}};
+    t[0x13] = {0x13, {"positive_certification", "Positive certification of a User ID and Public Key packet(0x13)."}};
+    t[0x16] = {0x16, {}, {"attested_key", "Attested key signature(0x16)."}};
+    t[0x18] = {0x18, {"subkey_binding", "Subkey Binding Signature(0x18)."}};
+    t[0x19] = {0x19, {"primary_key_binding", "Primary Key Binding Signature(0x19)."}};
+    t[0x1f] = {0x1f, {"direct_key", "Signature directly on a key(0x1f)."}};
+    t[0x20] = {0x20, {"key_revocation", "Key revocation signature(0x20)."}};
+    t[0x28] = {0x28, {"subkey_revocation", "Subkey revocation signature(0x28)."}};
+    t[0x30] = {0x30, {"certification_revocation", "Certification revocation signature(0x30)."}};
+    t[0x40] = {0x40, {"timestamp", "Timestamp signature(0x40)."}};
+    t[0x50] = {0x50, {"third_party_confirmation", "Third-Party Confirmation signature(0x50)."}};
+    t[0xff] = {0xff, {}, {"reserved", "Reserved(0xff)."}};
     return t;
 }();
-static_assert(SIG_TYPE.size() == 256);
+// clang-format on
+static_assert(rows_in_order(SIG_TYPE));
 
 } // namespace
 
-// The type is a byte just read, 0 to 255; --modern names 0x16 and 0xff too.
+// The type is a byte just read, 0 to 255.
 void signature_type(int type) {
-    const emit::named *r = SIG_TYPE[type].text ? &SIG_TYPE[type] : nullptr;
-    if (opt.modern && !r) r = modern_sig_type_row(static_cast<unsigned int>(type));
-    emit::value(emit::value_kind::sig_type, type, r);
+    emit::value(emit::value_kind::sig_type, type,
+                row_name(SIG_TYPE, static_cast<unsigned int>(type), opt.modern));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "emit.h"
 #include "listing_state.h"
 #include "modern.h"
+#include "table_rows.h"
 
 #include <array>
 #include <cstdint>
@@ -57,17 +58,18 @@ constexpr std::array<emit::named, 2> FEATURES = {{
 }};
 static_assert(FEATURES.size() == 2);
 
-// Reasons for revocation by code; codes without a text have none.
-constexpr std::array<emit::named, 33> REASON = [] {
-    std::array<emit::named, 33> t{};
-    t[0] = {"none", "No reason specified"};
-    t[1] = {"superseded", "Key is superceded"};
-    t[2] = {"compromised", "Key material has been compromised"};
-    t[3] = {"retired", "Key is retired and no longer used"};
-    t[32] = {"user_id_invalid", "User ID information is no longer valid"};
+// Reasons for revocation by code; codes without a text have none. --modern spells 1 as
+// RFC 9580 5.2.3.31 does.
+constexpr std::array<named_row, 33> REASON = [] {
+    auto t = numbered_rows<named_row, 33>();
+    t[0] = {0, {"none", "No reason specified"}};
+    t[1] = {1, {"superseded", "Key is superceded"}, {"superseded", "Key is superseded"}};
+    t[2] = {2, {"compromised", "Key material has been compromised"}};
+    t[3] = {3, {"retired", "Key is retired and no longer used"}};
+    t[32] = {32, {"user_id_invalid", "User ID information is no longer valid"}};
     return t;
 }();
-static_assert(REASON.size() == 33);
+static_assert(rows_in_order(REASON));
 
 constexpr emit::named ADK_NORMAL = {"normal", "Normal"};
 constexpr emit::named ADK_STRONG = {"strong", "Strong request"};
@@ -223,11 +225,8 @@ void signer_user_id(int len) {
 
 void reason_for_revocation(int len) {
     int code = Getc();
-    const emit::named *name =
-        code < static_cast<int>(REASON.size()) && REASON[code].text ? &REASON[code] : nullptr;
-    if (opt.modern) [[unlikely]]
-        if (const emit::named *m = modern_reason_row(code)) name = m;
-    emit::value(value_kind::revocation_reason, code, name);
+    emit::value(value_kind::revocation_reason, code,
+                row_name(REASON, static_cast<unsigned int>(code), opt.modern));
     emit::bytes({"comment", "Comment"}, emit::body::literal, rest(len, 1));
 }
 

@@ -5,59 +5,13 @@
 // (2, 3, 9), whose expirations count from the creation time they belong to.
 #include "listing_state.h"
 #include "modern.h"
+#include "subpacket_table.h"
 
 #include <array>
 #include <climits>
 #include <cstdio>
 
 namespace {
-
-// The RFC 4880 bodies the default's handlers decode here: the least body each reads
-// whatever its length says (a shorter one is reported instead of read past), and
-// whether it reads the whole body (else octets past that least are left over).
-// No handler: this module decodes the type itself, or none does.
-struct default_body {
-    funcptr handler;
-    int least;
-    bool whole;
-};
-
-constexpr std::array<default_body, 33> DEFAULT_BODY = {{
-    {nullptr, 0, false},
-    {nullptr, 0, false},
-    {nullptr, 0, false}, // 2, creation time: here
-    {nullptr, 0, false}, // 3, expiration time: here
-    {exportable_certification, 1, false},
-    {trust_signature, 2, false},
-    {regular_expression, 0, true},
-    {revocable, 1, false},
-    {nullptr, 0, false},
-    {nullptr, 0, false}, // 9, key expiration time: here
-    {additional_decryption_key, 22, false},
-    {preferred_symmetric_algorithms, 0, true},
-    {nullptr, 0, false}, // 12, revocation key: here
-    {nullptr, 0, false},
-    {nullptr, 0, false},
-    {nullptr, 0, false},
-    {issuer_key_ID, 8, false},
-    {nullptr, 0, false},
-    {nullptr, 0, false},
-    {nullptr, 0, false},
-    {nullptr, 0, false}, // 20, notation: here
-    {preferred_hash_algorithms, 0, true},
-    {preferred_compression_algorithms, 0, true},
-    {key_server_preferences, 1, true},
-    {preferred_key_server, 0, true},
-    {primary_user_id, 1, false},
-    {policy_URL, 0, true},
-    {nullptr, 0, false}, // 27, key flags: here
-    {signer_user_id, 0, true},
-    {reason_for_revocation, 1, true},
-    {nullptr, 0, false}, // 30, features: here
-    {signature_target, 2, true},
-    {nullptr, 0, false}, // 32, embedded signature: here
-}};
-static_assert(DEFAULT_BODY.size() == 33);
 
 struct bit_line {
     int octet, bit;
@@ -121,14 +75,9 @@ void unknown_form(emit::field f, int form) {
     emit::text(f, text);
 }
 
-int digest_len(int hash) {
-    constexpr std::array<int, 15> LEN = {0, 16, 20, 20, 0, 0, 0, 0, 32, 48, 64, 28, 32, 0, 64};
-    return hash >= 0 && hash < static_cast<int>(LEN.size()) ? LEN[static_cast<size_t>(hash)] : 0;
-}
-
 // sig_version: the version the key's must match (the issuer's, RFC 9580 5.2.3.35),
-// 0 where any key version may stand (an intended recipient). Out of line as modern_body.
-[[gnu::noinline]] void fingerprint_body(frame &s, int sig_version) {
+// 0 where any key version may stand (an intended recipient).
+void fingerprint_body(frame &s, int sig_version) {
     int v = s.u8({"key_version", "Key version"});
     if (v < 0) return;
     bool agrees = sig_version < 4 || v == sig_version;
@@ -275,62 +224,97 @@ void key_block(frame &s) {
     modern_nest_leave();
 }
 
-// Bodies this module decodes; false for a type it leaves to the default or to none.
-// Out of line: inlined, its labels were set up on every call of the area's loop.
-[[gnu::noinline]] bool modern_body(frame &s, emit::area which, int type, sig_context &sig) {
-    switch (type) {
-    case 2: creation_time(s, which, sig); return true;
-    case 3:
-        expiration_time(s, sig.created, which == emit::area::hashed ? &sig.pending : nullptr);
-        return true;
-    case 9: expiration_time(s, sig.key_created, nullptr); return true;
-    case 12: revocation_key_body(s); return true;
-    case 20: notation(s); return true;
-    case 27: flag_octets(s, KEY_FLAGS, emit::value_kind::key_flag); return true;
-    case 30: flag_octets(s, FEATURES, emit::value_kind::feature); return true;
-    case 32: embedded(s); return true;
-    case 33: fingerprint_body(s, sig.version); return true;
-    case 35: fingerprint_body(s, 0); return true;
-    case 34:
-        while (s.left() > 0)
-            aead_algs(static_cast<unsigned int>(next_octet()));
-        return true;
-    case 37: {
-        int n = digest_len(sig.hash);
-        if (n == 0 || s.left() % static_cast<uint64_t>(n) != 0) {
-            hex_field(s, {"digests", "Digests"}, s.left());
-            return true;
-        }
-        while (s.left() > 0)
-            dump_field(s, {"digest", "Digest"}, static_cast<uint64_t>(n));
-        return true;
+} // namespace
+
+// The bodies of the subpacket table's --modern column.
+namespace modern_sub {
+
+void creation_time(frame &s, emit::area which, sig_context &sig) {
+    ::creation_time(s, which, sig);
+}
+
+void signature_expiration_time(frame &s, emit::area which, sig_context &sig) {
+    expiration_time(s, sig.created, which == emit::area::hashed ? &sig.pending : nullptr);
+}
+
+void key_expiration_time(frame &s, emit::area, sig_context &sig) {
+    expiration_time(s, sig.key_created, nullptr);
+}
+
+void revocation_key(frame &s, emit::area, sig_context &) {
+    revocation_key_body(s);
+}
+
+void notation_data(frame &s, emit::area, sig_context &) {
+    notation(s);
+}
+
+void key_flags(frame &s, emit::area, sig_context &) {
+    flag_octets(s, KEY_FLAGS, emit::value_kind::key_flag);
+}
+
+void features(frame &s, emit::area, sig_context &) {
+    flag_octets(s, FEATURES, emit::value_kind::feature);
+}
+
+void embedded_signature(frame &s, emit::area, sig_context &) {
+    embedded(s);
+}
+
+void issuer_fingerprint(frame &s, emit::area, sig_context &sig) {
+    fingerprint_body(s, sig.version);
+}
+
+void preferred_aead_algorithms(frame &s, emit::area, sig_context &) {
+    while (s.left() > 0)
+        aead_algs(static_cast<unsigned int>(next_octet()));
+}
+
+void intended_recipient_fingerprint(frame &s, emit::area, sig_context &) {
+    fingerprint_body(s, 0);
+}
+
+void attested_certifications(frame &s, emit::area, sig_context &sig) {
+    int n = sig.hash >= 0 ? hash_digest_len(static_cast<unsigned int>(sig.hash)) : 0;
+    if (n == 0 || s.left() % static_cast<uint64_t>(n) != 0) {
+        hex_field(s, {"digests", "Digests"}, s.left());
+        return;
     }
-    case 38: key_block(s); return true;
-    case 39:
-        while (s.left() >= 2) {
-            int sym = next_octet();
-            int aead = next_octet();
-            emit::ciphersuite(sym, sym_alg_row(static_cast<unsigned int>(sym)), aead,
-                              aead_row(static_cast<unsigned int>(aead)));
-        }
-        return true;
-    case 40: {
-        int form = s.u8({"meta_hash", "Meta hash"});
-        if (form < 0) return true;
-        if (form != 0) {
-            unknown_form({"meta_hash_form", "Meta hash"}, form);
-            s.skip_rest();
-            return true;
-        }
-        dump_field(s, {"meta_hash", "Meta hash"}, 32);
-        return true;
-    }
-    case 41:
-        emit::bytes({"trust_alias", "Trust alias"}, emit::body::literal, static_cast<int>(s.left()));
-        return true;
-    default: return false;
+    while (s.left() > 0)
+        dump_field(s, {"digest", "Digest"}, static_cast<uint64_t>(n));
+}
+
+void key_block(frame &s, emit::area, sig_context &) {
+    ::key_block(s);
+}
+
+void preferred_aead_ciphersuites(frame &s, emit::area, sig_context &) {
+    while (s.left() >= 2) {
+        int sym = next_octet();
+        int aead = next_octet();
+        emit::ciphersuite(sym, sym_alg_row(static_cast<unsigned int>(sym)), aead,
+                          aead_row(static_cast<unsigned int>(aead)));
     }
 }
+
+void literal_data_meta_hash(frame &s, emit::area, sig_context &) {
+    int form = s.u8({"meta_hash", "Meta hash"});
+    if (form < 0) return;
+    if (form != 0) {
+        unknown_form({"meta_hash_form", "Meta hash"}, form);
+        s.skip_rest();
+        return;
+    }
+    dump_field(s, {"meta_hash", "Meta hash"}, 32);
+}
+
+void trust_alias(frame &s, emit::area, sig_context &) {
+    emit::bytes({"trust_alias", "Trust alias"}, emit::body::literal, static_cast<int>(s.left()));
+}
+
+} // namespace modern_sub
+
+namespace {
 
 // A subpacket length of 2 or 5 octets (RFC 9580 5.2.3.7: as packet lengths, never
 // partial) after its first octet b, within the area; k: the octets it took. -1 when the
@@ -392,26 +376,21 @@ void modern_subpacket_area(emit::area which, uint64_t len, sig_context &sig) {
         bool critical = (c & 0x80) != 0;
         uint64_t end = here + k + static_cast<uint64_t>(n);
         int body = static_cast<int>(n - 1);
-        const emit::named *row = type <= 32 ? &DEFAULT_SUBPACKET_ROWS[static_cast<size_t>(type)]
-                                 : MODERN_SUBPACKET_ROWS[static_cast<size_t>(type)].text
-                                     ? &MODERN_SUBPACKET_ROWS[static_cast<size_t>(type)]
-                                     : nullptr;
-        emit::subpacket_begin(which, type, row, critical, body);
-        if (type <= 32 && DEFAULT_BODY[static_cast<size_t>(type)].handler) {
-            const default_body &d = DEFAULT_BODY[static_cast<size_t>(type)];
-            if (body < d.least) {
-                frame{end}.short_field({"body", "Body"}, static_cast<uint64_t>(d.least));
+        const subpacket_type &t = SUBPACKETS[static_cast<size_t>(type)];
+        emit::subpacket_begin(which, type, t.name.text ? &t.name : nullptr, critical, body);
+        if (!t.modern && t.handler) {
+            if (body < t.least) {
+                frame{end}.short_field({"body", "Body"}, static_cast<uint64_t>(t.least));
             } else {
-                d.handler(body);
+                t.handler(body);
                 // A handler that reads the body's length ends where the body does.
-                if (!d.whole && body > d.least) frame{end}.finish({"body", "Body"});
+                if (!t.whole && body > t.least) frame{end}.finish({"body", "Body"});
             }
         } else {
             frame s{end};
-            // The issuer fingerprint, in nearly every signature, without the switch.
-            if (type == 33)
-                fingerprint_body(s, sig.version);
-            else if (!modern_body(s, which, type, sig))
+            if (t.modern)
+                t.modern(s, which, sig);
+            else
                 s.skip_rest();
             s.finish({"body", "Body"});
         }

@@ -2,60 +2,106 @@
 #include "emit.h"
 #include "listing_state.h"
 #include "modern.h"
+#include "table_rows.h"
 
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
-constexpr std::array<emit::named, 22> PUB_ALGS = {{
-    {nullptr, "unknown(pub 0)"},
-    {"rsa", "RSA Encrypt or Sign(pub 1)"},
-    {"rsa_encrypt_only", "RSA Encrypt-Only(pub 2)"},
-    {"rsa_sign_only", "RSA Sign-Only(pub 3)"},
-    {nullptr, "unknown(pub 4)"},
-    {nullptr, "unknown(pub 5)"},
-    {nullptr, "unknown(pub 6)"},
-    {nullptr, "unknown(pub 7)"},
-    {nullptr, "unknown(pub 8)"},
-    {nullptr, "unknown(pub 9)"},
-    {nullptr, "unknown(pub 10)"},
-    {nullptr, "unknown(pub 11)"},
-    {nullptr, "unknown(pub 12)"},
-    {nullptr, "unknown(pub 13)"},
-    {nullptr, "unknown(pub 14)"},
-    {nullptr, "unknown(pub 15)"},
-    {"elgamal_encrypt_only", "ElGamal Encrypt-Only(pub 16)"},
-    {"dsa", "DSA Digital Signature Algorithm(pub 17)"},
-    {"reserved_elliptic_curve", "Reserved for Elliptic Curve(pub 18)"},
-    {"reserved_ecdsa", "Reserved for ECDSA(pub 19)"},
-    {"reserved_elgamal_encrypt_or_sign", "Reserved formerly ElGamal Encrypt or Sign(pub 20)"},
-    {"reserved_diffie_hellman", "Reserved for Diffie-Hellman (pub 21)"},
-}};
-static_assert(PUB_ALGS.size() == 22);
+// Algorithm names: the default's, and --modern's where RFC 9580 section 9 and its IANA
+// tables, LibrePGP section 9 or draft-ietf-openpgp-pqc give a meaning the default lacks.
+constexpr auto PUB_PRIVATE = private_texts_of("Private or Experimental Use(pub ");
+constexpr auto SYM_PRIVATE = private_texts_of("Private or Experimental Use(sym ");
+constexpr auto HASH_PRIVATE = private_texts_of("Private or Experimental Use(hash ");
+static_assert(std::string_view(PUB_PRIVATE.text[0].data()) ==
+              "Private or Experimental Use(pub 100)");
 
-constexpr std::array<emit::named, 14> SYM_ALGS = {{
-    {"plaintext", "Plaintext or unencrypted data(sym 0)"},
-    {"idea", "IDEA(sym 1)"},
-    {"triple_des", "Triple-DES(sym 2)"},
-    {"cast5", "CAST5(sym 3)"},
-    {"blowfish", "Blowfish(sym 4)"},
-    {"reserved_5", "Reserved(sym 5)"},
-    {"reserved_6", "Reserved(sym 6)"},
-    {"aes128", "AES with 128-bit key(sym 7)"},
-    {"aes192", "AES with 192-bit key(sym 8)"},
-    {"aes256", "AES with 256-bit key(sym 9)"},
-    {"twofish", "Twofish with 256-bit key(sym 10)"},
-    {"camellia128", "Camellia with 128-bit key(sym 11)"},
-    {"camellia192", "Camellia with 192-bit key(sym 12)"},
-    {"camellia256", "Camellia with 256-bit key(sym 13)"},
-}};
-static_assert(SYM_ALGS.size() == 14);
+// Public-key algorithms. 35 and 36 are the draft's ML-KEM composites; GnuPG's
+// experimental builds gave the same numbers to Dilithium composites, so both are named.
+// clang-format off
+constexpr std::array<named_row, 111> PUB_ALGS = [] {
+    auto t = numbered_rows<named_row, 111>();
+    t[0] = {0, {nullptr, "unknown(pub 0)"}};
+    t[1] = {1, {"rsa", "RSA Encrypt or Sign(pub 1)"}};
+    t[2] = {2, {"rsa_encrypt_only", "RSA Encrypt-Only(pub 2)"}};
+    t[3] = {3, {"rsa_sign_only", "RSA Sign-Only(pub 3)"}};
+    t[4] = {4, {nullptr, "unknown(pub 4)"}};
+    t[5] = {5, {nullptr, "unknown(pub 5)"}};
+    t[6] = {6, {nullptr, "unknown(pub 6)"}};
+    t[7] = {7, {nullptr, "unknown(pub 7)"}};
+    t[8] = {8, {nullptr, "unknown(pub 8)"}, {"kyber", "Kyber (LibrePGP)(pub 8)"}};
+    t[9] = {9, {nullptr, "unknown(pub 9)"}};
+    t[10] = {10, {nullptr, "unknown(pub 10)"}};
+    t[11] = {11, {nullptr, "unknown(pub 11)"}};
+    t[12] = {12, {nullptr, "unknown(pub 12)"}};
+    t[13] = {13, {nullptr, "unknown(pub 13)"}};
+    t[14] = {14, {nullptr, "unknown(pub 14)"}};
+    t[15] = {15, {nullptr, "unknown(pub 15)"}};
+    t[16] = {16, {"elgamal_encrypt_only", "ElGamal Encrypt-Only(pub 16)"}};
+    t[17] = {17, {"dsa", "DSA Digital Signature Algorithm(pub 17)"}};
+    t[18] = {18, {"reserved_elliptic_curve", "Reserved for Elliptic Curve(pub 18)"},
+             {"ecdh", "ECDH public key algorithm(pub 18)"}};
+    t[19] = {19, {"reserved_ecdsa", "Reserved for ECDSA(pub 19)"}, {"ecdsa", "ECDSA public key algorithm(pub 19)"}};
+    t[20] = {20, {"reserved_elgamal_encrypt_or_sign", "Reserved formerly ElGamal Encrypt or Sign(pub 20)"}};
+    t[21] = {21, {"reserved_diffie_hellman", "Reserved for Diffie-Hellman (pub 21)"}};
+    t[22] = {22, {}, {"eddsa_legacy", "EdDSALegacy (LibrePGP: EdDSA)(pub 22)"}};
+    t[23] = {23, {}, {"reserved_aedh", "Reserved (AEDH)(pub 23)"}};
+    t[24] = {24, {}, {"reserved_aedsa", "Reserved (AEDSA)(pub 24)"}};
+    t[25] = {25, {}, {"x25519", "X25519(pub 25)"}};
+    t[26] = {26, {}, {"x448", "X448(pub 26)"}};
+    t[27] = {27, {}, {"ed25519", "Ed25519(pub 27)"}};
+    t[28] = {28, {}, {"ed448", "Ed448(pub 28)"}};
+    t[29] = {29, {}, {"reserved_fips203_draft", "Reserved (LibrePGP: experimental FIPS 203 draft)(pub 29)"}};
+    t[30] = {30, {}, {"mldsa65_ed25519", "ML-DSA-65+Ed25519(pub 30)"}};
+    t[31] = {31, {}, {"mldsa87_ed448", "ML-DSA-87+Ed448(pub 31)"}};
+    t[32] = {32, {}, {"slhdsa_shake_128s", "SLH-DSA-SHAKE-128s(pub 32)"}};
+    t[33] = {33, {}, {"slhdsa_shake_128f", "SLH-DSA-SHAKE-128f(pub 33)"}};
+    t[34] = {34, {}, {"slhdsa_shake_256s", "SLH-DSA-SHAKE-256s(pub 34)"}};
+    t[35] = {35, {}, {"mlkem768_x25519", "ML-KEM-768+X25519 (GnuPG experimental: Dilithium3+Ed25519)(pub 35)"}};
+    t[36] = {36, {}, {"mlkem1024_x448", "ML-KEM-1024+X448 (GnuPG experimental: Dilithium5+Ed448)(pub 36)"}};
+    // rnp's SM2 keys take 99, which no document assigns.
+    t[99] = {99, {}, {"sm2_rnp", "SM2 (rnp; not assigned)(pub 99)"}};
+    put_private_modern(t, PUB_PRIVATE);
+    return t;
+}();
+// clang-format on
+static_assert(rows_in_order(PUB_ALGS));
 
-// The cipher block size: the IV of a protected secret key is one block.
-constexpr std::array<int, 14> IV_LEN = {0, 8, 8, 8, 8, 8, 8, 16, 16, 16, 16, 16, 16, 16};
-static_assert(IV_LEN.size() == SYM_ALGS.size());
+// A cipher: its names, and its block size, which is the IV of a protected secret key.
+// --modern names the private range, and 253-255, which RFC 9580 reserves so that no
+// cipher looks like an S2K usage octet. A row is a power of two long, as named_row.
+struct alignas(64) cipher_row {
+    int id;
+    emit::named name;
+    int iv_len;
+    emit::named modern = {};
+};
+constexpr std::array<cipher_row, 256> SYM_ALGS = [] {
+    auto t = numbered_rows<cipher_row, 256>();
+    t[0] = {0, {"plaintext", "Plaintext or unencrypted data(sym 0)"}, 0};
+    t[1] = {1, {"idea", "IDEA(sym 1)"}, 8};
+    t[2] = {2, {"triple_des", "Triple-DES(sym 2)"}, 8};
+    t[3] = {3, {"cast5", "CAST5(sym 3)"}, 8};
+    t[4] = {4, {"blowfish", "Blowfish(sym 4)"}, 8};
+    t[5] = {5, {"reserved_5", "Reserved(sym 5)"}, 8};
+    t[6] = {6, {"reserved_6", "Reserved(sym 6)"}, 8};
+    t[7] = {7, {"aes128", "AES with 128-bit key(sym 7)"}, 16};
+    t[8] = {8, {"aes192", "AES with 192-bit key(sym 8)"}, 16};
+    t[9] = {9, {"aes256", "AES with 256-bit key(sym 9)"}, 16};
+    t[10] = {10, {"twofish", "Twofish with 256-bit key(sym 10)"}, 16};
+    t[11] = {11, {"camellia128", "Camellia with 128-bit key(sym 11)"}, 16};
+    t[12] = {12, {"camellia192", "Camellia with 192-bit key(sym 12)"}, 16};
+    t[13] = {13, {"camellia256", "Camellia with 256-bit key(sym 13)"}, 16};
+    put_private_modern(t, SYM_PRIVATE);
+    t[253] = {253, {}, 0, {"reserved", "Reserved(sym 253)"}};
+    t[254] = {254, {}, 0, {"reserved", "Reserved(sym 254)"}};
+    t[255] = {255, {}, 0, {"reserved", "Reserved(sym 255)"}};
+    return t;
+}();
+static_assert(rows_in_order(SYM_ALGS));
 
 constexpr std::array<emit::named, 4> COMP_ALGS = {{
     {"uncompressed", "Uncompressed(comp 0)"},
@@ -65,21 +111,27 @@ constexpr std::array<emit::named, 4> COMP_ALGS = {{
 }};
 static_assert(COMP_ALGS.size() == 4);
 
-constexpr std::array<emit::named, 12> HASH_ALGS = {{
-    {nullptr, "unknown(hash 0)"},
-    {"md5", "MD5(hash 1)"},
-    {"sha1", "SHA1(hash 2)"},
-    {"ripemd160", "RIPEMD160(hash 3)"},
-    {"reserved_4", "Reserved(hash 4)"},
-    {"reserved_5", "Reserved(hash 5)"},
-    {"reserved_6", "Reserved(hash 6)"},
-    {"reserved_7", "Reserved(hash 7)"},
-    {"sha256", "SHA256(hash 8)"},
-    {"sha384", "SHA384(hash 9)"},
-    {"sha512", "SHA512(hash 10)"},
-    {"sha224", "SHA224(hash 11)"},
-}};
-static_assert(HASH_ALGS.size() == 12);
+constexpr std::array<named_row, 111> HASH_ALGS = [] {
+    auto t = numbered_rows<named_row, 111>();
+    t[0] = {0, {nullptr, "unknown(hash 0)"}};
+    t[1] = {1, {"md5", "MD5(hash 1)"}};
+    t[2] = {2, {"sha1", "SHA1(hash 2)"}};
+    t[3] = {3, {"ripemd160", "RIPEMD160(hash 3)"}};
+    t[4] = {4, {"reserved_4", "Reserved(hash 4)"}};
+    t[5] = {5, {"reserved_5", "Reserved(hash 5)"}};
+    t[6] = {6, {"reserved_6", "Reserved(hash 6)"}};
+    t[7] = {7, {"reserved_7", "Reserved(hash 7)"}};
+    t[8] = {8, {"sha256", "SHA256(hash 8)"}};
+    t[9] = {9, {"sha384", "SHA384(hash 9)"}};
+    t[10] = {10, {"sha512", "SHA512(hash 10)"}};
+    t[11] = {11, {"sha224", "SHA224(hash 11)"}};
+    t[12] = {12, {}, {"sha3_256", "SHA3-256(hash 12)"}};
+    t[13] = {13, {}, {"reserved", "Reserved(hash 13)"}};
+    t[14] = {14, {}, {"sha3_512", "SHA3-512(hash 14)"}};
+    put_private_modern(t, HASH_PRIVATE);
+    return t;
+}();
+static_assert(rows_in_order(HASH_ALGS));
 
 // The S2K specifier types by number; the rest are unknown.
 constexpr std::array<emit::named, 102> S2K = [] {
@@ -110,21 +162,16 @@ time_t get_time4() {
 
 } // namespace
 
-// Under --modern the newer tables name what these leave unnamed; an identifier they
-// cannot name is looked up here alone.
+// A key algorithm --modern names otherwise is noted in the default listing.
 void pub_algs(unsigned int type) {
-    const emit::named *r = modern_may_name(MODERN_PUB_IDS, type) ? modern_pub_row(type) : nullptr;
-    if (r && !opt.modern) {
+    if (type < PUB_ALGS.size() && PUB_ALGS[type].modern.text && !opt.modern)
         listing.modern_decodes = true;
-        r = nullptr;
-    }
-    emit::value(emit::value_kind::pub_alg, static_cast<int>(type), r ? r : row(PUB_ALGS, type));
+    emit::value(emit::value_kind::pub_alg, static_cast<int>(type),
+                row_name(PUB_ALGS, type, opt.modern));
 }
 
 const emit::named *sym_alg_row(unsigned int type) {
-    const emit::named *r =
-        opt.modern && modern_may_name(MODERN_SYM_IDS, type) ? modern_sym_row(type) : nullptr;
-    return r ? r : row(SYM_ALGS, type);
+    return row_name(SYM_ALGS, type, opt.modern);
 }
 
 void sym_algs(unsigned int type) {
@@ -136,13 +183,12 @@ void comp_algs(unsigned int type) {
 }
 
 void hash_algs(unsigned int type) {
-    const emit::named *r =
-        opt.modern && modern_may_name(MODERN_HASH_IDS, type) ? modern_hash_row(type) : nullptr;
-    emit::value(emit::value_kind::hash_alg, static_cast<int>(type), r ? r : row(HASH_ALGS, type));
+    emit::value(emit::value_kind::hash_alg, static_cast<int>(type),
+                row_name(HASH_ALGS, type, opt.modern));
 }
 
 int iv_len(unsigned int type) {
-    return type < IV_LEN.size() ? IV_LEN[type] : 0;
+    return type < SYM_ALGS.size() ? SYM_ALGS[type].iv_len : 0;
 }
 
 void key_id() {

@@ -1,7 +1,9 @@
 // uatfunc: the user attribute image subpacket (RFC 4880 5.12.1), and under --modern the
 // user attribute packet read within its length (RFC 9580 5.12).
+#include "attribute_table.h"
 #include "emit.h"
 #include "modern.h"
+#include "table_rows.h"
 
 #include <array>
 #include <climits>
@@ -39,10 +41,6 @@ void image_attribute(int len) {
 
 namespace {
 
-// The attribute types; the unnamed ones show the default's fallback.
-constexpr std::array<emit::named, 2> ATTRIBUTE_ROWS = {
-    {{nullptr, "unknown(sub 0)"}, {"image", "image attribute(sub 1)"}}};
-
 // The image header within the subpacket f: its length (little-endian), version and,
 // for version 1, the encoding; then the rest of the subpacket is passed over.
 void modern_image(frame &f, int body) {
@@ -67,6 +65,12 @@ void modern_image(frame &f, int body) {
 }
 
 } // namespace
+
+constexpr std::array<attribute_type, ATTRIBUTE_TYPES> ATTRIBUTES = {{
+    {0, {nullptr, "unknown(sub 0)"}, nullptr, nullptr},
+    {1, {"image", "image attribute(sub 1)"}, image_attribute, modern_image},
+}};
+static_assert(rows_in_order(ATTRIBUTES));
 
 void modern_user_attribute(int len) {
     // A packet to the end of the input holds no counted subpackets, as in the default.
@@ -94,9 +98,11 @@ void modern_user_attribute(int len) {
         frame s = frame::of64(static_cast<uint64_t>(n));
         int type = next_octet();
         int body = static_cast<int>(n - 1);
-        emit::attribute_begin(type, type <= 1 ? &ATTRIBUTE_ROWS[static_cast<size_t>(type)] : nullptr, body);
-        if (type == 1)
-            modern_image(s, body);
+        const attribute_type *t =
+            type < ATTRIBUTE_TYPES ? &ATTRIBUTES[static_cast<size_t>(type)] : nullptr;
+        emit::attribute_begin(type, t ? &t->name : nullptr, body);
+        if (t && t->modern)
+            t->modern(s, body);
         else
             s.skip_rest();
         emit::group_end(emit::group::attribute);
