@@ -100,6 +100,22 @@ bool counted(frame &f, int octets, emit::field count, emit::field body, frame &p
     return true;
 }
 
+namespace {
+
+// The count read with the frame's tests, then the value if the frame holds it.
+template <void (*report)(emit::field, int)> void counted_mpi(frame &f, emit::field label) {
+    long long bits = f.be(2, label);
+    if (bits < 0) return;
+    uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
+    if (!f.has(bytes)) {
+        f.short_field(label, bytes);
+        return;
+    }
+    report(label, static_cast<int>(bits));
+}
+
+} // namespace
+
 void mpi_field(frame &f, emit::field label) {
     // One position read where the count waits in the top buffer and the value fits.
     uint64_t left = f.left();
@@ -113,25 +129,11 @@ void mpi_field(frame &f, emit::field label) {
             f.short_field(label, bytes);
         return;
     }
-    long long bits = f.be(2, label);
-    if (bits < 0) return;
-    uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
-    if (!f.has(bytes)) {
-        f.short_field(label, bytes);
-        return;
-    }
-    emit::mpi(label, static_cast<int>(bits));
+    counted_mpi<emit::mpi>(f, label);
 }
 
 // The same for the secret part, on its own (the general path alone: a key has few
 // secret integers), so that the public integers make no test for secrecy.
 void secret_mpi_field(frame &f, emit::field label) {
-    long long bits = f.be(2, label);
-    if (bits < 0) return;
-    uint64_t bytes = (static_cast<uint64_t>(bits) + 7) / 8;
-    if (!f.has(bytes)) {
-        f.short_field(label, bytes);
-        return;
-    }
-    emit::secret_mpi(label, static_cast<int>(bits));
+    counted_mpi<emit::secret_mpi>(f, label);
 }
