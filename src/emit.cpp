@@ -4,17 +4,17 @@
 
 namespace emit {
 
-#define QUELPIX_BESIDE(name, params, args, to_text)                                                \
+#define QUELPIX_BESIDE(name, params, args, to_text, to_json)                                       \
     void name##_beside params {                                                                    \
         if (text_mode())                                                                           \
             to_text::name args;                                                                    \
         else                                                                                       \
-            render_json::name args;                                                                \
+            to_json::name args;                                                                    \
         for (int side_ = 0; side_ < sides.n; ++side_)                                              \
             sides.at[side_]->name args;                                                            \
     }
-#define QUELPIX_REPORT(name, params, args) QUELPIX_BESIDE(name, params, args, render_text)
-#define QUELPIX_READS(name, params, args) QUELPIX_BESIDE(name, params, args, reading)
+#define QUELPIX_REPORT(name, params, args) QUELPIX_BESIDE(name, params, args, render_text, render_json)
+#define QUELPIX_READS(name, params, args) QUELPIX_BESIDE(name, params, args, reading, json_reading)
 #include "render_calls.h"
 #undef QUELPIX_BESIDE
 

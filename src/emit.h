@@ -249,22 +249,54 @@ inline void key_fingerprint(int version, int n) {
 
 } // namespace reading
 
+// The emitter's reading for the JSON listing: the octet is read here and its
+// value handed over; the other fields the JSON renderer still takes from the
+// chain itself, piece by piece (json_frames.cpp).
+namespace json_reading {
+
+inline void bytes(field f, body form, int len) {
+    render_json::bytes(f, form, len);
+}
+inline void bytes_long(field f, body form, long long len) {
+    render_json::bytes_long(f, form, len);
+}
+inline void mpi(field f, int bits) {
+    render_json::mpi(f, bits);
+}
+inline void secret_mpi(field f, int bits) {
+    render_json::secret_mpi(f, bits);
+}
+inline void octet(field f) {
+    render_json::octet_value(f, Getc());
+}
+inline void terminated_text(field f, int len) {
+    render_json::terminated_text(f, len);
+}
+inline void sized(field f, body form, long long n) {
+    render_json::sized(f, form, n);
+}
+inline void key_fingerprint(int version, int n) {
+    render_json::key_fingerprint(version, n);
+}
+
+} // namespace json_reading
+
 // Each report: the text listing behind one test on the default listing, the
 // JSON renderer behind a second; with side consumers, a call out of line
 // (emit.cpp), so that no call site keeps its arguments for a second call.
 #define QUELPIX_REPORT(name, params, args) void name##_beside params;
 #include "render_calls.h"
-#define QUELPIX_DISPATCH(name, params, args, to_text)                                              \
+#define QUELPIX_DISPATCH(name, params, args, to_text, to_json)                                     \
     inline void name params {                                                                      \
         if (render == render_mode::text) [[likely]]                                                \
             to_text::name args;                                                                    \
         else if (render == render_mode::json)                                                      \
-            render_json::name args;                                                                \
+            to_json::name args;                                                                    \
         else                                                                                       \
             name##_beside args;                                                                    \
     }
-#define QUELPIX_REPORT(name, params, args) QUELPIX_DISPATCH(name, params, args, render_text)
-#define QUELPIX_READS(name, params, args) QUELPIX_DISPATCH(name, params, args, reading)
+#define QUELPIX_REPORT(name, params, args) QUELPIX_DISPATCH(name, params, args, render_text, render_json)
+#define QUELPIX_READS(name, params, args) QUELPIX_DISPATCH(name, params, args, reading, json_reading)
 #include "render_calls.h"
 #undef QUELPIX_DISPATCH
 

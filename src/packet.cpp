@@ -342,12 +342,12 @@ void list_packets(bool nested) {
             // a tag with no note has the default's header line.
             const emit::named &row = t.modern_name.text ? t.modern_name : t.name;
             if (t.modern_note)
-                emit::packet_header_noted(tag, row, t.modern_note, len, partial);
+                emit::packet_header_noted(tag, row, t.modern_note, len, partial, chain_level());
             else
-                emit::packet_header(tag, row, len, partial);
+                emit::packet_header(tag, row, len, partial, chain_level());
             if (t.modern_handler) handler = t.modern_handler;
         } else {
-            emit::packet_header(tag, t.name, len, partial);
+            emit::packet_header(tag, t.name, len, partial, chain_level());
         }
         if (framed) frame_header(start, tag, len, partial);
 

@@ -20,9 +20,11 @@
 // A packet header starts (before its length is read).
 QUELPIX_REPORT(packet_begin, (bool new_format), (new_format))
 // The tag and length are known. len is -1 for a packet that runs to the end of
-// its input; partial: len is the first chunk's.
-QUELPIX_REPORT(packet_header, (int tag, const emit::named &name, long long len, bool partial),
-               (tag, name, len, partial))
+// its input; partial: len is the first chunk's; depth: the level of the reader
+// chain it stands at (0 at the top, one more inside each compressed or
+// decrypted layer).
+QUELPIX_REPORT(packet_header, (int tag, const emit::named &name, long long len, bool partial, int depth),
+               (tag, name, len, partial, depth))
 // A later partial chunk starts (before its length is read), then is known:
 // more, whether another follows.
 QUELPIX_REPORT(chunk_begin, (), ())
@@ -130,8 +132,8 @@ QUELPIX_REPORT(no_fingerprint, (string why), (why))
 
 // A packet header whose tag carries a note after its number ("(critical)").
 QUELPIX_REPORT(packet_header_noted, (int tag, const emit::named &name, string note, long long len,
-               bool partial),
-               (tag, name, note, len, partial))
+               bool partial, int depth),
+               (tag, name, note, len, partial, depth))
 // The header of a packet nested in a key block; its fields follow in
 // group_begin(group::key_block) ... group_end.
 QUELPIX_REPORT(nested_packet_header, (bool new_format, int tag, const emit::named &name,

@@ -267,7 +267,7 @@ void packet_begin(bool new_format) {
     s.new_format = new_format;
 }
 
-void packet_header(int tag, const emit::named &name, long long len, bool partial) {
+void packet_header(int tag, const emit::named &name, long long len, bool partial, int depth) {
     begin_line(kPacket);
     head_members(name.id ? name.id : "unknown", [&](auto &o, string id, size_t idn) {
         o.number("tag", tag);
@@ -276,7 +276,7 @@ void packet_header(int tag, const emit::named &name, long long len, bool partial
             o.word("header", "new");
         else
             o.word("header", "old");
-        o.number("depth", chain_level());
+        o.number("depth", depth);
         if (s.decrypted > 0) o.number("decrypted", s.decrypted);
         if (partial) {
             o.number("length", len);
@@ -631,8 +631,7 @@ void yes_no(emit::field f, bool yes, string) {
     at(f.key);
 }
 
-void octet(emit::field f) {
-    int c = Getc();
+void octet_value(emit::field f, int c) {
     if (c >= 0) number_member(f.key, c);
     at(f.key);
 }

@@ -16,6 +16,18 @@ void start();
 void finish();
 
 #define QUELPIX_REPORT(name, params, args) void name params;
+#define QUELPIX_READS(name, params, args)
 #include "render_calls.h"
+
+// The reports that read reach the JSON listing through emit::json_reading: the
+// octet with its value read, the rest reading their bytes here.
+void bytes(emit::field f, emit::body form, int len);
+void bytes_long(emit::field f, emit::body form, long long len);
+void mpi(emit::field f, int bits);
+void secret_mpi(emit::field f, int bits);
+void octet_value(emit::field f, int c);
+void terminated_text(emit::field f, int len);
+void sized(emit::field f, emit::body form, long long n);
+void key_fingerprint(int version, int n);
 
 } // namespace render_json

@@ -41,8 +41,9 @@ inline void at_element(string key) {
 
 } // namespace
 
-void packet_header_noted(int tag, const emit::named &name, string note, long long len, bool partial) {
-    render_json::packet_header(tag, name, len, partial);
+void packet_header_noted(int tag, const emit::named &name, string note, long long len, bool partial,
+                         int depth) {
+    render_json::packet_header(tag, name, len, partial, depth);
     tag_note(note);
 }
 

@@ -99,7 +99,7 @@ void packet_begin(bool new_format) {
     if (opt.hex) [[unlikely]] hexview::line_open();
 }
 
-void packet_header(int tag, const emit::named &name, long long len, bool partial) {
+void packet_header(int tag, const emit::named &name, long long len, bool partial, int) {
     header_line(tag, name, nullptr, len, partial);
 }
 

@@ -12,7 +12,7 @@ namespace render_text {
 // ---- what --modern adds ----
 
 // The default's header line with the note after the tag, put together as it is.
-void packet_header_noted(int tag, const emit::named &name, string note, long long len, bool partial) {
+void packet_header_noted(int tag, const emit::named &name, string note, long long len, bool partial, int) {
     header_line(tag, name, note, len, partial);
 }
 

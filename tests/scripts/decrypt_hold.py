@@ -9,18 +9,17 @@ The messages are made here, as tests/data/dec/make-keys.py makes qc-seipd.pgp
 large enough to cross the limit. Needs the Python package cryptography (exit 77
 without it). Run with the path of the quelpix binary as the only argument.
 """
-import importlib.util
+import runpy
 import os
 import subprocess
 import sys
+import types
 
 binary = sys.argv[1]
 src = os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 dec = os.path.join(src, "tests", "data", "dec")
 try:
-    spec = importlib.util.spec_from_file_location("make_keys", os.path.join(dec, "make-keys.py"))
-    mk = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mk)
+    mk = types.SimpleNamespace(**runpy.run_path(os.path.join(dec, "make-keys.py")))
 except ImportError:
     print("the Python package cryptography is not installed: skipped")
     sys.exit(77)

@@ -31,7 +31,7 @@ struct counter : emit::consumer {
         if (begins < 2) new_format[begins] = nf;
         begins++;
     }
-    void packet_header(int tag, const emit::named &, long long, bool) override {
+    void packet_header(int tag, const emit::named &, long long, bool, int) override {
         tags += std::to_string(tag) + " ";
     }
     void bytes(emit::field f, emit::body, int len) override {

@@ -29,7 +29,7 @@ constexpr emit::field FORMAT = {"format", "Format"};
 TEST(RenderJson, NameTwiceGetsASuffix) {
     EXPECT_EQ(rendered([] {
                   emit::packet_begin(true);
-                  emit::packet_header(2, SIG, 5, false);
+                  emit::packet_header(2, SIG, 5, false, 0);
                   emit::text(FORMAT, "a");
                   emit::text(FORMAT, "b");
                   emit::size(FORMAT, 1);
