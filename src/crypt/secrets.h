@@ -1,4 +1,4 @@
-// crypto: what the decrypting modules share: the secrets given on the command
+// secrets: what the decrypting modules share: the secrets given on the command
 // line, the session keys found in the input, and the library's cipher facts.
 #pragma once
 

@@ -1,7 +1,8 @@
 // uatfunc: the user attribute image subpacket (RFC 4880 5.12.1), and under --modern the
 // user attribute packet read within its length (RFC 9580 5.12).
 #include "decode/attribute_table.h"
-#include "emit/passing.h"
+#include "read/chain.h"
+#include "emit/emit.h"
 #include "emit/emit.h"
 #include "decode/modern/modern.h"
 #include "decode/table_rows.h"

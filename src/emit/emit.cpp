@@ -19,3 +19,19 @@ namespace emit {
 #undef QUELPIX_BESIDE
 
 } // namespace emit
+
+// The bytes a decoder takes without a field of its own: what they show as is
+// the emitter's business.
+void skip(int len) {
+    emit::undecoded(len);
+}
+
+void skip_secret(int len) {
+    emit::undecoded(len, emit::undecoded_kind::maybe_secret);
+}
+
+void skip_secret_to_end() {
+    emit::undecoded(-1, emit::undecoded_kind::maybe_secret_to_end);
+}
+
+

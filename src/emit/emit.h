@@ -102,7 +102,13 @@
 
 #include "read/chain.h"
 #include "cli/options.h"
-#include "emit/passing.h"
+// The bytes a decoder takes without a field of its own (emit.cpp): --hex shows
+// them as such. skip_secret: bytes that may hold secret key material, which
+// --hex counts and, without -i, does not show; to_end: every byte to the end of
+// the input.
+void skip(int len);
+void skip_secret(int len);
+void skip_secret_to_end();
 #include "emit/emit_types.h"
 
 #include <climits>

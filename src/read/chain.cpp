@@ -1,9 +1,10 @@
-// buffer: the top of the reader chain, from which every decoder takes its bytes.
+// chain: the top of the reader chain, from which every decoder takes its bytes.
 #include "out/diagnostics.h"
 
 #include "read/armor.h"
 #include "read/inflate.h"
 
+#include <climits>
 #include <cstring>
 
 /*
@@ -223,3 +224,28 @@ void set_binary() {
 void set_armor() {
     top.src = armor_reader();
 }
+
+int rest(int len, long long used) {
+    long long r = len - used;
+    return r < INT_MIN ? INT_MIN : static_cast<int>(r);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline void pass_over(int len) {
+    const byte *p;
+    while (len > 0)
+        len -= Getc_bulk(&p, len);
+}
+
+} // namespace
+
+void pass(int len) {
+    pass_over(len);
+}
+
+void pass_to_end() {
+    while (Getc1() >= 0) {
+    }
+}
+

@@ -119,3 +119,10 @@ void Getc_resetlen();
 int Getc_getlen();
 void set_binary();
 void set_armor();
+// What is left of a length after used bytes, taken in 64 bits and held at
+// INT_MIN: lengths come from the input, and a negative count reads nothing.
+int rest(int len, long long used);
+// Passes over the bytes of a field the listing elides.
+void pass(int len);
+// The same for every byte to the end of the input.
+void pass_to_end();

@@ -1,4 +1,4 @@
-// ahead: the outermost zlib stream, decoded ahead in long library calls.
+// zlib_ahead: the outermost zlib stream, decoded ahead in long library calls.
 #include "read/zlib_ahead.h"
 #include "out/diagnostics.h"
 

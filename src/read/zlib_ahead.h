@@ -1,4 +1,4 @@
-// ahead: the outermost zlib stream, decoded ahead in large pieces (contract in read/zlib_ahead.cpp).
+// zlib_ahead: the outermost zlib stream, decoded ahead in large pieces (contract in read/zlib_ahead.cpp).
 #pragma once
 
 #include "read/inflate.h"

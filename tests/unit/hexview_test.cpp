@@ -3,7 +3,8 @@
 // the first rows of an elided field, a line longer than what memory holds
 // byte for byte, and without --hex the counts alone.
 #include "render/hex/hexview.h"
-#include "emit/passing.h"
+#include "read/chain.h"
+#include "emit/emit.h"
 #include "cli/options.h"
 #include "read/chain.h"
 

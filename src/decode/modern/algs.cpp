@@ -1,4 +1,4 @@
-// modern_algs: the algorithm-specific fields of keys, signatures and session keys under
+// algs: the algorithm-specific fields of keys, signatures and session keys under
 // --modern: elliptic curves (RFC 9580 5.5.5.4-6, 5.2.3.2-3, 5.1.5), the native algorithms
 // (5.5.5.7-10, 5.1.6-7), draft-ietf-openpgp-pqc's composites and LibrePGP's Kyber (5.6.7),
 // and the RFC 4880 algorithms read within their frame.

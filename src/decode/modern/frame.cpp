@@ -1,8 +1,9 @@
-// modern_frame: declared lengths as the frame of what --modern decodes (RFC 9580 4.2,
+// frame: declared lengths as the frame of what --modern decodes (RFC 9580 4.2,
 // 5.5.2.3, 5.2.3), and the printers of its fields.
 #include "read/chain.h"
-#include "emit/passing.h"
-#include "decode/modern/modern.h"
+#include "read/chain.h"
+#include "emit/emit.h"
+#include "decode/modern/frame.h"
 
 #include <climits>
 

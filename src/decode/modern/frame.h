@@ -1,4 +1,4 @@
-// modern_frame: the declared extent of a part that --modern decodes, and the
+// frame: the declared extent of a part that --modern decodes, and the
 // printers of its fields (decode/modern/frame.cpp).
 #pragma once
 

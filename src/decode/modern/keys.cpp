@@ -1,4 +1,4 @@
-// keys_modern: key packets under --modern: versions 2 to 4 (RFC 9580 5.5.2), LibrePGP's
+// keys: key packets under --modern: versions 2 to 4 (RFC 9580 5.5.2), LibrePGP's
 // version 5 and RFC 9580's version 6 with their counted parts, and the secret part with
 // AEAD protection (RFC 9580 5.5.3, LibrePGP 5.5.3), all read within the declared lengths.
 #include "decode/handlers.h"

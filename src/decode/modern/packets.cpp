@@ -1,4 +1,4 @@
-// packets_modern: session keys and encrypted data under --modern: PKESK v3 and v6 (RFC 9580
+// packets: session keys and encrypted data under --modern: PKESK v3 and v6 (RFC 9580
 // 5.1), SKESK v4, LibrePGP's v5 and RFC 9580's v6 (5.3), SEIPD v1 and v2 (5.13), the AEAD
 // packet of tag 20 (LibrePGP 5.16), padding (5.14), and the packets of a key block.
 #include "decode/listing_state.h"

@@ -1,4 +1,4 @@
-// s2k_modern: string-to-key specifiers under --modern (RFC 9580 3.7.1, Argon2 3.7.1.4) and
+// s2k: string-to-key specifiers under --modern (RFC 9580 3.7.1, Argon2 3.7.1.4) and
 // GnuPG's type 101 forms (dummy, divert-to-card, mode 1003), each read within its frame.
 #include "decode/modern/modern.h"
 #include "decode/handlers.h"

@@ -1,4 +1,4 @@
-// sig_modern: signature packets under --modern: versions 3 and 4 (RFC 9580 5.2.2-3),
+// signature: signature packets under --modern: versions 3 and 4 (RFC 9580 5.2.2-3),
 // LibrePGP's version 5 (2-octet areas) and RFC 9580's version 6 (4-octet areas, salt), and
 // one-pass signatures of versions 3 and 6 (RFC 9580 5.4), read within the declared lengths.
 #include "decode/listing_state.h"

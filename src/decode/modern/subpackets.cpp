@@ -1,4 +1,4 @@
-// subpackets_modern: signature subpacket areas under --modern, each subpacket read within
+// subpackets: signature subpacket areas under --modern, each subpacket read within
 // its declared length (RFC 9580 5.2.3.7), and the bodies RFC 4880 does not define:
 // 33-41 (RFC 9580 5.2.3.15, .35, .36; LibrePGP 5.2.3.29-33, .16), the second key-flags
 // octet and the newer feature bits; key blocks (sub 38) list their packets; the times

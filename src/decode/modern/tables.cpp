@@ -1,4 +1,4 @@
-// modern_tables: identifier tables of RFC 9580 (section 9 and its IANA tables), LibrePGP
+// tables: identifier tables of RFC 9580 (section 9 and its IANA tables), LibrePGP
 // (section 9) and draft-ietf-openpgp-pqc that the RFC 4880 tables lack: AEAD modes and hash
 // sizes. The names --modern gives where the default's tables stand are in their rows.
 #include "emit/emit.h"

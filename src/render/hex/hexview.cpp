@@ -1,7 +1,8 @@
 // hexview: the rows of bytes under each line of the listing (--hex); see hexview.h.
 #include "render/hex/hexview.h"
 #include "out/diagnostics.h"
-#include "emit/passing.h"
+#include "read/chain.h"
+#include "emit/emit.h"
 #include "cli/options.h"
 
 #include "read/armor.h"

@@ -1,4 +1,4 @@
-// render_json_blocks: the lines of the armored blocks (--all-blocks): a block's
+// blocks: the lines of the armored blocks (--all-blocks): a block's
 // kind and header lines, a clear-signed message's text, the armor checksum.
 #include "emit/emit.h"
 #include "cli/options.h"

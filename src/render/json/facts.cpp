@@ -1,4 +1,4 @@
-// render_json_facts: the members of what the listing computes or opens beside the
+// facts: the members of what the listing computes or opens beside the
 // packets' own fields: positions (--offsets), fingerprints, and what the keys open.
 #include "emit/emit.h"
 

@@ -1,7 +1,8 @@
 // json_frames: the objects of the JSON line being written: which are open, the names
 // each has taken, the list it holds, and its text fields gathered in a window.
 #include "render/json/json_frames.h"
-#include "emit/passing.h"
+#include "read/chain.h"
+#include "emit/emit.h"
 
 #include "render/json/json_writer.h"
 

@@ -1,7 +1,8 @@
-// render_json_modern: the members --modern adds to the JSON objects (docs/json.md).
+// modern: the members --modern adds to the JSON objects (docs/json.md).
 #include "emit/emit.h"
 #include "cli/options.h"
-#include "emit/passing.h"
+#include "read/chain.h"
+#include "emit/emit.h"
 
 #include "render/hex/hexview.h"
 #include "render/json/json_bytes.h"

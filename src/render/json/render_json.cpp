@@ -3,7 +3,8 @@
 #include "emit/emit.h"
 #include "cli/options.h"
 #include "out/diagnostics.h"
-#include "emit/passing.h"
+#include "read/chain.h"
+#include "emit/emit.h"
 
 #include "read/chain.h"
 #include "render/hex/hexview.h"

@@ -1,4 +1,4 @@
-// render_text_facts: the lines of what the listing computes or opens beside the
+// facts: the lines of what the listing computes or opens beside the
 // packets' own fields: positions (--offsets), fingerprints, and decryption.
 #include "render/text/text_line.h"
 

@@ -1,4 +1,4 @@
-// render_text_modern: the lines --modern adds to the text listing.
+// modern: the lines --modern adds to the text listing.
 #include "render/text/text_line.h"
 #include "cli/options.h"
 
