@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,89 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
             EXPECT_EQ(tail.substr(tail.find('@') + 1), SMALL_KEY_RUNS) << m.name;
         }
     }
+}
+
+// Under --offsets, the runs at level 0 and the header octets the offset
+// lines count tile the input (binary, or decoded from armor): each byte once, in order, no gap but the body of
+// a compressed packet (read below the top buffer), up to the input's end.
+struct tiler : emit::consumer {
+    uint64_t next = 0;
+    int tag = -1; // the level-0 packet's
+    std::string fault;
+    void cover(uint64_t start, uint64_t n, const char *what) {
+        if (fault.empty() && start != next && !(start > next && tag == 8))
+            fault = std::string(what) + " at " + std::to_string(start) + ", expected " +
+                    std::to_string(next);
+        next = start + n;
+    }
+    void packet_header(int t, const emit::named &, long long, bool, int depth) override {
+        if (depth == 0) tag = t;
+    }
+    void packet_header_noted(int t, const emit::named &n, const char *, long long len,
+                             bool partial, int depth) override {
+        packet_header(t, n, len, partial, depth);
+    }
+    void offset(const emit::position &p) override {
+        if (p.level == 0) cover(p.start, static_cast<uint64_t>(p.header), "header");
+    }
+    void run(const byte *, int n, emit::run_kind) override {
+        if (chain_level() == 0) cover(chain_pos() - static_cast<uint64_t>(n), n, "run");
+    }
+};
+
+// The tiler says what it found after the listing, or where a fatal input
+// ends the child through exit.
+tiler *tiling = nullptr;
+void tiling_said() {
+    if (!tiling) return;
+    emit::runs_flush();
+    fputs(("\n@@" + tiling->fault + "@" + std::to_string(tiling->next) + "@" +
+           std::to_string(tiling->tag))
+              .c_str(),
+          stdout);
+    tiling = nullptr;
+}
+
+TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
+    namespace fs = std::filesystem;
+    fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    int tried = 0;
+    for (const auto &e : fs::recursive_directory_iterator(data)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::vector<unsigned char> in((std::istreambuf_iterator<char>(f)), {});
+        if (in.empty()) continue;
+        bool binary = (in[0] & 0x80) != 0;
+        tried++;
+        for (bool modern : {false, true}) {
+            std::string name = e.path().string() + (modern ? " --modern" : "");
+            auto r = child::run(in, [modern] {
+                opt.offsets = true;
+                opt.modern = modern;
+                static tiler t;
+                tiling = &t;
+                atexit(tiling_said);
+                emit::attach(t);
+                parse_packet();
+                tiling_said();
+            });
+            auto at = r.out.rfind("\n@@");
+            ASSERT_NE(at, std::string::npos) << name;
+            std::string said = r.out.substr(at + 3);
+            std::string fault = said.substr(0, said.find('@'));
+            said = said.substr(said.find('@') + 1);
+            uint64_t end = std::stoull(said.substr(0, said.find('@')));
+            int last_tag = std::stoi(said.substr(said.find('@') + 1));
+            EXPECT_EQ(fault, "") << name;
+            // A complete listing reads to the end (past a compressed packet's
+            // body, unseen), a cut one no further.
+            if (binary && r.status == 0 && last_tag != 8) {
+                EXPECT_EQ(end, in.size()) << name;
+            }
+            EXPECT_LE(end, in.size()) << name;
+        }
+    }
+    EXPECT_GT(tried, 10);
 }
 
 // Once the last side consumer is gone, the default listing is back on its one test.
