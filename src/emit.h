@@ -381,6 +381,7 @@ enum class asked : unsigned char {
     literal,      // -l: the bytes as text, else elided
     marker,       // -m: the bytes as text, else elided
     private_body, // -p: hex, else elided
+    padding,      // -p or -i: hex, else elided
 };
 inline body shown(asked a) {
     switch (a) {
@@ -389,6 +390,7 @@ inline body shown(asked a) {
     case asked::literal: return opt.l ? body::literal : body::elided;
     case asked::marker: return opt.m ? body::literal : body::elided;
     case asked::private_body: return opt.p ? body::hex : body::elided;
+    case asked::padding: return opt.p || opt.i ? body::hex : body::elided;
     }
     return body::elided;
 }
