@@ -10,9 +10,10 @@
 //
 // The calls are written once, in render_calls.h: one line per report gives
 // its name, parameters and arguments, and generates the renderers'
-// declarations, the calls here and the hooks of struct consumer. For the text
-// listing the emitter reads the bytes of the reports that read (QUELPIX_READS,
-// namespace reading below) and hands them to the renderer in runs.
+// declarations, the calls here and the hooks of struct consumer. The emitter
+// reads the bytes of the reports that read (QUELPIX_READS; namespaces reading
+// and json_reading below) and hands them to the renderer in runs: no renderer
+// reads the input.
 //
 // The reports:
 //   packet_begin / packet_header / chunk_begin / chunk / packet_end
@@ -307,34 +308,107 @@ inline void key_fingerprint(int version, int n) {
 
 } // namespace reading
 
-// The emitter's reading for the JSON listing: the octet is read here and its
-// value handed over; the other fields the JSON renderer still takes from the
-// chain itself, piece by piece (json_frames.cpp).
+// The emitter's reading for the JSON listing: the renderer opens the field's
+// member and says how its bytes go (render_json::take); they are read here, in
+// runs to the hex string or the text window, passed over, or passed to skip
+// outside a line, and the renderer closes the member.
 namespace json_reading {
 
+namespace detail {
+
+using render_json::take;
+
+// The field's len bytes as t says; true where the renderer then closes it.
+[[gnu::always_inline]] inline bool take_bytes(take t, long long len) {
+    const byte *p;
+    switch (t) {
+    case take::hex:
+        if (len <= reading::detail::kRun)
+            if (const byte *w = take_waiting(static_cast<unsigned int>(len))) {
+                json::hex_piece(w, static_cast<size_t>(len));
+                return true;
+            }
+        while (len > 0) {
+            int n = Getc_bulk(&p, len < reading::detail::kRun ? static_cast<int>(len)
+                                                              : reading::detail::kRun);
+            json::hex_piece(p, static_cast<size_t>(n));
+            len -= n;
+        }
+        return true;
+    case take::text:
+        while (len > 0) {
+            int n = Getc_bulk(&p, len < reading::detail::kRun ? static_cast<int>(len)
+                                                              : reading::detail::kRun);
+            render_json::text_run(p, static_cast<size_t>(n));
+            len -= n;
+        }
+        return true;
+    case take::pass:
+        for (; len > 0; len -= INT_MAX)
+            pass(len > INT_MAX ? INT_MAX : static_cast<int>(len));
+        return true;
+    case take::undecoded:
+    case take::undecoded_secret:
+        // skip takes the count as it is: in pieces only past an int.
+        do {
+            int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
+            if (t == take::undecoded)
+                skip(k);
+            else
+                skip_secret(k);
+            len -= k;
+        } while (len > 0);
+        return false;
+    }
+    return false;
+}
+
+} // namespace detail
+
 inline void bytes(field f, body form, int len) {
-    render_json::bytes(f, form, len);
+    render_json::take t = render_json::bytes_open(f, form, len);
+    if (detail::take_bytes(t, len)) render_json::field_close(t, f);
 }
 inline void bytes_long(field f, body form, long long len) {
-    render_json::bytes_long(f, form, len);
+    render_json::take t = render_json::bytes_long_open(f, form, len);
+    if (detail::take_bytes(t, len)) render_json::field_close(t, f);
 }
 inline void mpi(field f, int bits) {
-    render_json::mpi(f, bits);
+    render_json::take t = render_json::mpi_open(f, bits, false);
+    if (detail::take_bytes(t, (bits + 7) / 8)) render_json::mpi_close(t, f);
 }
 inline void secret_mpi(field f, int bits) {
-    render_json::secret_mpi(f, bits);
+    render_json::take t = render_json::mpi_open(f, bits, true);
+    if (detail::take_bytes(t, (bits + 7) / 8)) render_json::mpi_close(t, f);
 }
 inline void octet(field f) {
     render_json::octet_value(f, Getc());
 }
 inline void terminated_text(field f, int len) {
-    render_json::terminated_text(f, len);
+    render_json::take t = render_json::terminated_open(f);
+    if (t == render_json::take::undecoded) {
+        skip(len);
+        return;
+    }
+    const byte *p;
+    int last = -1;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < reading::detail::kRun ? len : reading::detail::kRun);
+        render_json::text_run(p, static_cast<size_t>(n));
+        last = p[n - 1];
+        len -= n;
+    }
+    render_json::terminated_close(f, last);
 }
+// Fields are bounded by their frames; an int holds every size.
 inline void sized(field f, body form, long long n) {
-    render_json::sized(f, form, n);
+    int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
+    render_json::take t = render_json::sized_open(f, form, n);
+    if (detail::take_bytes(t, len)) render_json::field_close(t, f);
 }
 inline void key_fingerprint(int version, int n) {
-    render_json::key_fingerprint(version, n);
+    render_json::number({"key_version", "Key version"}, version);
+    json_reading::bytes({"fingerprint", "Fingerprint"}, body::hex, n);
 }
 
 } // namespace json_reading
