@@ -7,7 +7,6 @@
 #include "subpacket_table.h"
 #include "table_rows.h"
 
-#include "crypto.h"
 #include "decrypt.h"
 #include "armor.h"
 #include "blocks.h"

@@ -246,7 +246,7 @@ int main(int argc, char *argv[]) {
     if (!terminal_out) setvbuf(stdout, stdio_buffers.out, _IOFBF, sizeof stdio_buffers.out);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, stdio_buffers.in, _IOFBF, sizeof stdio_buffers.in);
 
-    crypto_start();
+    decrypt_start(crypto_start());
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
