@@ -89,7 +89,7 @@ int main(int argc, char *argv[]) {
     if (!terminal_out) setvbuf(stdout, stdio_buffers.out, _IOFBF, sizeof stdio_buffers.out);
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, stdio_buffers.in, _IOFBF, sizeof stdio_buffers.in);
 
-    crypto_start();
+    decrypt_start(crypto_start());
     set_chunk_hook(chunk_seen);
     if (opt.hex) hexview::start();
     parse_packet();

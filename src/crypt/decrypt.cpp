@@ -37,6 +37,7 @@ constexpr int MAX_DECRYPT_DEPTH = 4; // decrypted layers inside each other
 layer layers[MAX_COMPRESSION_DEPTH];
 layer *active[MAX_DECRYPT_DEPTH];
 int n_active = 0;
+vault *keys = nullptr; // the secrets, from decrypt_start; none without a key option
 bool integrity_failed = false;
 bool opened_any = false; // some encrypted packet was opened by a key
 
@@ -128,8 +129,8 @@ chunk_reader &take_body(int depth, int64_t len, bool partial) {
 }
 
 void forget_found() {
-    wipe(secrets->found, sizeof secrets->found);
-    secrets->n_found = 0;
+    wipe(keys->found, sizeof keys->found);
+    keys->n_found = 0;
 }
 
 // Why a packet's header keeps it shut, or nullptr.
@@ -245,14 +246,14 @@ const session_key *choose_key(layer &l, const byte *first, size_t first_len, con
     size_t n_cand = 0;
     int algo = l.algo;
     for (int pass = 0; pass < 2 && !(l.aead && n_cand); pass++) {
-        size_t n = pass == 0 ? secrets->n_found : secrets->n_given;
+        size_t n = pass == 0 ? keys->n_found : keys->n_given;
         for (size_t i = 0; i < n && !(l.aead && n_cand); i++) {
-            const session_key &k = pass == 0 ? secrets->found[i] : secrets->given[i];
+            const session_key &k = pass == 0 ? keys->found[i] : keys->given[i];
             if (!fits(k, algo)) continue;
             if (!l.aead && first_len < cipher_blocklen(k.algo) + 2) continue;
             last = &k;
             tried = true;
-            bool ok = try_key(l, k, first);
+            bool ok = try_key(*keys, l, k, first);
             l.algo = algo;
             // The same key twice (a passphrase given twice, a session key that
             // a packet also gives) is one candidate.
@@ -279,7 +280,7 @@ const session_key *choose_key(layer &l, const byte *first, size_t first_len, con
         }
     }
     // CFB takes its cipher from the key: set up again for the one chosen.
-    if (chosen && (!l.aead || chosen != last) && !try_key(l, *chosen, first) && !(l.aead && l.h)) return nullptr;
+    if (chosen && (!l.aead || chosen != last) && !try_key(*keys, l, *chosen, first) && !(l.aead && l.h)) return nullptr;
     return chosen;
 }
 
@@ -309,17 +310,17 @@ void encrypted_data(int tag, int64_t len, bool partial) {
     byte first[18];
     size_t first_len = 0;
     if (!fault && !l.aead) {
-        if (tag == 9 && secrets->n_found == 0) {
+        if (tag == 9 && keys->n_found == 0) {
             // No session key packet: IDEA keyed with the MD5 of the passphrase (RFC 1991).
             static constexpr byte simple_md5[2] = {0, 1};
-            for (size_t i = 0; i < secrets->n_pass && secrets->n_found < MAX_FOUND; i++) {
-                session_key &k = secrets->found[secrets->n_found];
-                if (!s2k_derive(simple_md5, 2, secrets->pass[i], k.key, 16, &idea_why)) break;
+            for (size_t i = 0; i < keys->n_pass && keys->n_found < MAX_FOUND; i++) {
+                session_key &k = keys->found[keys->n_found];
+                if (!s2k_derive(simple_md5, 2, keys->pass[i], k.key, 16, &idea_why)) break;
                 k.algo = 1;
                 k.len = 16;
                 k.from_passphrase = true;
                 k.index = static_cast<int>(i + 1);
-                secrets->n_found++;
+                keys->n_found++;
             }
         }
         first_len = src_full(l, first, sizeof first);
@@ -405,6 +406,14 @@ void encrypted_data(int tag, int64_t len, bool partial) {
 
 } // namespace
 
+void decrypt_start(vault *v) {
+    keys = v;
+}
+
+bool decrypting() {
+    return keys != nullptr;
+}
+
 bool decrypt_takes(int tag, int64_t, bool partial) {
     if (!decrypting()) return false;
     if (tag == 3) return !partial;
@@ -421,8 +430,8 @@ void decrypt_packet(int tag, int64_t len, bool partial, funcptr list) {
         (list ? list : Symmetric_Key_Encrypted_Session_Key_Packet)(len > INT_MAX ? INT_MAX : static_cast<int>(len));
         if (tapped) chain_untap(&cap);
         if (len >= 0 && static_cast<size_t>(len) <= cap.n)
-            skesk_try(cap.buf, static_cast<size_t>(len));
-        else if (secrets->n_pass)
+            skesk_try(*keys, cap.buf, static_cast<size_t>(len));
+        else if (keys->n_pass)
             emit::key_result(emit::key_outcome::not_tried, true, 0, "its body could not be read whole");
         return;
     }

@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+struct vault;
+// The secrets crypto_start read (nullptr: no key option), for the run.
+void decrypt_start(vault *v);
+// Whether a key option was given: the packets below are then tried.
+bool decrypting();
 // Whether decrypt_packet takes the packet of this tag instead of its handler.
 bool decrypt_takes(int tag, int64_t len, bool partial);
 // Lists the packet as its handler does, then what the keys open: for

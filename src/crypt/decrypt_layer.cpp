@@ -257,7 +257,7 @@ void layer::close() {
     wipe(iv, sizeof iv);
 }
 
-bool try_key(layer &l, const session_key &k, const byte *first) {
+bool try_key(vault &keys, layer &l, const session_key &k, const byte *first) {
     int algo = l.algo ? l.algo : k.algo;
     if (l.h) gc.cipher_close(l.h);
     l.h = nullptr;
@@ -288,7 +288,7 @@ bool try_key(layer &l, const session_key &k, const byte *first) {
     if (l.tag == 18) {
         // RFC 9580 5.13.2: the message key and the IV's first N-8 octets from HKDF.
         byte info[5] = {0xd2, 2, static_cast<byte>(algo), static_cast<byte>(l.mode), static_cast<byte>(l.chunk_octet)};
-        byte *derived = secrets->scratch;
+        byte *derived = keys.scratch;
         ok = hkdf_sha256(k.key, k.len, l.salt, sizeof l.salt, info, sizeof info, derived, klen + nlen - 8) &&
              !gc.cipher_setkey(l.h, derived, klen);
         memcpy(l.iv, derived + klen, nlen - 8);

@@ -75,8 +75,8 @@ size_t src_full(layer &l, byte *p, size_t n);
 bool mdc_good(const layer &l, const session_key &k, const byte *first, size_t first_len);
 
 // Tries the key on the layer's first octets (CFB: the prefix at first; AEAD:
-// the first chunk, in the layer); on success the layer keeps the library
-// state it set up.
-bool try_key(layer &l, const session_key &k, const byte *first);
+// the first chunk, in the layer; a derived key goes through keys.scratch); on
+// success the layer keeps the library state it set up.
+bool try_key(vault &keys, layer &l, const session_key &k, const byte *first);
 
 } // namespace decrypt_layer

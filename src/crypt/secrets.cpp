@@ -20,10 +20,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-// One for the run: a block of secure memory that the exit hook, which takes no argument, wipes.
-vault *secrets = nullptr;
-
 namespace {
+
+// Kept here for the exit hook alone, which takes no argument and wipes it
+// whichever way the run ends; the decrypting modules are handed it.
+vault *secrets = nullptr;
 
 // By OpenPGP symmetric algorithm number (RFC 9580 9.3): the library's cipher.
 constexpr std::array<int, 14> GCRY_CIPHER = {
@@ -214,8 +215,8 @@ void wipe(void *p, size_t n) {
         *v++ = 0;
 }
 
-void crypto_start() {
-    if (opt.n_secrets == 0) return;
+vault *crypto_start() {
+    if (opt.n_secrets == 0) return nullptr;
     // No core dump and no debugger's attach may show what we hold.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     struct rlimit none = {0, 0};
@@ -264,6 +265,7 @@ void crypto_start() {
         }
         wipe(secrets->scratch, sizeof secrets->scratch);
     }
+    return secrets;
 }
 
 int cipher_gcry(int algo) {

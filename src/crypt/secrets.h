@@ -44,15 +44,10 @@ struct vault {
     byte scratch[4096]; // file reads and derived keys pass through here
 };
 
-// secrets.cpp: set up by crypto_start when a decryption option is given;
-// nullptr otherwise, which is every test for "are we decrypting".
-extern vault *secrets;
-inline bool decrypting() {
-    return secrets != nullptr;
-}
 // Initialises the library, makes the process non-dumpable, reads every
-// secret of the options; a bad one ends the run. Does nothing without them.
-void crypto_start();
+// secret of the options into the vault it returns; a bad one ends the run.
+// Does nothing without them and returns nullptr. The vault is wiped at exit.
+vault *crypto_start();
 
 // The OpenPGP symmetric algorithm's library number, key and block length;
 // 0 for one the library cannot do.
@@ -77,8 +72,8 @@ bool aead_open(int algo, int mode, const byte *key, const byte *nonce, const byt
 void wipe(void *p, size_t n);
 
 // skesk.cpp: a symmetric-key session key packet's body as the listing read
-// it; adds the session keys the passphrases open and prints one line.
-void skesk_try(const byte *body, size_t n);
+// it; adds to v the session keys its passphrases open and prints one line.
+void skesk_try(vault &v, const byte *body, size_t n);
 // The string-to-key of a passphrase (RFC 9580 3.7) from its specifier s of
 // n octets, len octets of key into out; false with *why for one not done.
 bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigned int len, const char **why);

@@ -160,9 +160,9 @@ bool s2k_derive(const byte *s, size_t n, const passphrase &p, byte *out, unsigne
 
 namespace {
 
-session_key *new_found() {
-    if (secrets->n_found == MAX_FOUND) return nullptr;
-    session_key *k = &secrets->found[secrets->n_found++];
+session_key *new_found(vault &keys) {
+    if (keys.n_found == MAX_FOUND) return nullptr;
+    session_key *k = &keys.found[keys.n_found++];
     *k = session_key{};
     return k;
 }
@@ -186,7 +186,7 @@ void result_line(int opened, const char *why) {
 }
 
 // v4: cipher, S2K, and optionally the session key in CFB under the S2K key.
-void skesk4(const byte *b, size_t n) {
+void skesk4(vault &keys, const byte *b, size_t n) {
     int algo = b[1];
     unsigned int klen = cipher_keylen(algo);
     if (klen == 0) return result_line(0, "a symmetric algorithm this tool does not decrypt");
@@ -198,11 +198,11 @@ void skesk4(const byte *b, size_t n) {
     if (esk_len == 0) {
         // The S2K key is the session key: it is checked at the encrypted data.
         const char *why = nullptr;
-        for (size_t i = 0; i < secrets->n_pass; i++) {
-            session_key *k = new_found();
+        for (size_t i = 0; i < keys.n_pass; i++) {
+            session_key *k = new_found(keys);
             if (!k) return result_line(0, stopped(i, FULL));
-            if (!s2k_derive(b + 2, s2k_len, secrets->pass[i], k->key, klen, &why)) {
-                secrets->n_found--;
+            if (!s2k_derive(b + 2, s2k_len, keys.pass[i], k->key, klen, &why)) {
+                keys.n_found--;
                 return result_line(0, stopped(i, why));
             }
             k->algo = algo;
@@ -214,13 +214,13 @@ void skesk4(const byte *b, size_t n) {
         return;
     }
     if (esk_len < 2 || esk_len > 33) return result_line(0, "an encrypted session key of an impossible length");
-    byte *kek = secrets->scratch, *plain = secrets->scratch + 64;
+    byte *kek = keys.scratch, *plain = keys.scratch + 64;
     int first = 0;
-    for (size_t i = 0; i < secrets->n_pass; i++) {
+    for (size_t i = 0; i < keys.n_pass; i++) {
         const char *why = nullptr;
-        if (secrets->n_found == MAX_FOUND) why = FULL;
-        if (why || !s2k_derive(b + 2, s2k_len, secrets->pass[i], kek, klen, &why)) {
-            wipe(secrets->scratch, 128);
+        if (keys.n_found == MAX_FOUND) why = FULL;
+        if (why || !s2k_derive(b + 2, s2k_len, keys.pass[i], kek, klen, &why)) {
+            wipe(keys.scratch, 128);
             return result_line(0, stopped(i, why));
         }
         gcry_cipher_hd_t h;
@@ -234,7 +234,7 @@ void skesk4(const byte *b, size_t n) {
         // passes gives a key, and the encrypted data tells which is right.
         int inner = plain[0];
         if (ok && cipher_keylen(inner) == esk_len - 1) {
-            session_key *k = new_found();
+            session_key *k = new_found(keys);
             if (k) {
                 k->algo = inner;
                 k->len = static_cast<unsigned int>(esk_len - 1);
@@ -245,7 +245,7 @@ void skesk4(const byte *b, size_t n) {
             }
         }
     }
-    wipe(secrets->scratch, 128);
+    wipe(keys.scratch, 128);
     if (first)
         emit::key_result(emit::key_outcome::unwrapped_by, true, first, nullptr);
     else
@@ -253,7 +253,7 @@ void skesk4(const byte *b, size_t n) {
 }
 
 // v5 (LibrePGP) and v6 (RFC 9580): the session key under AEAD, its tag proving the passphrase.
-void skesk_aead(const byte *b, size_t n) {
+void skesk_aead(vault &keys, const byte *b, size_t n) {
     int v = b[0];
     size_t at = 1;
     if (v == 6) at++; // the count of the next five fields, checked by their sum below
@@ -276,12 +276,12 @@ void skesk_aead(const byte *b, size_t n) {
     size_t esk_len = n - (at + s2k_len + nlen) - 16;
     if (esk_len > 32) return result_line(0, "an encrypted session key of an impossible length");
     const byte ad[4] = {0xc3, static_cast<byte>(v), static_cast<byte>(algo), static_cast<byte>(mode)};
-    byte *s2k_key = secrets->scratch, *kek = secrets->scratch + 64, *plain = secrets->scratch + 128;
-    for (size_t i = 0; i < secrets->n_pass; i++) {
+    byte *s2k_key = keys.scratch, *kek = keys.scratch + 64, *plain = keys.scratch + 128;
+    for (size_t i = 0; i < keys.n_pass; i++) {
         const char *why = nullptr;
-        if (secrets->n_found == MAX_FOUND) why = FULL;
-        if (why || !s2k_derive(s2k, s2k_len, secrets->pass[i], s2k_key, klen, &why)) {
-            wipe(secrets->scratch, 192);
+        if (keys.n_found == MAX_FOUND) why = FULL;
+        if (why || !s2k_derive(s2k, s2k_len, keys.pass[i], s2k_key, klen, &why)) {
+            wipe(keys.scratch, 192);
             return result_line(0, stopped(i, why));
         }
         // v6 keys its AEAD through HKDF; v5 takes the S2K key itself.
@@ -289,7 +289,7 @@ void skesk_aead(const byte *b, size_t n) {
             continue;
         memcpy(plain, esk, esk_len);
         if (aead_open(algo, mode, kek, nonce, ad, sizeof ad, plain, esk_len, esk + esk_len)) {
-            session_key *k = new_found();
+            session_key *k = new_found(keys);
             if (k) {
                 k->algo = v == 5 ? algo : 0; // v6: the encrypted data names its cipher
                 k->proven = true;
@@ -298,23 +298,23 @@ void skesk_aead(const byte *b, size_t n) {
                 k->from_passphrase = true;
                 k->index = static_cast<int>(i + 1);
             }
-            wipe(secrets->scratch, 192);
+            wipe(keys.scratch, 192);
             return result_line(static_cast<int>(i + 1), nullptr);
         }
     }
-    wipe(secrets->scratch, 192);
+    wipe(keys.scratch, 192);
     result_line(0, nullptr);
 }
 
 } // namespace
 
-void skesk_try(const byte *body, size_t n) {
-    if (secrets->n_pass == 0) return;
+void skesk_try(vault &keys, const byte *body, size_t n) {
+    if (keys.n_pass == 0) return;
     if (n < 2) return result_line(0, "the packet is cut short");
     switch (body[0]) {
-    case 4: return skesk4(body, n);
+    case 4: return skesk4(keys, body, n);
     case 5:
-    case 6: return skesk_aead(body, n);
+    case 6: return skesk_aead(keys, body, n);
     default: return result_line(0, "a version this tool does not decrypt");
     }
 }

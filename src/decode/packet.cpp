@@ -10,10 +10,10 @@
 #include "decode/subpacket_table.h"
 #include "decode/table_rows.h"
 
-#include "crypt/secrets.h"
 #include "crypt/decrypt.h"
 #include "read/armor.h"
 #include "read/blocks.h"
+#include "read/chain.h"
 #include "emit/offsets.h"
 
 #include <array>

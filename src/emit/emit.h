@@ -10,9 +10,10 @@
 //
 // The calls are written once, in render_calls.h: one line per report gives
 // its name, parameters and arguments, and generates the renderers'
-// declarations, the calls here and the hooks of struct consumer. For the text
-// listing the emitter reads the bytes of the reports that read (QUELPIX_READS,
-// namespace reading below) and hands them to the renderer in runs.
+// declarations, the calls here and the hooks of struct consumer. The emitter
+// reads the bytes of the reports that read (QUELPIX_READS; namespaces reading
+// and json_reading below) and hands them to the renderer in runs: no renderer
+// reads the input.
 //
 // The reports:
 //   packet_begin / packet_header / chunk_begin / chunk / packet_end
@@ -120,39 +121,97 @@ void skip_secret_to_end();
 
 namespace emit {
 
+// What a run of body bytes handed to a side consumer is.
+enum class run_kind : unsigned char {
+    field,  // a field's bytes, shown in the listing or not
+    passed, // bytes no field decodes (skip, a body without a handler, the rest
+            // after the listing, the ciphertext no key opens)
+    secret, // secret key material, or a run that may hold it, whatever -i says
+};
+
 // A consumer beside the renderer (a lint beside the text listing, a test that
-// counts): it gets every report after the renderer has written it, and
-// overrides the ones it needs. Reports that read the input (bytes, mpi, sized,
-// octet, ...) have read it by then; a side consumer must not read.
+// counts): it overrides the reports it needs. It gets each report after the
+// renderer has written it, but for the reports that read (QUELPIX_READS in
+// render_calls.h: bytes, mpi, sized, octet, ...), which it gets before the
+// renderer reads. A side consumer must not read: the bytes come to run().
+//
+// run() gets every byte of the packet bodies the top buffer hands out, each
+// once, in input order, whatever the display options and in either mode:
+//   - a reading report's bytes come after its hook and before the next report;
+//   - bytes a decoder reads itself (a version octet, a time, an algorithm, an
+//     integer's bit count) come before the next report (the one that shows
+//     them, or the reading report they lead);
+//   - bytes passed over (skip, skip_secret, the undecoded runs) come as passed
+//     or secret, before the next report.
+// Not runs: the octets of a packet header or of a later partial chunk's length
+// (packet_header, chunk and --offsets tell where they stand), armor lines and
+// clear-signed text (their own reports), and what is read below the top buffer:
+// a compressed packet's body and the ciphertext a key opens, whose decoded
+// bytes are the runs of the level above them (chain_level()). A run is at most
+// a buffer's worth (BUFSIZE) read from the chain, or a piece of a run read past it.
+// A fatal read may end the run before the bytes read of its field have come:
+// an exit handler that wants them calls runs_flush() first.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 struct consumer {
 #define QUELPIX_REPORT(name, params, args) \
     virtual void name params {}
 #include "emit/render_calls.h"
+    virtual void run(const byte *p, int n, run_kind k) {}
     virtual ~consumer() = default;
 };
 #pragma GCC diagnostic pop
 
-// The side consumers, in the order they were attached.
+// The side consumers, in the order they were attached, and what the bytes
+// being read are to them.
 struct side_consumers {
     static constexpr int MAX = 4;
     consumer *at[MAX] = {};
     int n = 0;
+    run_kind kind = run_kind::field;
+    bool header = true;   // the octets read now frame a packet or chunk: no run
+    bool reading = false; // inside a report that reads: its skips are its field's
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
+
+inline bool has_sides() {
+    return (static_cast<unsigned>(render) & 2u) != 0;
+}
+
+// The runs' tap on the chain (emit.cpp): set with the first side consumer,
+// cleared with the last, set again after a chain_reset (runs_restart).
+void runs_tap(bool on);
+// Hands the consumers the bytes read since the last run.
+void runs_flush();
+// The chain was reset for a next input: its first octet is a header's.
+inline void runs_restart() {
+    if (has_sides()) [[unlikely]] runs_tap(true);
+}
+// Bytes read outside any report (what --hex reads on after the listing): a
+// run of kind k from passing(k) to passed_end().
+void passing_beside(run_kind k);
+void passed_end_beside();
+inline void passing(run_kind k) {
+    if (has_sides()) [[unlikely]] passing_beside(k);
+}
+inline void passed_end() {
+    if (has_sides()) [[unlikely]] passed_end_beside();
+}
 
 // Attaching one more than MAX is a fault of the program, not of its input.
 inline void attach(consumer &c) {
     if (sides.n == side_consumers::MAX) __builtin_trap();
     sides.at[sides.n++] = &c;
+    if (sides.n == 1) runs_tap(true);
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 2u);
 }
 inline void detach(consumer &c) {
+    if (has_sides()) runs_flush();
     int k = 0;
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
+    if (k == 0 && sides.n > 0) runs_tap(false);
     sides.n = k;
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 1u);
 }
@@ -257,34 +316,107 @@ inline void key_fingerprint(int version, int n) {
 
 } // namespace reading
 
-// The emitter's reading for the JSON listing: the octet is read here and its
-// value handed over; the other fields the JSON renderer still takes from the
-// chain itself, piece by piece (json_frames.cpp).
+// The emitter's reading for the JSON listing: the renderer opens the field's
+// member and says how its bytes go (render_json::take); they are read here, in
+// runs to the hex string or the text window, passed over, or passed to skip
+// outside a line, and the renderer closes the member.
 namespace json_reading {
 
+namespace detail {
+
+using render_json::take;
+
+// The field's len bytes as t says; true where the renderer then closes it.
+[[gnu::always_inline]] inline bool take_bytes(take t, long long len) {
+    const byte *p;
+    switch (t) {
+    case take::hex:
+        if (len <= reading::detail::kRun)
+            if (const byte *w = take_waiting(static_cast<unsigned int>(len))) {
+                json::hex_piece(w, static_cast<size_t>(len));
+                return true;
+            }
+        while (len > 0) {
+            int n = Getc_bulk(&p, len < reading::detail::kRun ? static_cast<int>(len)
+                                                              : reading::detail::kRun);
+            json::hex_piece(p, static_cast<size_t>(n));
+            len -= n;
+        }
+        return true;
+    case take::text:
+        while (len > 0) {
+            int n = Getc_bulk(&p, len < reading::detail::kRun ? static_cast<int>(len)
+                                                              : reading::detail::kRun);
+            render_json::text_run(p, static_cast<size_t>(n));
+            len -= n;
+        }
+        return true;
+    case take::pass:
+        for (; len > 0; len -= INT_MAX)
+            pass(len > INT_MAX ? INT_MAX : static_cast<int>(len));
+        return true;
+    case take::undecoded:
+    case take::undecoded_secret:
+        // skip takes the count as it is: in pieces only past an int.
+        do {
+            int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
+            if (t == take::undecoded)
+                skip(k);
+            else
+                skip_secret(k);
+            len -= k;
+        } while (len > 0);
+        return false;
+    }
+    return false;
+}
+
+} // namespace detail
+
 inline void bytes(field f, body form, int len) {
-    render_json::bytes(f, form, len);
+    render_json::take t = render_json::bytes_open(f, form, len);
+    if (detail::take_bytes(t, len)) render_json::field_close(t, f);
 }
 inline void bytes_long(field f, body form, long long len) {
-    render_json::bytes_long(f, form, len);
+    render_json::take t = render_json::bytes_long_open(f, form, len);
+    if (detail::take_bytes(t, len)) render_json::field_close(t, f);
 }
 inline void mpi(field f, int bits) {
-    render_json::mpi(f, bits);
+    render_json::take t = render_json::mpi_open(f, bits, false);
+    if (detail::take_bytes(t, (bits + 7) / 8)) render_json::mpi_close(t, f);
 }
 inline void secret_mpi(field f, int bits) {
-    render_json::secret_mpi(f, bits);
+    render_json::take t = render_json::mpi_open(f, bits, true);
+    if (detail::take_bytes(t, (bits + 7) / 8)) render_json::mpi_close(t, f);
 }
 inline void octet(field f) {
     render_json::octet_value(f, Getc());
 }
 inline void terminated_text(field f, int len) {
-    render_json::terminated_text(f, len);
+    render_json::take t = render_json::terminated_open(f);
+    if (t == render_json::take::undecoded) {
+        skip(len);
+        return;
+    }
+    const byte *p;
+    int last = -1;
+    while (len > 0) {
+        int n = Getc_bulk(&p, len < reading::detail::kRun ? len : reading::detail::kRun);
+        render_json::text_run(p, static_cast<size_t>(n));
+        last = p[n - 1];
+        len -= n;
+    }
+    render_json::terminated_close(f, last);
 }
+// Fields are bounded by their frames; an int holds every size.
 inline void sized(field f, body form, long long n) {
-    render_json::sized(f, form, n);
+    int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
+    render_json::take t = render_json::sized_open(f, form, n);
+    if (detail::take_bytes(t, len)) render_json::field_close(t, f);
 }
 inline void key_fingerprint(int version, int n) {
-    render_json::key_fingerprint(version, n);
+    render_json::number({"key_version", "Key version"}, version);
+    json_reading::bytes({"fingerprint", "Fingerprint"}, body::hex, n);
 }
 
 } // namespace json_reading
@@ -331,6 +463,7 @@ enum class asked : unsigned char {
     literal,      // -l: the bytes as text, else elided
     marker,       // -m: the bytes as text, else elided
     private_body, // -p: hex, else elided
+    padding,      // -p or -i: hex, else elided
 };
 inline body shown(asked a) {
     switch (a) {
@@ -339,6 +472,7 @@ inline body shown(asked a) {
     case asked::literal: return opt.l ? body::literal : body::elided;
     case asked::marker: return opt.m ? body::literal : body::elided;
     case asked::private_body: return opt.p ? body::hex : body::elided;
+    case asked::padding: return opt.p || opt.i ? body::hex : body::elided;
     }
     return body::elided;
 }
@@ -347,7 +481,7 @@ inline body shown(asked a) {
 // so. maybe_secret: they may hold secret key material, and without -i none
 // shows; to_end: every byte to the end of the input.
 enum class undecoded_kind : unsigned char { plain, maybe_secret, maybe_secret_to_end };
-inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
+inline void undecoded_read(int len, undecoded_kind k) {
     bool to_end = k == undecoded_kind::maybe_secret_to_end;
     if (opt.hex) [[unlikely]] {
         if (k != undecoded_kind::plain && !opt.i)
@@ -362,15 +496,27 @@ inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
         pass(len);
     }
 }
+// With side consumers: the bytes are a run of their own (emit.cpp).
+void undecoded_beside(int len, undecoded_kind k);
+inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
+    if (has_sides()) [[unlikely]] {
+        undecoded_beside(len, k);
+        return;
+    }
+    undecoded_read(len, k);
+}
 
 // A run no field decodes that its reader reads past the chain (the ciphertext
 // no key opens): its bytes in order, then end() with the chain's position at
 // the run's end.
+void passed_run_beside(const byte *p, size_t n);
 struct undecoded_run {
     undecoded_run() {
+        if (has_sides()) [[unlikely]] runs_flush();
         if (opt.hex) [[unlikely]] hexview::undecoded_begin();
     }
     void bytes(const byte *p, size_t n) {
+        if (has_sides()) [[unlikely]] passed_run_beside(p, n);
         if (opt.hex) [[unlikely]] hexview::undecoded_bytes(p, n);
     }
     void end(uint64_t pos) {

@@ -9,8 +9,8 @@
 #ifndef QUELPIX_REPORT
 #error "render_calls.h: define QUELPIX_REPORT(name, params, args) first"
 #endif
-// The reports that read their field's bytes: the emitter reads them for the
-// text listing (emit.cpp), which gets them in runs. An includer that makes no
+// The reports that read their field's bytes: the emitter reads them (emit.h)
+// and hands them to the renderer in runs. An includer that makes no
 // difference leaves it undefined.
 #ifndef QUELPIX_READS
 #define QUELPIX_READS QUELPIX_REPORT

@@ -164,8 +164,9 @@ New: Private(tag 60)(0 bytes)
 \tPrivate - ...
 --- end
 
-### name: the padding bytes under -p
+### name: the padding bytes under -p, and under -i
 ### args: --modern -p
+### args: --modern -i
 --- input hex
 d5 03 01 02 03
 --- stdout

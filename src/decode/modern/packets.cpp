@@ -264,10 +264,13 @@ bool modern_encrypted_header(int tag, int len) {
 
 void modern_padding(int len) {
     frame f = frame::of(len);
-    if (opt.p)
-        hex_field(f, {"padding", "Padding"}, f.left());
-    else
-        fixed_field(f, {"padding", "Padding"}, f.left());
+    constexpr emit::field PADDING = {"padding", "Padding"};
+    uint64_t n = f.left();
+    if (!f.has(n)) {
+        f.short_field(PADDING, n);
+        return;
+    }
+    emit::sized(PADDING, emit::shown(emit::asked::padding), static_cast<long long>(n));
 }
 
 // The default's lines, each field within the packet: a name longer than what the
@@ -293,7 +296,7 @@ void modern_literal_data(int len) {
         blen += listing.body_over;
         listing.body_over = 0;
     }
-    emit::bytes_long({"literal", "Literal"}, opt.l ? emit::body::literal : emit::body::elided, blen);
+    emit::bytes_long({"literal", "Literal"}, emit::shown(emit::asked::literal), blen);
 }
 
 void modern_no_header(int h) {

@@ -310,17 +310,6 @@ void flag_value(unsigned long long v, const emit::named *name) {
     table_value_digits(d, static_cast<size_t>(digits + sizeof digits - d), name);
 }
 
-void hex_body(long long len) {
-    json::hex_begin(true);
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len > kWindow ? kWindow : static_cast<int>(len));
-        json::hex_piece(p, static_cast<size_t>(n));
-        len -= n;
-    }
-    json::hex_end();
-}
-
 namespace {
 
 void text_field(const char *key, const byte *p, size_t n) {
@@ -365,35 +354,8 @@ void field_end() {
         text_field(key, f_.window.data(), static_cast<size_t>(f_.window_fill));
 }
 
-void text_body(const char *key, long long len) {
-    field_begin(key);
-    const byte *p;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kWindow ? static_cast<int>(len) : kWindow);
-        field_piece(p, static_cast<size_t>(n));
-        len -= n;
-    }
-    field_end();
-}
-
-int text_body_terminated(const char *key, int len) {
-    field_begin(key);
-    if (!f_.window_key) {
-        skip(len);
-        return -1;
-    }
-    const byte *p;
-    int last = -1;
-    while (len > 0) {
-        int n = Getc_bulk(&p, len < kWindow ? len : kWindow);
-        field_piece(p, static_cast<size_t>(n));
-        last = p[n - 1];
-        len -= n;
-    }
-    // Past the window the text is all its bytes in hex, the NUL among them.
-    if (last == 0 && !f_.window_hex) f_.window_fill--;
-    field_end();
-    return last == 0 ? 1 : 0;
+void field_drop_last() {
+    if (f_.window_key && !f_.window_hex && f_.window_fill > 0) f_.window_fill--;
 }
 
 void parts_begin(const char *key) {

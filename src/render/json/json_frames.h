@@ -80,8 +80,6 @@ void table_value(int id, const emit::named *name);
 void flag_value(unsigned long long v, const emit::named *name);
 // The identifier of a table row, null where it has none.
 void symbol(const emit::named *name);
-// Reads len bytes of the body into an uppercase hex string value.
-void hex_body(long long len);
 
 // A text field in pieces of any size, at constant memory: as text (and its bytes
 // in hex under KEY_hex where they are not UTF-8) when it fits the 64 KiB window,
@@ -90,11 +88,9 @@ void hex_body(long long len);
 void field_begin(const char *key);
 void field_piece(const byte *p, size_t n);
 void field_end();
-// Reads a text field of len bytes from the body.
-void text_body(const char *key, long long len);
-// The same for text that a NUL may end: the NUL is not in the value. 1 where it
-// ended in one, 0 where not, -1 where nothing was written.
-int text_body_terminated(const char *key, int len);
+// Text that a NUL ended: the NUL is not in the value (past the window, where
+// the value is its bytes in hex, it stays).
+void field_drop_last();
 
 // A field given in parts (words), one string; any other member ends it.
 void parts_begin(const char *key);

@@ -70,11 +70,6 @@ void nested_packet_header(bool new_format, int tag, const emit::named &name, con
 }
 
 // The two members of the text renderer's one line.
-void key_fingerprint(int version, int n) {
-    render_json::number({"key_version", "Key version"}, version);
-    render_json::bytes({"fingerprint", "Fingerprint"}, emit::body::hex, n);
-}
-
 // The stored seconds beside the absolute time where the creation time is known;
 // true under "never" for 0. The field's bytes are KEY_bytes whatever it holds.
 void expiration(emit::field f, long long seconds, long long base) {
@@ -87,9 +82,7 @@ void expiration(emit::field f, long long seconds, long long base) {
     at(f.key);
 }
 
-void sized(emit::field f, emit::body form, long long n) {
-    // Fields are bounded by their frames; an int holds every size.
-    int len = n > INT_MAX ? INT_MAX : n < 0 ? 0 : static_cast<int>(n);
+take sized_open(emit::field f, emit::body form, long long n) {
     bool secret = form == emit::body::secret;
     if (!in_line() || form == emit::body::elided || secret) {
         if (member(f.key, "_length")) json::number(n);
@@ -99,19 +92,13 @@ void sized(emit::field f, emit::body form, long long n) {
                 hexview::conceal();
             else
                 hexview::elide();
-            pass(len);
-            at(f.key);
-            return;
+            return take::pass;
         }
-        if (secret)
-            skip_secret(len);
-        else
-            skip(len);
-        return;
+        return secret ? take::undecoded_secret : take::undecoded;
     }
     member(f.key);
-    hex_body(len);
-    at(f.key);
+    json::hex_begin(true);
+    return take::hex;
 }
 
 void number(emit::field f, long long v) {

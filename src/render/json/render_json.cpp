@@ -46,19 +46,6 @@ struct state {
 
 state s;
 
-// An elided part is read for its bytes alone: not an undecoded run.
-inline void elided(int len) {
-    if (opt.hex) [[unlikely]]
-        hexview::elide();
-    pass(len);
-}
-// Secret key material: passed over, and none of its bytes beside it.
-inline void concealed(int len) {
-    if (opt.hex) [[unlikely]]
-        hexview::conceal();
-    pass(len);
-}
-
 // The field given in parts, up to its close; its member is written with its
 // first part, the form of which gives the value's type.
 const char *parts_key;
@@ -436,103 +423,87 @@ void value(value_kind k, int id, const emit::named *name) {
     table_value(id, name);
 }
 
-void bytes(emit::field f, emit::body form, int len) {
-    if (!in_line()) {
-        if (form == emit::body::secret)
-            skip_secret(len);
-        else
-            skip(len);
-        return;
-    }
+take bytes_open(emit::field f, emit::body form, int len) {
+    if (!in_line()) return form == emit::body::secret ? take::undecoded_secret : take::undecoded;
     switch (form) {
     case emit::body::hex:
     case emit::body::key_id:
         member(f.key);
-        hex_body(len);
-        break;
-    case emit::body::literal: text_body(f.key, len); break;
+        json::hex_begin(true);
+        return take::hex;
+    case emit::body::literal: field_begin(f.key); return take::text;
     case emit::body::elided:
     case emit::body::secret:
         member(f.key, "_length");
         json::number(len);
-        if (form == emit::body::secret)
-            concealed(len);
-        else
-            elided(len);
-        break;
-    }
-    at(f.key);
-}
-
-void bytes_long(emit::field f, emit::body form, long long len) {
-    if (len <= INT_MAX) [[likely]]
-        return render_json::bytes(f, form, static_cast<int>(len));
-    // Elided and secret are the last forms: neither shows its bytes.
-    if (!in_line() || form >= emit::body::elided) {
-        if (in_line()) {
-            member(f.key, "_length");
-            json::number(len);
-            if (opt.hex) [[unlikely]]
+        if (opt.hex) [[unlikely]] {
+            if (form == emit::body::secret)
+                hexview::conceal();
+            else
                 hexview::elide();
         }
-        for (; len > 0; len -= INT_MAX) {
-            int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
-            if (in_line())
-                pass(k);
-            else
-                skip(k);
-        }
-        if (in_line()) at(f.key);
-        return;
+        return take::pass;
+    }
+    return take::pass;
+}
+
+take bytes_long_open(emit::field f, emit::body form, long long len) {
+    if (len <= INT_MAX) [[likely]]
+        return bytes_open(f, form, static_cast<int>(len));
+    if (!in_line()) return take::undecoded;
+    // Elided and secret are the last forms: neither shows its bytes.
+    if (form >= emit::body::elided) {
+        member(f.key, "_length");
+        json::number(len);
+        if (opt.hex) [[unlikely]]
+            hexview::elide();
+        return take::pass;
     }
     if (form == emit::body::literal) {
-        text_body(f.key, len);
-    } else {
-        member(f.key);
-        hex_body(len);
+        field_begin(f.key);
+        return take::text;
     }
+    member(f.key);
+    json::hex_begin(true);
+    return take::hex;
+}
+
+void text_run(const byte *p, size_t n) {
+    field_piece(p, n);
+}
+
+void field_close(take t, emit::field f) {
+    if (t == take::hex)
+        json::hex_end();
+    else if (t == take::text)
+        field_end();
     at(f.key);
 }
 
-} // namespace render_json
-
-namespace {
-
-inline void mpi_member(emit::field f, int bits, bool secret) {
-    int n = (bits + 7) / 8;
-    if (!in_line()) {
-        if (secret)
-            skip_secret(n);
-        else
-            skip(n);
-        return;
-    }
+take mpi_open(emit::field f, int bits, bool secret) {
+    if (!in_line()) return secret ? take::undecoded_secret : take::undecoded;
     member(f.key);
     json::begin_object();
     json::key("bits");
     json::number(bits);
     if (opt.i) {
         json::key("hex");
-        hex_body(n);
-    } else if (secret) {
-        concealed(n);
-    } else {
-        elided(n);
+        json::hex_begin(true);
+        return take::hex;
     }
+    if (opt.hex) [[unlikely]] {
+        if (secret)
+            hexview::conceal();
+        else
+            hexview::elide();
+    }
+    return take::pass;
+}
+
+void mpi_close(take t, emit::field f) {
+    if (t == take::hex) json::hex_end();
     json::end_object();
     at(f.key);
-}
-
-} // namespace
-
-namespace render_json {
-
-void mpi(emit::field f, int bits) {
-    mpi_member(f, bits, false);
-}
-
-void secret_mpi(emit::field f, int bits) {
-    mpi_member(f, bits, true);
 }
 
 void time(emit::field f, long long seconds) {
@@ -640,13 +611,17 @@ void octet_value(emit::field f, int c) {
     at(f.key);
 }
 
-void terminated_text(emit::field f, int len) {
-    if (!in_line()) {
-        skip(len);
-        return;
-    }
-    int nul = text_body_terminated(f.key, len);
-    if (nul >= 0 && member(f.key, "_null_terminated")) json::boolean(nul > 0);
+take terminated_open(emit::field f) {
+    if (!in_line()) return take::undecoded;
+    field_begin(f.key);
+    return take::text;
+}
+
+void terminated_close(emit::field f, int last) {
+    // Past the window the text is all its bytes in hex, the NUL among them.
+    if (last == 0) field_drop_last();
+    field_end();
+    if (member(f.key, "_null_terminated")) json::boolean(last == 0);
     at(f.key);
 }
 

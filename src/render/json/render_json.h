@@ -3,6 +3,7 @@
 #pragma once
 
 #include "emit/emit_types.h"
+#include "render/json/json_writer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,15 +20,26 @@ void finish();
 #define QUELPIX_READS(name, params, args)
 #include "emit/render_calls.h"
 
-// The reports that read reach the JSON listing through emit::json_reading: the
-// octet with its value read, the rest reading their bytes here.
-void bytes(emit::field f, emit::body form, int len);
-void bytes_long(emit::field f, emit::body form, long long len);
-void mpi(emit::field f, int bits);
-void secret_mpi(emit::field f, int bits);
+// The reports that read reach the JSON listing as the emitter reads their bytes
+// (emit::json_reading): a call that opens the field's member and says how the
+// emitter takes its bytes, the runs, and a call that closes the member.
+enum class take : unsigned char {
+    hex,              // in runs to json::hex_piece, the hex string opened
+    text,             // in runs to text_run
+    pass,             // passed over: the member shows no byte
+    undecoded,        // outside a line: a run no field decodes (skip), not closed
+    undecoded_secret, // the same for one that may hold secret key material
+};
+take bytes_open(emit::field f, emit::body form, int len);
+take bytes_long_open(emit::field f, emit::body form, long long len);
+take mpi_open(emit::field f, int bits, bool secret);
+take sized_open(emit::field f, emit::body form, long long n);
+// Text that its standard ends with a NUL: closed with its last byte (-1 for none).
+take terminated_open(emit::field f);
+void text_run(const byte *p, size_t n);
+void field_close(take t, emit::field f);
+void mpi_close(take t, emit::field f);
+void terminated_close(emit::field f, int last);
 void octet_value(emit::field f, int c);
-void terminated_text(emit::field f, int len);
-void sized(emit::field f, emit::body form, long long n);
-void key_fingerprint(int version, int n);
 
 } // namespace render_json
