@@ -7,6 +7,7 @@
 #include "emit.h"
 #include "exit_status.h"
 #include "hexview.h"
+#include "lint.h"
 #include "listing_state.h"
 #include "options.h"
 #include "terminal_text.h"
@@ -235,6 +236,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     if (opt.json) render_json::start();
+    if (opt.lint) lint::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -250,7 +252,8 @@ int main(int argc, char *argv[]) {
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
+    if (opt.lint) lint::finish();
     if (opt.json) render_json::finish();
-    exit(decrypt_status());
+    exit(opt.lint ? lint::status(decrypt_status()) : decrypt_status());
 }
 #endif
