@@ -159,7 +159,6 @@ void judge_hash(int d) {
     long long cut = (second ? st.pol.hash_second_preimage : st.pol.hash_collision)[static_cast<size_t>(s.hash)];
     if (revocation(s.type) && cut != ALWAYS && cut != NEVER) cut += REVOCATION_TOLERANCE;
     if (!rejected(cut, st.at)) return;
-    s.rejected = true;
     bool before = s.created >= 0 && cut != NEVER && s.created < cut;
     char why[48], made[24], detail[200];
     rejected_words(why, sizeof why, cut);
@@ -173,6 +172,8 @@ void judge_hash(int d) {
                  date_of(s.created, made), before ? ", before it, by its own claim" : "");
     else
         snprintf(detail, sizeof detail, "%s in %s, %s; no creation time", hash_name, sig_words(s.type), why);
+    // A binding made before the cutoff, by its claim, is not counted against its component.
+    s.rejected = !before;
     report(second ? rule::hash_second_preimage : rule::hash_collision,
            before ? severity::warning : severity::error, "hash_alg", detail);
 }
@@ -216,9 +217,12 @@ void close_component() {
     st.comp = component{};
     if (c.bindings == 0 || c.rejected < c.bindings) return;
     char detail[120];
-    snprintf(detail, sizeof detail, "the %s of packet %d: %d binding%s, each rejected",
-             c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey", c.packet, c.bindings,
-             c.bindings == 1 ? "" : "s");
+    const char *what = c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey";
+    if (c.bindings == 1)
+        snprintf(detail, sizeof detail, "the %s of packet %d, whose one binding is rejected", what, c.packet);
+    else
+        snprintf(detail, sizeof detail, "the %s of packet %d, whose %d bindings are all rejected", what,
+                 c.packet, c.bindings);
     report(rule::binding_rejected, c.tag == 13 ? "user_id" : c.tag == 17 ? "user_attribute" : "subkey",
            detail);
 }

@@ -1,5 +1,5 @@
 // lint_out: the findings in the listing's style. Text: "Lint - SEVERITY
-// NAME(rule N) - DETAIL: SENTENCE [SOURCE]" at the margin of the line it
+// NAME(rule N) - DETAIL [SOURCE]: SENTENCE" at the margin of the line it
 // follows. JSON: the packet's findings as one member when its object closes
 // (render_json's packet_close_hook), then a summary line before the end line.
 #include "lint_out.h"
@@ -88,8 +88,8 @@ void write(const finding &f) {
     text_out::line l;
     l.s("Lint - ").s(SEVERITY_WORDS[static_cast<size_t>(f.level)]).c(' ').s(r.name);
     l.s("(rule ").i(static_cast<int>(f.id) + 1).s(") - ");
-    if (f.detail && *f.detail) l.s(f.detail).s(": ");
-    l.s(r.sentence).s(" [").s(r.source).s("]").c('\n');
+    if (f.detail && *f.detail) l.s(f.detail).c(' ');
+    l.s("[").s(r.source).s("]: ").s(r.sentence).c('\n');
     l.flush();
 }
 
