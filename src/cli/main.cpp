@@ -7,6 +7,7 @@
 #include "decode/listing_state.h"
 #include "emit/emit.h"
 #include "emit/offsets.h"
+#include "lint/lint.h"
 #include "out/diagnostics.h"
 #include "read/inflate.h"
 #include "render/hex/hexview.h"
@@ -78,6 +79,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     if (opt.json) render_json::start();
+    if (opt.lint) lint::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -94,6 +96,7 @@ int main(int argc, char *argv[]) {
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
+    if (opt.lint) lint::finish();
     if (opt.json) render_json::finish();
-    exit(decrypt_status());
+    exit(opt.lint ? lint::status(decrypt_status()) : decrypt_status());
 }

@@ -3,6 +3,7 @@
 
 #include "cli/exit_status.h"
 #include "out/diagnostics.h"
+#include "lint/lint_policy.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,14 @@ constexpr const char *quelpix_version =
            "      --s2k-limit MEMORY[,WORK]\n"
            "             spend at most MEMORY on one string-to-key (Argon2's memory) and\n"
            "             WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)\n"
+           "      --lint after each field, what is weak or wrong in it (weak hashes, small\n"
+           "             keys, old ciphers, unprotected secrets, ...), then a summary;\n"
+           "             status 5 when an error is found; implies --modern\n"
+           "      --policy FILE\n"
+           "             judge algorithms by FILE, in sequoia-policy-config's TOML format\n"
+           "      --at TIME\n"
+           "             judge as of TIME (ISO 8601: 2024-01-31 or 2024-01-31T12:00:00Z);\n"
+           "             default now\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -107,7 +116,10 @@ enum long_only {
     opt_modern,
     opt_json,
     opt_hex,
-    opt_s2k_limit
+    opt_s2k_limit,
+    opt_lint,
+    opt_policy,
+    opt_at
 };
 
 constexpr struct option long_options[] = {
@@ -123,6 +135,9 @@ constexpr struct option long_options[] = {
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
     {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
     {"s2k-limit", required_argument, nullptr, opt_s2k_limit},
+    {"lint", no_argument, nullptr, opt_lint},
+    {"policy", required_argument, nullptr, opt_policy},
+    {"at", required_argument, nullptr, opt_at},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -233,6 +248,14 @@ void parse_options(int argc, char *argv[]) {
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
+        case opt_lint: opt.lint = opt.modern = true; break;
+        case opt_policy: opt.policy = optarg; break;
+        case opt_at:
+            if (!lint::parse_time(optarg, opt.at))
+                usage_exit("--at %s: not an ISO 8601 date (YYYY-MM-DD) or a date and time with Z or an offset.",
+                           optarg);
+            opt.at_given = true;
+            break;
         default: bad_option(c, argv);
         }
     }

@@ -27,6 +27,10 @@ struct options {
     bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     bool json = false; // --json: JSON Lines instead of the text listing
     bool hex = false; // --hex: the bytes of each line under it
+    bool lint = false; // --lint: findings beside the fields (src/lint/)
+    const char *policy = nullptr; // --policy FILE: the lint's policy
+    long long at = 0; // --at TIME: the lint's reference time, where given
+    bool at_given = false;
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};

@@ -207,6 +207,14 @@ or passphrases given below.
       --s2k-limit MEMORY[,WORK]
              spend at most MEMORY on one string-to-key (Argon2's memory) and
              WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)
+      --lint after each field, what is weak or wrong in it (weak hashes, small
+             keys, old ciphers, unprotected secrets, ...), then a summary;
+             status 5 when an error is found; implies --modern
+      --policy FILE
+             judge algorithms by FILE, in sequoia-policy-config's TOML format
+      --at TIME
+             judge as of TIME (ISO 8601: 2024-01-31 or 2024-01-31T12:00:00Z);
+             default now
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error

@@ -295,6 +295,8 @@ void chunk(long long len, bool) {
 
 void packet_end() {
     if (!in_line()) return;
+    if (packet_close_hook) [[unlikely]]
+        packet_close_hook();
     end_line();
     write_warnings();
 }

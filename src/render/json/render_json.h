@@ -15,6 +15,8 @@ namespace render_json {
 void start();
 // The listing is complete: the line that says so.
 void finish();
+// Called before a packet's object closes, where set (--lint's findings).
+inline void (*packet_close_hook)() = nullptr;
 
 #define QUELPIX_REPORT(name, params, args) void name params;
 #define QUELPIX_READS(name, params, args)

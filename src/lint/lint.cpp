@@ -1,0 +1,676 @@
+// lint: the consumer that judges the reports (lint.h). It keeps what a later
+// line needs (the signature's type and hash before its creation time, the
+// user ID or subkey a binding follows) in one record, and never reads.
+#include "lint/lint.h"
+
+#include "lint/lint_out.h"
+
+#include "emit/emit.h"
+#include "cli/exit_status.h"
+#include "cli/options.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace lint {
+
+namespace {
+
+// Signature contexts: the packet's own, and embedded signatures within it.
+constexpr int kDepth = 4;
+
+struct sig_ctx {
+    int version = -1;
+    int type = -1;
+    int hash = -1;
+    const char *hash_name = nullptr;
+    long long created = -1;
+    long long expires_in = -1; // a signature expiration that waits for the creation time
+    bool judged = false;
+    bool rejected = false; // its hash or version, at the reference time
+};
+
+// A user ID, user attribute or subkey and its bindings so far.
+struct component {
+    int tag = 0;
+    int packet = -1;
+    int bindings = 0;
+    int rejected = 0;
+};
+
+struct sink_slot {
+    finding_sink sink;
+    void *context;
+};
+
+struct state {
+    policy pol;
+    long long at = 0;
+
+    int packet = -1;
+    int tag = -1;
+    uint64_t offset = 0;
+    int level = 0;
+
+    int key_version = -1;
+    int key_alg = -1;
+    bool key_size_seen = false;
+    bool legacy_said = false;
+    bool in_secret = false;
+    bool protection = false;
+    bool s2k_seen = false;
+    bool unprotected_said = false;
+    int in_kdf = 0;
+
+    int depth = 0; // embedded signatures open
+    int sub_type[kDepth] = {-1, -1, -1, -1};
+    bool sub_hashed[kDepth] = {};
+    sig_ctx sig[kDepth];
+
+    component comp;
+    std::array<std::array<int, 3>, RULES.size()> counts{};
+
+    sink_slot sinks[4] = {};
+    int n_sinks = 0;
+};
+
+state st;
+
+bool is_key_tag(int tag) {
+    return tag == 5 || tag == 6 || tag == 7 || tag == 14;
+}
+
+const char *sig_words(int type) {
+    switch (type) {
+    case 0x00: return "a signature of a binary document";
+    case 0x01: return "a signature of a text document";
+    case 0x10:
+    case 0x11:
+    case 0x12:
+    case 0x13: return "a certification";
+    case 0x18: return "a subkey binding";
+    case 0x19: return "a primary key binding";
+    case 0x1f: return "a direct-key signature";
+    case 0x20: return "a key revocation";
+    case 0x28: return "a subkey revocation";
+    case 0x30: return "a certification revocation";
+    default: return "a signature";
+    }
+}
+
+// "YYYY-MM-DD" of t, or the word for a cutoff without a date.
+const char *date_of(long long t, char (&buf)[24]) {
+    if (t == NEVER || t == UNSET) return "always";
+    time_t tt = static_cast<time_t>(t);
+    struct tm tm;
+    if (!gmtime_r(&tt, &tm)) return "?";
+    snprintf(buf, sizeof buf, "%04d-%02d-%02d", (tm.tm_year + 1900) % 10000, (tm.tm_mon + 1) % 100,
+             tm.tm_mday % 100);
+    return buf;
+}
+
+// "rejected from 2013-02-01", or "always rejected".
+void rejected_words(char *out, size_t n, long long cutoff) {
+    char d[24];
+    if (cutoff == NEVER || cutoff == UNSET)
+        snprintf(out, n, "always rejected");
+    else
+        snprintf(out, n, "rejected from %s", date_of(cutoff, d));
+}
+
+void report(rule r, severity s, const char *field, const char *detail) {
+    st.counts[static_cast<size_t>(r)][static_cast<size_t>(s)]++;
+    finding f{r, &row(r), s, st.packet, st.offset, st.level, field, detail};
+    for (int i = 0; i < st.n_sinks; i++)
+        st.sinks[i].sink(f, st.sinks[i].context);
+    out::write(f);
+}
+
+void report(rule r, const char *field, const char *detail) {
+    report(r, row(r).level, field, detail);
+}
+
+// ---- signatures ----
+
+bool second_preimage(int type) {
+    return type == 0x18 || type == 0x19 || type == 0x28 || type == 0x1f || type == 0x20;
+}
+
+bool revocation(int type) {
+    return type == 0x20 || type == 0x28 || type == 0x30;
+}
+
+bool weak_hash(int id) {
+    return id == 1 || id == 2 || id == 3;
+}
+
+// The hash by what the signature needs of it, once its creation time is known
+// (or known to be missing): the verdict at the reference time, an error where
+// the signature claims to be made on or after the cutoff, else a warning.
+void judge_hash(int d) {
+    sig_ctx &s = st.sig[d];
+    if (s.judged || s.hash < 0) return;
+    s.judged = true;
+    if (s.version == 6 && weak_hash(s.hash)) {
+        s.rejected = true;
+        return; // said at its line
+    }
+    bool second = second_preimage(s.type);
+    long long cut = (second ? st.pol.hash_second_preimage : st.pol.hash_collision)[static_cast<size_t>(s.hash)];
+    if (revocation(s.type) && cut != ALWAYS && cut != NEVER) cut += REVOCATION_TOLERANCE;
+    if (!rejected(cut, st.at)) return;
+    bool before = s.created >= 0 && cut != NEVER && s.created < cut;
+    char why[48], made[24], detail[200];
+    rejected_words(why, sizeof why, cut);
+    char hash_name[64];
+    if (s.hash_name)
+        snprintf(hash_name, sizeof hash_name, "%s", s.hash_name);
+    else
+        snprintf(hash_name, sizeof hash_name, "unknown(hash %d)", s.hash);
+    if (s.created >= 0)
+        snprintf(detail, sizeof detail, "%s in %s, %s; made %s%s", hash_name, sig_words(s.type), why,
+                 date_of(s.created, made), before ? ", before it, by its own claim" : "");
+    else
+        snprintf(detail, sizeof detail, "%s in %s, %s; no creation time", hash_name, sig_words(s.type), why);
+    // A binding made before the cutoff, by its claim, is not counted against its component.
+    s.rejected = !before;
+    report(second ? rule::hash_second_preimage : rule::hash_collision,
+           before ? severity::warning : severity::error, "hash_alg", detail);
+}
+
+bool binds(int tag, int type) {
+    if (tag == 13 || tag == 17) return type >= 0x10 && type <= 0x13;
+    return type == 0x18;
+}
+
+void signature_end(int d) {
+    judge_hash(d);
+    if (d == 0 && st.comp.tag && binds(st.comp.tag, st.sig[0].type)) {
+        st.comp.bindings++;
+        st.comp.rejected += st.sig[0].rejected;
+    }
+    st.sig[d] = sig_ctx{};
+}
+
+void creation(int d, long long t) {
+    sig_ctx &s = st.sig[d];
+    if (s.created >= 0) return;
+    s.created = t;
+    if (t > st.at) {
+        char detail[80], made[24];
+        snprintf(detail, sizeof detail, "made %s", date_of(t, made));
+        report(rule::sig_future, "creation_time", detail);
+    }
+    if (s.expires_in > 0 && t + s.expires_in <= st.at) {
+        char detail[80], end[24];
+        snprintf(detail, sizeof detail, "expired %s", date_of(t + s.expires_in, end));
+        report(rule::sig_expired, "expiration_time", detail);
+    }
+    s.expires_in = -1;
+    judge_hash(d);
+}
+
+// ---- components ----
+
+void close_component() {
+    component c = st.comp;
+    st.comp = component{};
+    if (c.bindings == 0 || c.rejected < c.bindings) return;
+    char detail[120];
+    const char *what = c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey";
+    if (c.bindings == 1)
+        snprintf(detail, sizeof detail, "the %s of packet %d, whose one binding is rejected", what, c.packet);
+    else
+        snprintf(detail, sizeof detail, "the %s of packet %d, whose %d bindings are all rejected", what,
+                 c.packet, c.bindings);
+    report(rule::binding_rejected, c.tag == 13 ? "user_id" : c.tag == 17 ? "user_attribute" : "subkey",
+           detail);
+}
+
+// ---- keys ----
+
+void check_asym(asym a, const char *what) {
+    long long cut = st.pol.asymmetric[static_cast<size_t>(a)];
+    if (!rejected(cut, st.at)) return;
+    char why[48], detail[160];
+    rejected_words(why, sizeof why, cut);
+    snprintf(detail, sizeof detail, "%s (%s), %s", what, ASYM_NAMES[static_cast<size_t>(a)], why);
+    report(rule::asymmetric_rejected, "pub_alg", detail);
+}
+
+void key_alg(int alg, const emit::named *name) {
+    st.key_alg = alg;
+    char detail[120];
+    char unknown[32];
+    snprintf(unknown, sizeof unknown, "unknown(pub %d)", alg);
+    const char *text = name ? name->text : unknown;
+    if (alg == 16 || alg == 17 || alg == 20) {
+        snprintf(detail, sizeof detail, "%s in a version %d key", text, st.key_version);
+        report(rule::deprecated_algorithm, st.key_version == 6 ? severity::error : severity::warning,
+               "pub_alg", detail);
+    }
+    if (alg == 22 && st.key_version == 6 && !st.legacy_said) {
+        st.legacy_said = true;
+        snprintf(detail, sizeof detail, "%s in a version 6 key", text);
+        report(rule::legacy_curve_v6, "pub_alg", detail);
+    }
+    switch (alg) {
+    case 25: check_asym(asym::x25519, "X25519"); break;
+    case 26: check_asym(asym::x448, "X448"); break;
+    case 27: check_asym(asym::ed25519, "Ed25519"); break;
+    case 28: check_asym(asym::ed448, "Ed448"); break;
+    default: break;
+    }
+}
+
+void key_size(const emit::field &f, int bits) {
+    asym first;
+    switch (st.key_alg) {
+    case 1:
+    case 2:
+    case 3: first = asym::rsa1024; break;
+    case 16:
+    case 20: first = asym::elgamal1024; break;
+    case 17: first = asym::dsa1024; break;
+    default: return;
+    }
+    st.key_size_seen = true;
+    char what[64];
+    snprintf(what, sizeof what, "%s of %d bits", f.label, bits);
+    asym a = bucket(first, bits);
+    long long cut = st.pol.asymmetric[static_cast<size_t>(a)];
+    if (rejected(cut, st.at)) {
+        check_asym(a, what);
+    } else if (first == asym::rsa1024 && bits < 3072) {
+        report(rule::rsa_size, f.key, what);
+    }
+}
+
+void key_curve(const emit::named *name) {
+    if (!name || !name->id) return;
+    struct map {
+        const char *id;
+        asym a;
+    };
+    constexpr map CURVES[] = {{"nistp256", asym::nistp256},
+                              {"nistp384", asym::nistp384},
+                              {"nistp521", asym::nistp521},
+                              {"brainpoolp256r1", asym::brainpoolp256},
+                              {"brainpoolp384r1", asym::brainpoolp384},
+                              {"brainpoolp512r1", asym::brainpoolp512},
+                              {"ed25519_legacy", asym::eddsa},
+                              {"curve25519_legacy", asym::cv25519}};
+    for (const map &m : CURVES)
+        if (__builtin_strcmp(m.id, name->id) == 0) check_asym(m.a, name->text);
+}
+
+// ---- ciphers and string-to-key ----
+
+// The table's text of a value, or its unknown form.
+const char *value_text(const emit::named *name, const char *kind, int id, char (&buf)[32]) {
+    if (name && name->text) return name->text;
+    snprintf(buf, sizeof buf, "unknown(%s %d)", kind, id);
+    return buf;
+}
+
+void cipher_used(int id, const emit::named *name) {
+    char detail[120], u[32];
+    const char *text = value_text(name, "sym", id, u);
+    snprintf(detail, sizeof detail, "%s", text);
+    if (id >= 1 && id <= 3) {
+        report(rule::cipher_legacy, "sym_alg", detail);
+        return;
+    }
+    long long cut = st.pol.symmetric[static_cast<size_t>(id & 255)];
+    if (id == 0) return; // plaintext: nothing is encrypted
+    if (rejected(cut, st.at)) {
+        char why[48];
+        rejected_words(why, sizeof why, cut);
+        snprintf(detail, sizeof detail, "%s, %s", text, why);
+        report(rule::cipher_rejected, "sym_alg", detail);
+    } else if (id == 4) {
+        report(rule::cipher_blowfish, "sym_alg", detail);
+    }
+}
+
+void aead_used(int id, const emit::named *name) {
+    long long cut = st.pol.aead[static_cast<size_t>(id & 255)];
+    if (!rejected(cut, st.at)) return;
+    char why[48], detail[120], u[32];
+    rejected_words(why, sizeof why, cut);
+    snprintf(detail, sizeof detail, "%s, %s", value_text(name, "aead", id, u), why);
+    report(rule::aead_rejected, "aead_alg", detail);
+}
+
+bool s2k_context() {
+    return st.in_secret || st.tag == 3;
+}
+
+void unprotected() {
+    if (!st.in_secret || st.protection || st.unprotected_said) return;
+    st.unprotected_said = true;
+    report(rule::secret_unprotected, "s2k_usage", "S2K usage 0");
+}
+
+// ---- packets ----
+
+bool versioned(int tag) {
+    return tag == 1 || tag == 2 || tag == 3 || tag == 4 || tag == 5 || tag == 6 || tag == 7 ||
+           tag == 14 || tag == 18 || tag == 20;
+}
+
+void packet_policy(int tag, int version) {
+    long long cut = st.pol.packet_cutoff(tag, version);
+    if (!rejected(cut, st.at)) return;
+    char why[48], detail[120];
+    rejected_words(why, sizeof why, cut);
+    if (tag == 2 && version == 3) {
+        st.sig[st.depth].rejected = true;
+        snprintf(detail, sizeof detail, "version 3, %s", why);
+        report(rule::v3_signature, "version", detail);
+        return;
+    }
+    if (tag == 2 && version >= 0) st.sig[st.depth].rejected = true;
+    if (version >= 0)
+        snprintf(detail, sizeof detail, "tag %d version %d, %s", tag, version, why);
+    else
+        snprintf(detail, sizeof detail, "tag %d, %s", tag, why);
+    report(rule::packet_rejected, version >= 0 ? "version" : "tag", detail);
+}
+
+void begin_packet(int tag) {
+    // The packet before ends first where its end was not reported (a cut input).
+    st.packet++;
+    st.tag = tag;
+    st.key_version = st.key_alg = -1;
+    st.key_size_seen = st.legacy_said = st.in_secret = st.protection = st.s2k_seen = false;
+    st.unprotected_said = false;
+    st.in_kdf = 0;
+    st.depth = 0;
+    for (int d = 0; d < kDepth; d++) {
+        st.sub_type[d] = -1;
+        st.sig[d] = sig_ctx{};
+    }
+    if (tag == 13 || tag == 17 || tag == 14 || tag == 7 || tag == 5 || tag == 6) close_component();
+    if (tag == 13 || tag == 17 || tag == 14 || tag == 7) st.comp = component{tag, st.packet, 0, 0};
+    if (tag == 9) {
+        long long cut = st.pol.packet[9];
+        char why[48], detail[120];
+        rejected_words(why, sizeof why, cut);
+        bool no = rejected(cut, st.at);
+        snprintf(detail, sizeof detail, "tag 9%s%s", no ? ", " : "", no ? why : "");
+        report(rule::no_integrity, no ? severity::error : severity::warning, "tag", detail);
+    } else if (!versioned(tag)) {
+        packet_policy(tag, -1);
+    }
+}
+
+struct consumer final : emit::consumer {
+    void packet_begin(bool) override {
+        uint64_t p = chain_pos();
+        st.offset = p > 0 ? p - 1 : 0;
+        st.level = chain_level();
+    }
+    void packet_header(int tag, const emit::named &, long long, bool, int) override { begin_packet(tag); }
+    void packet_header_noted(int tag, const emit::named &, const char *, long long, bool, int) override {
+        begin_packet(tag);
+    }
+    void packet_end() override { out::packet_close(); }
+
+    void version(emit::version_form, int v) override {
+        if (is_key_tag(st.tag)) {
+            st.key_version = v;
+            if (v == 2 || v == 3) {
+                char detail[40];
+                snprintf(detail, sizeof detail, "version %d", v);
+                report(rule::v3_key, "version", detail);
+            }
+        }
+        if (st.tag == 2) st.sig[st.depth].version = v;
+        if (st.tag == 18 && v == 1) report(rule::seipd_v1, "version", "version 1");
+        if (versioned(st.tag)) packet_policy(st.tag, v);
+    }
+
+    void value(emit::value_kind k, int id, const emit::named *name) override {
+        using emit::value_kind;
+        int d = st.depth;
+        bool top = st.sub_type[d] < 0 && st.in_kdf == 0;
+        switch (k) {
+        case value_kind::sig_type:
+            if (st.tag == 2 && top) st.sig[d].type = id;
+            break;
+        case value_kind::hash_alg:
+            if (st.tag != 2 || !top || st.in_secret) break;
+            st.sig[d].hash = id & 255;
+            st.sig[d].hash_name = name ? name->text : nullptr;
+            if (st.sig[d].version == 6 && weak_hash(id)) {
+                char detail[80], u[32];
+                snprintf(detail, sizeof detail, "%s in a version 6 signature", value_text(name, "hash", id, u));
+                report(rule::hash_v6_forbidden, "hash_alg", detail);
+            }
+            if (st.sig[d].version == 3 || st.sig[d].version == 2) judge_hash(d);
+            break;
+        case value_kind::pub_alg:
+            if (is_key_tag(st.tag) && top && !st.in_secret) key_alg(id, name);
+            break;
+        case value_kind::sym_alg:
+            if (st.sub_type[d] == 11) {
+                if (id >= 1 && id <= 4) {
+                    char detail[80], u[32];
+                    snprintf(detail, sizeof detail, "%s preferred", value_text(name, "sym", id, u));
+                    report(rule::cipher_preferred, "sym_alg", detail);
+                }
+                break;
+            }
+            if (!top) break;
+            if (st.in_secret) {
+                st.protection = true;
+                cipher_used(id, name);
+            } else if (st.tag == 3 || st.tag == 18 || st.tag == 20 || st.tag == 9) {
+                cipher_used(id, name);
+            }
+            break;
+        case value_kind::aead_alg:
+            if (top && (st.in_secret || st.tag == 3 || st.tag == 18 || st.tag == 20)) aead_used(id, name);
+            break;
+        case value_kind::s2k_usage:
+            if (!st.in_secret) break;
+            if (id == 0) {
+                unprotected();
+            } else {
+                st.protection = true;
+                if (id == 255) report(rule::s2k_usage_malleable, "s2k_usage", "S2K usage 255");
+            }
+            break;
+        default: break;
+        }
+    }
+
+    void mpi(emit::field f, int bits) override {
+        if (is_key_tag(st.tag) && !st.in_secret && st.in_kdf == 0 && !st.key_size_seen) key_size(f, bits);
+    }
+    void secret_mpi(emit::field, int) override { unprotected(); }
+    void sized(emit::field, emit::body form, long long) override {
+        if (form == emit::body::secret) unprotected();
+    }
+    void bytes(emit::field, emit::body form, int) override {
+        if (form == emit::body::secret) unprotected();
+    }
+    void curve(const emit::named *name, const char *) override {
+        if (is_key_tag(st.tag) && !st.in_secret) key_curve(name);
+    }
+
+    void time(emit::field f, long long seconds) override {
+        if (st.tag != 2) return;
+        int d = st.depth;
+        if (st.sub_type[d] == 2 && st.sub_hashed[d]) {
+            creation(d, seconds);
+        } else if (st.sub_type[d] < 0 && st.sig[d].version >= 0 && st.sig[d].version <= 3 &&
+                   __builtin_strcmp(f.key, "creation_time") == 0) {
+            creation(d, seconds);
+        }
+    }
+
+    void expiration(emit::field, long long seconds, long long base) override {
+        if (st.tag != 2 || seconds == 0) return;
+        int d = st.depth;
+        char detail[80], end[24];
+        if (st.sub_type[d] == 3 && st.sub_hashed[d]) {
+            if (base < 0) {
+                st.sig[d].expires_in = seconds;
+            } else if (base + seconds <= st.at) {
+                snprintf(detail, sizeof detail, "expired %s", date_of(base + seconds, end));
+                report(rule::sig_expired, "expiration_time", detail);
+            }
+        } else if (st.sub_type[d] == 9 && st.sub_hashed[d] && base >= 0) {
+            int t = st.sig[d].type;
+            bool self = (t >= 0x10 && t <= 0x13) || t == 0x18 || t == 0x1f;
+            if (self && base + seconds <= st.at) {
+                snprintf(detail, sizeof detail, "expired %s", date_of(base + seconds, end));
+                report(rule::key_expired, "key_expiration_time", detail);
+            }
+        }
+    }
+
+    void subpacket_begin(emit::area a, int type, const emit::named *name, bool critical, int) override {
+        int d = st.depth;
+        st.sub_type[d] = type;
+        st.sub_hashed[d] = a == emit::area::hashed;
+        if (critical && (!name || !name->id)) {
+            char detail[80];
+            snprintf(detail, sizeof detail, "subpacket %d, critical", type);
+            report(rule::critical_unknown, "subpacket", detail);
+        }
+    }
+
+    void group_begin(emit::group g) override {
+        using emit::group;
+        if (g == group::embedded_signature || g == group::nested_signature) {
+            if (st.depth + 1 < kDepth) {
+                st.depth++;
+                st.sub_type[st.depth] = -1;
+                st.sig[st.depth] = sig_ctx{};
+            } else {
+                st.depth = kDepth; // too deep to follow: nothing is judged there
+            }
+        } else if (g == group::secret_part) {
+            st.in_secret = true;
+        } else if (g == group::kdf) {
+            st.in_kdf++;
+        }
+    }
+    void group_end(emit::group g) override {
+        using emit::group;
+        if (st.depth >= kDepth) {
+            if (g == group::embedded_signature || g == group::nested_signature) st.depth = kDepth - 1;
+            return;
+        }
+        if (g == group::subpacket) {
+            st.sub_type[st.depth] = -1;
+        } else if (g == group::embedded_signature || g == group::nested_signature) {
+            if (st.depth > 0) {
+                signature_end(st.depth);
+                st.depth--;
+            }
+        } else if (g == group::secret_part) {
+            st.in_secret = false;
+        } else if (g == group::kdf) {
+            st.in_kdf--;
+        }
+    }
+
+    void s2k_begin(int type, const emit::named &name, bool) override {
+        if (!s2k_context()) return;
+        st.s2k_seen = true;
+        char detail[80];
+        snprintf(detail, sizeof detail, "%s(s2k %d)", name.text, type);
+        if (type == 0) report(rule::s2k_simple, "s2k", detail);
+        if (type == 1) report(rule::s2k_salted, "s2k", detail);
+    }
+    void s2k_count(int count, int coded) override {
+        if (!s2k_context() || count >= 65536) return;
+        char detail[80];
+        snprintf(detail, sizeof detail, "%d octets (coded count %d)", count, coded);
+        report(rule::s2k_count_low, "count", detail);
+    }
+
+    void note(emit::note_id n) override {
+        using emit::note_id;
+        if (n == note_id::legacy_curve_v6 || n == note_id::eddsa_legacy_v6) {
+            if (st.legacy_said) return;
+            st.legacy_said = true;
+            report(rule::legacy_curve_v6, "curve",
+                   n == note_id::legacy_curve_v6 ? "a legacy curve in a version 6 key"
+                                                 : "EdDSALegacy in a version 6 signature");
+        } else if (n == note_id::encrypted_checksum && st.in_secret) {
+            if (st.s2k_seen)
+                report(rule::s2k_usage_malleable, "s2k_usage", "S2K usage 255");
+            else
+                report(rule::s2k_legacy_usage, "s2k_usage", "a cipher as the S2K usage octet");
+        }
+    }
+    void note(emit::note_id n, int v) override {
+        if (n == emit::note_id::usage_forbidden_v6 && st.in_secret) {
+            char detail[40];
+            snprintf(detail, sizeof detail, "S2K usage %d in a version 6 key", v);
+            report(v == 255 ? rule::s2k_usage_malleable : rule::s2k_legacy_usage, "s2k_usage", detail);
+        }
+    }
+    void disagree(emit::field f, long long got, const char *, long long want, const char *) override {
+        if (st.tag != 2 || __builtin_strcmp(f.key, "salt_size") != 0) return;
+        char detail[80];
+        snprintf(detail, sizeof detail, "%lld bytes where the hash algorithm's is %lld", got, want);
+        report(rule::salt_size, "salt", detail);
+    }
+};
+
+consumer the_consumer;
+
+} // namespace
+
+void on_finding(finding_sink sink, void *context) {
+    if (st.n_sinks == 4) __builtin_trap();
+    st.sinks[st.n_sinks++] = {sink, context};
+}
+
+// The signature a packet holds ends with it: judged where its creation time
+// never came, counted as a binding. Called once per packet, before its JSON
+// object closes.
+void packet_done() {
+    if (st.tag == 2 && st.packet >= 0) {
+        while (st.depth > 0 && st.depth < kDepth) {
+            signature_end(st.depth);
+            st.depth--;
+        }
+        st.depth = 0;
+        signature_end(0);
+    }
+    st.tag = -1;
+}
+
+void start() {
+    st.pol = default_policy();
+    if (opt.policy) read_policy_file(opt.policy, st.pol);
+    st.at = opt.at_given ? opt.at : static_cast<long long>(::time(nullptr));
+    out::start();
+    emit::attach(the_consumer);
+}
+
+void finish() {
+    close_component();
+    emit::detach(the_consumer);
+    out::summary(st.counts);
+}
+
+int count(rule r, severity s) {
+    return st.counts[static_cast<size_t>(r)][static_cast<size_t>(s)];
+}
+
+int status(int s) {
+    if (s != exit_status::complete) return s;
+    for (const auto &c : st.counts)
+        if (c[static_cast<size_t>(severity::error)] > 0) return exit_status::lint_errors;
+    return s;
+}
+
+} // namespace lint

@@ -1,0 +1,46 @@
+// lint: --lint, a side consumer of the reports (emit::consumer) that judges
+// what the listing shows, without verifying anything: weak algorithms by the
+// policy (lint_policy.h) at the reference time (--at), and the rules of
+// lint_rules.h. Each finding is a line after the line of the field it concerns
+// (text) or an entry of its packet's "findings" (JSON), then a summary.
+#pragma once
+
+#include "lint/lint_policy.h"
+#include "lint/lint_rules.h"
+
+#include <cstdint>
+
+namespace lint {
+
+// One finding, as a consumer beside the lint gets it. detail: what in the
+// packet shows it, for a person ("SHA1(hash 2) in a subkey binding ..."),
+// valid during the call.
+struct finding {
+    rule id;
+    const rule_row *row;
+    severity level;    // the row's, or lower where the packet's own claims lower it
+    int packet;        // the packet's number in the listing, from 0
+    uint64_t offset;   // where its header starts in the stream of its level
+    int level_depth;   // that level (0 the input, one more in each layer)
+    const char *field; // the key of the field it concerns (as in the JSON listing)
+    const char *detail;
+};
+
+// Another consumer's hook: it gets every finding when the lint makes it
+// (after the line of its field, before the lint writes it). At most four.
+using finding_sink = void (*)(const finding &f, void *context);
+void on_finding(finding_sink sink, void *context);
+
+// From main, after the options: reads the policy, attaches the lint. Under
+// --json the findings go into each packet's object.
+void start();
+// After the listing: the summary (text or JSON), before JSON's end line.
+void finish();
+// The run's status where the listing ended normally: status itself, or
+// exit_status::lint_errors for an otherwise complete run with an error finding.
+int status(int status);
+
+// The counts so far, by rule and severity.
+int count(rule r, severity s);
+
+} // namespace lint

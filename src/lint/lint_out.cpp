@@ -1,0 +1,150 @@
+// lint_out: the findings in the listing's style. Text: "Lint - SEVERITY
+// NAME(rule N) - DETAIL [SOURCE]: SENTENCE" at the margin of the line it
+// follows. JSON: the packet's findings as one member when its object closes
+// (render_json's packet_close_hook), then a summary line before the end line.
+#include "lint/lint_out.h"
+
+#include "render/json/json_frames.h"
+#include "render/json/json_writer.h"
+#include "render/json/render_json.h"
+#include "render/text/text_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace lint::out {
+
+namespace {
+
+// The findings of the JSON line being written, and those after the last packet.
+constexpr int kHeld = 32;
+struct held {
+    rule id;
+    severity level;
+    const char *field;
+    char detail[200];
+};
+struct json_findings {
+    held at[kHeld];
+    int n = 0;
+    int dropped = 0; // past the room: counted in the summary, not listed
+};
+json_findings line_held, loose;
+
+void hold(json_findings &h, const finding &f) {
+    if (h.n == kHeld) {
+        h.dropped++;
+        return;
+    }
+    held &e = h.at[h.n++];
+    e.id = f.id;
+    e.level = f.level;
+    e.field = f.field;
+    snprintf(e.detail, sizeof e.detail, "%s", f.detail ? f.detail : "");
+}
+
+void write_list(json_findings &h) {
+    json::begin_array();
+    for (int i = 0; i < h.n; i++) {
+        const held &e = h.at[i];
+        const rule_row &r = row(e.id);
+        json::begin_object();
+        json::key_word("rule", r.name);
+        json::key_number("number", static_cast<int>(e.id) + 1);
+        json::key_word("severity", SEVERITY_WORDS[static_cast<size_t>(e.level)]);
+        json::key_word("field", e.field);
+        json::key("source");
+        json::text(r.source);
+        json::key("detail");
+        json::text(e.detail);
+        json::key("explanation");
+        json::text(r.sentence);
+        json::end_object();
+    }
+    json::end_array();
+    h.n = 0;
+}
+
+// Under --json, before the packet's object closes.
+void json_close() {
+    packet_done();
+    if (line_held.n == 0) return;
+    if (!json_frames::member("findings")) return;
+    write_list(line_held);
+}
+
+} // namespace
+
+void start() {
+    if (!emit::text_mode()) render_json::packet_close_hook = json_close;
+}
+
+void write(const finding &f) {
+    if (!emit::text_mode()) {
+        hold(json_frames::in_line() ? line_held : loose, f);
+        return;
+    }
+    const rule_row &r = *f.row;
+    text_out::line l;
+    l.s("Lint - ").s(SEVERITY_WORDS[static_cast<size_t>(f.level)]).c(' ').s(r.name);
+    l.s("(rule ").i(static_cast<int>(f.id) + 1).s(") - ");
+    if (f.detail && *f.detail) l.s(f.detail).c(' ');
+    l.s("[").s(r.source).s("]: ").s(r.sentence).c('\n');
+    l.flush();
+}
+
+void packet_close() {
+    packet_done();
+}
+
+void summary(const std::array<std::array<int, 3>, RULES.size()> &counts) {
+    int total[3] = {};
+    for (const auto &c : counts)
+        for (int s = 0; s < 3; s++)
+            total[s] += c[static_cast<size_t>(s)];
+    if (!emit::text_mode()) {
+        render_json::packet_close_hook = nullptr;
+        json::begin_object();
+        json::key("lint");
+        json::begin_object();
+        json::key_number("errors", total[0]);
+        json::key_number("warnings", total[1]);
+        json::key_number("notes", total[2]);
+        json::key("rules");
+        json::begin_array();
+        for (size_t i = 0; i < counts.size(); i++)
+            for (size_t s = 0; s < 3; s++) {
+                if (counts[i][s] == 0) continue;
+                json::begin_object();
+                json::key_word("rule", RULES[i].name);
+                json::key_number("number", static_cast<long long>(i) + 1);
+                json::key_word("severity", SEVERITY_WORDS[s]);
+                json::key_number("count", counts[i][s]);
+                json::end_object();
+            }
+        json::end_array();
+        if (loose.n > 0) {
+            json::key("findings");
+            write_list(loose);
+        }
+        if (line_held.dropped + loose.dropped > 0)
+            json::key_number("unlisted", line_held.dropped + loose.dropped);
+        json::end_object();
+        json::end_object();
+        return;
+    }
+    char head[120];
+    snprintf(head, sizeof head, "Lint summary - %d error%s, %d warning%s, %d note%s\n", total[0],
+             total[0] == 1 ? "" : "s", total[1], total[1] == 1 ? "" : "s", total[2], total[2] == 1 ? "" : "s");
+    put_str(head);
+    for (size_t i = 0; i < counts.size(); i++)
+        for (size_t s = 0; s < 3; s++) {
+            if (counts[i][s] == 0) continue;
+            char line[120];
+            snprintf(line, sizeof line, "\t%s(rule %zu) - %d %s\n", RULES[i].name, i + 1, counts[i][s],
+                     SEVERITY_WORDS[s]);
+            put_str(line);
+        }
+}
+
+} // namespace lint::out

@@ -1,0 +1,23 @@
+// lint_out: where --lint's findings go: a line after the field's line in the
+// text listing, an entry of the packet's "findings" in JSON, and the summary.
+#pragma once
+
+#include "lint/lint.h"
+
+#include <array>
+
+namespace lint {
+
+// lint.cpp: the packet's last judgements, once, before its findings are written.
+void packet_done();
+
+namespace out {
+
+void start();
+void write(const finding &f);
+// The packet's end as the lint gets it (after the renderer's).
+void packet_close();
+void summary(const std::array<std::array<int, 3>, RULES.size()> &counts);
+
+} // namespace out
+} // namespace lint
