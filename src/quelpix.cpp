@@ -2,6 +2,7 @@
 // counted runs of input (the options are read in options.cpp).
 #include "quelpix.h"
 
+#include "certs/records.h"
 #include "crypto.h"
 #include "decrypt.h"
 #include "emit.h"
@@ -234,7 +235,8 @@ int main(int argc, char *argv[]) {
         warning("a session key on the command line is visible to other users; --session-key-file is not.");
         break;
     }
-    if (opt.json) render_json::start();
+    if (opt.certs) certs::start();
+    else if (opt.json) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -250,7 +252,8 @@ int main(int argc, char *argv[]) {
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
-    if (opt.json) render_json::finish();
+    if (opt.certs) certs::finish();
+    else if (opt.json) render_json::finish();
     exit(decrypt_status());
 }
 #endif
