@@ -1,9 +1,9 @@
 // certs/builder: the packets of a keyring grouped into transferable keys
 // (RFC 9580 10.1, 10.2), their facts taken from the reports as they pass.
-#include "builder.h"
+#include "certs/builder.h"
 
-#include "grammar.h"
-#include "issuers.h"
+#include "certs/grammar.h"
+#include "certs/issuers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // complete certificate to a receiver.
 #pragma once
 
-#include "emit.h"
-#include "model.h"
+#include "emit/emit.h"
+#include "certs/model.h"
 
 #include <memory>
 

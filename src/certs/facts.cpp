@@ -1,6 +1,6 @@
 // certs/facts: which self-signature counts for a component, the newest as
 // RFC 9580 5.2.3.10 says, and the expiration it declares (5.2.3.13).
-#include "model.h"
+#include "certs/model.h"
 
 namespace certs {
 

@@ -3,7 +3,7 @@
 // verified: a signature's facts are what its subpackets say.
 #pragma once
 
-#include "emit_types.h"
+#include "emit/emit_types.h"
 
 #include <array>
 #include <cstdint>

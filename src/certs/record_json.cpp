@@ -1,10 +1,10 @@
 // certs/record_json: one certificate as one JSON line carrying every fact the
 // builder kept, each signature with its type, hash, creation, issuer and where
 // the issuer is. Nothing is verified.
-#include "records.h"
+#include "certs/records.h"
 
-#include "grammar.h"
-#include "json_writer.h"
+#include "certs/grammar.h"
+#include "render/json/json_writer.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,10 +1,12 @@
 // certs/record_text: one certificate as a short block in the listing's style:
 // its keys' facts, the validity the newest self-signatures declare, its user
 // IDs, subkeys, revocations and findings. Nothing is verified.
-#include "records.h"
+#include "certs/records.h"
 
-#include "grammar.h"
-#include "terminal_text.h"
+#include "certs/grammar.h"
+#include "cli/options.h"
+#include "out/writer.h"
+#include "render/text/terminal_text.h"
 
 #include <cstdio>
 #include <cstring>

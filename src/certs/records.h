@@ -2,7 +2,7 @@
 // JSON Lines, and the run that builds them beside a listing that is off.
 #pragma once
 
-#include "model.h"
+#include "certs/model.h"
 
 namespace certs {
 

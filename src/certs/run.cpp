@@ -1,9 +1,11 @@
 // certs/run: --certs, the records in place of the listing, written as each
 // certificate completes, and the end of the run on a fatal diagnostic.
-#include "builder.h"
-#include "records.h"
+#include "certs/builder.h"
+#include "certs/records.h"
 
-#include "json_writer.h"
+#include "cli/options.h"
+#include "out/diagnostics.h"
+#include "render/json/json_writer.h"
 
 namespace certs {
 
