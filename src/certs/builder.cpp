@@ -540,4 +540,8 @@ void builder::field_bytes(const byte *p, int n) {
     s->capture_bytes(p, n);
 }
 
+void builder::run(const byte *p, int n, emit::run_kind k) {
+    if (k == emit::run_kind::field) s->capture_bytes(p, n);
+}
+
 } // namespace certs
