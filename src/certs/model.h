@@ -20,7 +20,7 @@ struct limits {
     static constexpr int components = 1024;      // user IDs and attributes, and subkeys, each
     static constexpr int text_bytes = 1024;      // of a user ID, a reason's comment
     static constexpr int findings = 64;          // per certificate
-    static constexpr int preferences = 16;       // algorithms of one preference list
+    static constexpr int preferences = 8;        // algorithms of one preference list
     static constexpr int index_keys = 1 << 18;   // keys of earlier certificates looked up by issuer
 };
 
@@ -146,12 +146,28 @@ struct user_id {
     std::vector<signature> sigs;
     uint64_t sigs_not_kept = 0;
     uint64_t offset = 0;
+    // Empty again, its room kept for the next one.
+    void clear() {
+        attribute = false;
+        text.clear();
+        length = 0;
+        text_cut = false;
+        images = 0;
+        sigs.clear();
+        sigs_not_kept = 0;
+        offset = 0;
+    }
 };
 
 struct subkey {
     key k;
     std::vector<signature> sigs;
     uint64_t sigs_not_kept = 0;
+    void clear() {
+        k = key{};
+        sigs.clear();
+        sigs_not_kept = 0;
+    }
 };
 
 // One transferable key, or, where packets stand before any primary key, a
