@@ -1,5 +1,6 @@
 // main: the program's entry: the standard descriptors and buffers, the options,
 // then the listing of the input (the options are read in cli/options.cpp).
+#include "certs/records.h"
 #include "cli/exit_status.h"
 #include "crypt/decrypt.h"
 #include "crypt/secrets.h"
@@ -78,7 +79,8 @@ int main(int argc, char *argv[]) {
         warning("a session key on the command line is visible to other users; --session-key-file is not.");
         break;
     }
-    if (opt.json) render_json::start();
+    if (opt.certs) certs::start();
+    else if (opt.json) render_json::start();
     if (opt.lint) lint::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
@@ -97,6 +99,7 @@ int main(int argc, char *argv[]) {
     parse_packet();
     if (opt.hex) hexview::finish();
     if (opt.lint) lint::finish();
-    if (opt.json) render_json::finish();
+    if (opt.certs) certs::finish();
+    else if (opt.json) render_json::finish();
     exit(opt.lint ? lint::status(decrypt_status()) : decrypt_status());
 }

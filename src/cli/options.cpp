@@ -70,6 +70,10 @@ constexpr const char *quelpix_version =
            "             end line that says whether the listing is complete\n"
            "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
            "             their offsets; long fields and undecoded runs shortened\n"
+           "      --certs\n"
+           "             one record per certificate (with --json one JSON line each): its\n"
+           "             keys, validity, user IDs, subkeys, revocations and where each\n"
+           "             signature's issuer is, as declared; nothing is verified\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -119,7 +123,8 @@ enum long_only {
     opt_s2k_limit,
     opt_lint,
     opt_policy,
-    opt_at
+    opt_at,
+    opt_certs
 };
 
 constexpr struct option long_options[] = {
@@ -138,6 +143,7 @@ constexpr struct option long_options[] = {
     {"lint", no_argument, nullptr, opt_lint},
     {"policy", required_argument, nullptr, opt_policy},
     {"at", required_argument, nullptr, opt_at},
+    {"certs", no_argument, nullptr, opt_certs},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -256,6 +262,7 @@ void parse_options(int argc, char *argv[]) {
                            optarg);
             opt.at_given = true;
             break;
+        case opt_certs: opt.certs = true; break;
         default: bad_option(c, argv);
         }
     }

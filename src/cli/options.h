@@ -31,6 +31,7 @@ struct options {
     const char *policy = nullptr; // --policy FILE: the lint's policy
     long long at = 0; // --at TIME: the lint's reference time, where given
     bool at_given = false;
+    bool certs = false; // --certs: one record per certificate instead of the listing
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};

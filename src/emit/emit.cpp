@@ -98,7 +98,9 @@ void passed_run_beside(const byte *p, size_t n) {
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
         runs_flush();                                                                              \
-        if (text_mode())                                                                           \
+        if (listing_off()) [[unlikely]]                                                            \
+            unlisted::name args;                                                                   \
+        else if (text_mode())                                                                      \
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \
@@ -115,7 +117,9 @@ void passed_run_beside(const byte *p, size_t n) {
         for (int side_ = 0; side_ < sides.n; ++side_)                                              \
             sides.at[side_]->name args;                                                            \
         sides.reading = true;                                                                      \
-        if (text_mode())                                                                           \
+        if (listing_off()) [[unlikely]]                                                            \
+            unlisted::name args;                                                                   \
+        else if (text_mode())                                                                      \
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \

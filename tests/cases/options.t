@@ -195,6 +195,10 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
+      --certs
+             one record per certificate (with --json one JSON line each): its
+             keys, validity, user IDs, subkeys, revocations and where each
+             signature's issuer is, as declared; nothing is verified
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key
