@@ -217,6 +217,16 @@ void chain_reset() {
     cur.level = 0;
 }
 
+void chain_resume(reader r, uint64_t pos) {
+    inflate_reset();
+    top = top_buffer{};
+    top.src = r;
+    cur.next = cur.buf;
+    cur.avail = 0;
+    cur.origin = pos;
+    cur.level = 0;
+}
+
 void set_binary() {
     top.src = binary_reader;
 }

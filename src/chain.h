@@ -106,3 +106,6 @@ void chain_set_pos(uint64_t pos);
 // Closes every level (the decompressors' library state included) and the
 // armor reader, and empties the top buffer, so that a next input starts fresh.
 void chain_reset();
+// The same, but the input goes on from r, which stands at position pos of level 0
+// (--resync, after damage).
+void chain_resume(reader r, uint64_t pos);

@@ -69,6 +69,9 @@ constexpr const char *quelpix_version =
            "             end line that says whether the listing is complete\n"
            "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
            "             their offsets; long fields and undecoded runs shortened\n"
+           "      --resync\n"
+           "             after a fatal error in a packet, report the damage and go on at the\n"
+           "             next plausible packet header; the bytes between are passed over\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -107,7 +110,8 @@ enum long_only {
     opt_modern,
     opt_json,
     opt_hex,
-    opt_s2k_limit
+    opt_s2k_limit,
+    opt_resync
 };
 
 constexpr struct option long_options[] = {
@@ -123,6 +127,7 @@ constexpr struct option long_options[] = {
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
     {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
     {"s2k-limit", required_argument, nullptr, opt_s2k_limit},
+    {"resync", no_argument, nullptr, opt_resync},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -231,6 +236,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_s2k_limit: parse_s2k_limit(optarg); break;
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
+        case opt_resync: opt.resync = true; break;
         case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
         default: bad_option(c, argv);

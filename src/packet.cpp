@@ -13,6 +13,7 @@
 #include "blocks.h"
 #include "chain.h"
 #include "offsets.h"
+#include "resync/resync.h"
 
 #include <array>
 #include <climits>
@@ -301,12 +302,20 @@ void parse_packet() {
 }
 
 void list_packets(bool nested) {
+    // The input's own packets under --resync: resync::list_top calls back, marking each.
+    const bool mark = !nested && opt.resync;
+    if (mark && !resync::active()) [[unlikely]] {
+        resync::list_top();
+        return;
+    }
     // The frame of each packet is kept for --offsets and --fingerprint only.
     const bool framed = opt.offsets || opt.fingerprint;
     bool seen = nested;
     for (;;) {
         if (framed) frame_next();
         uint64_t start = framed ? chain_pos() : 0;
+        if (mark) [[unlikely]]
+            resync::mark(chain_pos());
         int h = Getc1();
         if (h < 0) {
             if (seen) break;

@@ -9,6 +9,7 @@
 #include "hexview.h"
 #include "listing_state.h"
 #include "options.h"
+#include "resync/resync.h"
 #include "terminal_text.h"
 
 #include <cerrno>
@@ -57,6 +58,7 @@ diag_hold held;
 void *held_ctx;
 jmp_buf *held_jump;
 int (*fatal_hook)();
+void (*resync_hook)(const char *text);
 
 // Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(string fmt, va_list ap, bool fatal) {
@@ -119,6 +121,16 @@ void warn_exit(string fmt, ...) {
     va_copy(again, ap);
     vdiag(fmt, ap);
     int status = exit_status::fatal;
+    if (resync_hook && !fatal_hook) [[unlikely]] {
+        // Damage the listing goes on after: the hook does not return then.
+        char text[1024];
+        vsnprintf(text, sizeof text, fmt, again);
+        va_end(again);
+        va_end(ap);
+        resync_hook(text);
+        if (told) told(text, true);
+        exit(status);
+    }
     if (fatal_hook) {
         // Once: a fatal diagnostic inside the hook ends the run plainly. Its
         // lines come before the end that the diagnostic hook writes.
@@ -146,6 +158,10 @@ void usage_exit(string fmt, ...) {
 
 void set_fatal_hook(int (*hook)()) {
     fatal_hook = hook;
+}
+
+void set_resync_hook(void (*hook)(const char *text)) {
+    resync_hook = hook;
 }
 
 int rest(int len, long long used) {
@@ -250,7 +266,8 @@ int main(int argc, char *argv[]) {
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
+    if (opt.resync) resync::summary();
     if (opt.json) render_json::finish();
-    exit(decrypt_status());
+    exit(opt.resync && resync::damaged() ? exit_status::fatal : decrypt_status());
 }
 #endif
