@@ -52,6 +52,13 @@ void on_fatal(const char *text) {
 void mark(uint64_t pos) {
     s.packet_at = pos;
     s.w.keep = pos;
+    const char *why = suspect(s.w, pos);
+    if (!why) return;
+    fprintf(stderr, "%s: %s.\n", getprog(), why);
+    snprintf(s.text, sizeof s.text, "%s.", why);
+    s.found_at = pos;
+    s.armed = false;
+    throw damage{};
 }
 
 void list_top() {

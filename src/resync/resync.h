@@ -50,6 +50,21 @@ struct window {
 // it plausible too (follow) or the input ending with it. 0 when not plausible.
 uint64_t plausible(window &w, uint64_t pos, bool follow);
 
+// A header as read: tag, header and body length (the first chunk's for
+// partial lengths), or one that runs to the end of the input.
+struct header {
+    int tag = 0;
+    uint64_t hl = 0, len = 0;
+    bool partial = false, to_end = false;
+};
+// Reads the header at pos; false where none is (bit 7 clear, or the input ends).
+bool read_header(window &w, uint64_t pos, header &h);
+
+// Why the header at pos, where the listing is about to read one, is damage: its
+// tag unassigned (or bit 7 clear), its length past the end of the input (for a
+// body of at most kAhead), a version octet no version has. nullptr for none.
+const char *suspect(window &w, uint64_t pos);
+
 // The position of the first plausible header at or after from, or the end of the
 // input when there is none.
 uint64_t next_header(window &w, uint64_t from);

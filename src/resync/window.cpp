@@ -74,6 +74,17 @@ constexpr std::array<tag_check, 64> CHECKS = [] {
 }();
 
 // Text as a user ID holds it: UTF-8, no control character.
+// The tags a listing meets in a sound input; their headers are suspect only by
+// their length or version.
+constexpr std::array<bool, 64> KNOWN = [] {
+    std::array<bool, 64> t{};
+    for (int i = 1; i <= 21; i++)
+        t[static_cast<size_t>(i)] = i != 15 && i != 16;
+    for (int i = 60; i < 64; i++)
+        t[static_cast<size_t>(i)] = true;
+    return t;
+}();
+
 bool user_id_text(const window &w, uint64_t p, uint64_t n) {
     for (uint64_t i = 0; i < n;) {
         byte c = w.at(p + i);
@@ -121,13 +132,14 @@ bool body_valid(const window &w, const tag_check &c, uint64_t p, uint64_t n) {
 
 } // namespace
 
-uint64_t plausible(window &w, uint64_t pos, bool follow) {
-    if (!w.ensure(pos + 2)) return 0;
+bool read_header(window &w, uint64_t pos, header &r) {
+    r = header{};
+    if (!w.ensure(pos + 2)) return false;
     int h = w.at(pos);
-    if (!(h & 0x80)) return 0;
-    int tag;
-    uint64_t hl, len;
-    bool partial = false;
+    if (!(h & 0x80)) return false;
+    int &tag = r.tag;
+    uint64_t &hl = r.hl, &len = r.len;
+    bool &partial = r.partial;
     if (h & 0x40) {
         tag = h & 0x3f;
         int b = w.at(pos + 1);
@@ -135,7 +147,7 @@ uint64_t plausible(window &w, uint64_t pos, bool follow) {
             hl = 2;
             len = static_cast<uint64_t>(b);
         } else if (b < 224) {
-            if (!w.ensure(pos + 3)) return 0;
+            if (!w.ensure(pos + 3)) return false;
             hl = 3;
             len = (static_cast<uint64_t>(b - 192) << 8) + w.at(pos + 2) + 192;
         } else if (b < 255) {
@@ -143,7 +155,7 @@ uint64_t plausible(window &w, uint64_t pos, bool follow) {
             len = uint64_t{1} << (b & 0x1f);
             partial = true;
         } else {
-            if (!w.ensure(pos + 6)) return 0;
+            if (!w.ensure(pos + 6)) return false;
             hl = 6;
             len = 0;
             for (uint64_t i = 2; i < 6; i++)
@@ -152,19 +164,48 @@ uint64_t plausible(window &w, uint64_t pos, bool follow) {
     } else {
         tag = (h >> 2) & 0x0f;
         int type = h & 3;
-        if (type == 3) return 0; // runs to the end: no length to check
+        if (type == 3) {
+            hl = 1;
+            r.to_end = true;
+            return true;
+        }
         hl = 1 + (uint64_t{1} << type);
-        if (!w.ensure(pos + hl)) return 0;
+        if (!w.ensure(pos + hl)) return false;
         len = 0;
         for (uint64_t i = 1; i < hl; i++)
             len = len << 8 | w.at(pos + i);
     }
+    return true;
+}
+
+uint64_t plausible(window &w, uint64_t pos, bool follow) {
+    header r;
+    // One that runs to the end has no length to check.
+    if (!read_header(w, pos, r) || r.to_end) return 0;
+    const int tag = r.tag;
+    const uint64_t hl = r.hl, len = r.len;
+    const bool partial = r.partial;
     const tag_check &c = CHECKS[static_cast<size_t>(tag)];
     if (c.how == check::none || (partial && !c.partial) || len > window::kAhead) return 0;
     uint64_t body = pos + hl, next = body + len;
     if (!w.ensure(next) || !body_valid(w, c, body, len)) return 0;
     if (follow && !partial && w.ensure(next + 1) && !plausible(w, next, false)) return 0;
     return hl + len;
+}
+
+const char *suspect(window &w, uint64_t pos) {
+    header r;
+    if (!read_header(w, pos, r)) return w.ensure(pos + 2) ? "no packet header (bit 7 clear)" : nullptr;
+    const tag_check &c = CHECKS[static_cast<size_t>(r.tag)];
+    if (!KNOWN[static_cast<size_t>(r.tag)]) return "unknown packet tag";
+    // Only data packets have partial lengths or run to the end of the input.
+    if ((r.partial || r.to_end) && !c.partial && r.tag != 9) return "packet length of a form its tag never has";
+    if (r.to_end) return nullptr;
+    if (!r.partial && r.len <= window::kAhead && !w.ensure(pos + r.hl + r.len))
+        return "packet length past the end of the input";
+    if (c.how == check::version && r.len > 0 && w.ensure(pos + r.hl + 1) && !body_valid(w, c, pos + r.hl, r.len))
+        return "unknown packet version";
+    return nullptr;
 }
 
 uint64_t next_header(window &w, uint64_t from) {

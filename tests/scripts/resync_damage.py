@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""--resync on damaged keyrings: every certificate the damage leaves alone is
+listed byte for byte as it is listed on its own.
+
+The keyring (tests/data/resync/ring.gpg: three gpg certificates, an Ed25519 key
+with two user IDs and an encryption subkey, an RSA key with a subkey, a P-256
+key) is split into packets and certificates here, by the header rules alone.
+Each row of the table damages one certificate: the input cut inside it, octets
+overwritten (a key's version, a length octet, the middle of a signature), octets
+cut out of it, octets inserted into it. For each row and target certificate,
+under the text listing and --json:
+- the run ends with status 1 and says how many ranges it passed over (at least
+  one where a fatal condition was met);
+- the listing of every other certificate (every earlier one for a cut input)
+  on its own stands whole, as consecutive lines, in the damaged listing;
+- stderr holds the fatal diagnostics only.
+Without damage, --resync lists the keyring as without it, then the summary line
+of no range, status 0.
+
+Usage: resync_damage.py QUELPIX_BINARY
+"""
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RING = os.path.join(HERE, "..", "data", "resync", "ring.gpg")
+ENV = dict(os.environ, LC_ALL="C", TZ="UTC")
+failures = []
+
+
+def run(binary, args, data):
+    p = subprocess.run([binary, "-u"] + args, input=data, capture_output=True, env=ENV, timeout=60)
+    return p.returncode, p.stdout, p.stderr
+
+
+def packets(data):
+    """(start, header length, body length, tag) of each packet, by RFC 4880 4.2."""
+    out, i = [], 0
+    while i < len(data):
+        h = data[i]
+        if h & 0x40:
+            tag, b = h & 0x3F, data[i + 1]
+            if b < 192:
+                hl, n = 2, b
+            elif b < 224:
+                hl, n = 3, ((b - 192) << 8) + data[i + 2] + 192
+            else:
+                hl, n = 6, int.from_bytes(data[i + 2:i + 6], "big")
+        else:
+            tag, t = (h >> 2) & 15, h & 3
+            hl = 1 + (1 << t)
+            n = int.from_bytes(data[i + 1:i + hl], "big")
+        out.append((i, hl, n, tag))
+        i += hl + n
+    return out
+
+
+def certificates(data):
+    """The byte ranges of the certificates: each starts at a public key packet."""
+    starts = [p[0] for p in packets(data) if p[3] == 6] + [len(data)]
+    return [(starts[k], starts[k + 1]) for k in range(len(starts) - 1)]
+
+
+def damages(data, cert):
+    """(name, damaged input, whether the certificates after the target are kept,
+    whether the damage is seen: octets changed inside an integer are not)."""
+    s, e = cert
+    pk = [p for p in packets(data) if s <= p[0] < e]
+    key, uid, sig = pk[0], next(p for p in pk if p[3] == 13), next(p for p in pk if p[3] == 2)
+    sig_mid = sig[0] + sig[1] + sig[2] // 2
+    rows = []
+    rows.append(("cut inside the key", data[:key[0] + key[1] + 5], False, True))
+    rows.append(("cut inside the last packet", data[:e - 3], False, True))
+    over = bytearray(data)
+    over[key[0] + key[1]] = 9  # the key's version
+    rows.append(("version overwritten", bytes(over), True, True))
+    over = bytearray(data)
+    over[uid[0] + 1] = 0xFF  # the user ID's one-octet length
+    rows.append(("length overwritten", bytes(over), True, True))
+    over = bytearray(data)
+    over[sig_mid:sig_mid + 8] = b"\xA5" * 8
+    rows.append(("signature overwritten", bytes(over), True, False))
+    rows.append(("octets cut out of a signature", data[:sig_mid] + data[sig_mid + 7:], True, True))
+    rows.append(("octets cut out of the key header", data[:key[0] + 1] + data[key[0] + 3:], True, True))
+    rows.append(("octets inserted into a user ID", data[:uid[0] + 4] + b"\x00\x99\xFF\x41" + data[uid[0] + 4:], True, True))
+    rows.append(("octets inserted before the key", data[:s] + b"\xFF\xFE\x00" * 5 + data[s:], True, True))
+    return rows
+
+
+def lines(blob):
+    return blob.decode("latin-1").split("\n")
+
+
+def contains(hay, needle):
+    n = len(needle)
+    return any(hay[i:i + n] == needle for i in range(len(hay) - n + 1))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    binary = sys.argv[1]
+    data = open(RING, "rb").read()
+    certs = certificates(data)
+    if len(certs) != 3:
+        failures.append("the fixture should hold 3 certificates, not %d" % len(certs))
+    for form in ([], ["--json"]):
+        alone = [run(binary, form, data[s:e]) for s, e in certs]
+        for k, a in enumerate(alone):
+            if a[0] != 0 or a[2]:
+                failures.append("%s certificate %d alone: status %d, stderr %r" % (form, k, a[0], a[2]))
+        whole = run(binary, form, data)
+        with_resync = run(binary, form + ["--resync"], data)
+        summary = '{"ranges_passed_over":0}' if form else "Resync - 0 ranges passed over"
+        end = lines(whole[1])[-2:] if form else [""]
+        expected = "\n".join(lines(whole[1])[:len(lines(whole[1])) - len(end)] + [summary] + end)
+        if with_resync != (0, expected.encode("latin-1"), b""):
+            failures.append("%s undamaged keyring: not listed as without --resync" % form)
+        for k, cert in enumerate(certs):
+            for name, damaged, after_kept, seen in damages(data, cert):
+                status, out, err = run(binary, form + ["--resync"], damaged)
+                what = "%s %s, certificate %d" % (form, name, k)
+                got = lines(out)
+                if status != (1 if seen else 0):
+                    failures.append("%s: status %d" % (what, status))
+                if any(l.startswith(("Damage - ", '{"error":')) for l in got) != seen:
+                    failures.append("%s: damage %sreported" % (what, "not " if seen else ""))
+                for l in lines(err):
+                    if l and not l.startswith("quelpix: "):
+                        failures.append("%s: stderr %r" % (what, l))
+                kept = [i for i in range(len(certs)) if i < k or (after_kept and i > k)]
+                for i in kept:
+                    want = lines(alone[i][1])
+                    want = want[1:-2] if form else want[:-1]  # without the schema and end lines
+                    if not contains(got, want):
+                        failures.append("%s: certificate %d not listed as on its own" % (what, i))
+    for f in failures:
+        print("FAIL: " + f)
+    print("%d failures" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
