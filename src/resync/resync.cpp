@@ -38,7 +38,7 @@ int read_window(void *, byte *p, unsigned int max) {
 
 // warn_exit's hook: a fatal condition while armed is damage.
 void on_fatal(const char *text) {
-    if (!s.armed) return;
+    if (!s.armed || s.w.in_source) return;
     s.armed = false;
     snprintf(s.text, sizeof s.text, "%s", text);
     // Inside compressed data the level's own position counts something else:

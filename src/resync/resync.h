@@ -26,6 +26,7 @@ struct window {
     uint64_t served = 0; // the next position handed to the reader above
     uint64_t keep = 0;   // bytes from here on are kept (the packet's header)
     bool ended = false;
+    bool in_source = false; // a fatal condition of the source is none of the packets'
 
     uint64_t end() const {
         return base + (data.size() - head);

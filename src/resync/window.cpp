@@ -12,7 +12,9 @@ bool window::ensure(uint64_t pos) {
         if (ended) return false;
         size_t old = data.size();
         data.resize(old + BUFSIZE);
+        in_source = true;
         int n = src.read(data.data() + old, BUFSIZE);
+        in_source = false;
         data.resize(old + (n > 0 ? static_cast<size_t>(n) : 0));
         if (n <= 0) ended = true;
     }
