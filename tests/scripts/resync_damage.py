@@ -15,10 +15,13 @@ under the text listing and --json:
   on its own stands whole, as consecutive lines, in the damaged listing;
 - stderr holds the fatal diagnostics only.
 Without damage, --resync lists the keyring as without it, then the summary line
-of no range, status 0.
+of no range, status 0. Under --all-blocks, each damaged keyring armored and
+followed by the sound one armored: the second block is listed as the sound
+keyring alone, and the summary counts the first block's ranges.
 
 Usage: resync_damage.py QUELPIX_BINARY
 """
+import base64
 import os
 import subprocess
 import sys
@@ -88,6 +91,11 @@ def damages(data, cert):
     return rows
 
 
+def armored(data):
+    text = base64.encodebytes(data).decode()
+    return ("-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n%s=abcd\n-----END PGP PUBLIC KEY BLOCK-----\n" % text).encode()
+
+
 def lines(blob):
     return blob.decode("latin-1").split("\n")
 
@@ -136,6 +144,21 @@ def main():
                     want = want[1:-2] if form else want[:-1]  # without the schema and end lines
                     if not contains(got, want):
                         failures.append("%s: certificate %d not listed as on its own" % (what, i))
+    sound = lines(run(binary, [], data)[1])[:-1]
+    for k, cert in enumerate(certs):
+        for name, damaged, _, seen in damages(data, cert):
+            status, out, _ = run(binary, ["--all-blocks", "--resync"], armored(damaged) + armored(data))
+            got = lines(out)
+            what = "--all-blocks %s, certificate %d" % (name, k)
+            if "Armor: PUBLIC KEY BLOCK(block 2)" not in got:
+                failures.append("%s: no second block" % what)
+                continue
+            second = got[got.index("Armor: PUBLIC KEY BLOCK(block 2)") + 1:]
+            ranges = sum(1 for l in got if l.startswith("Passed over - "))
+            if second != sound + ["Armor checksum: =abcd", "Resync - %d range%s passed over" % (ranges, "" if ranges == 1 else "s"), ""]:
+                failures.append("%s: the sound block not listed as alone, or a wrong count" % what)
+            if status != (1 if seen else 0):
+                failures.append("%s: status %d" % (what, status))
     for f in failures:
         print("FAIL: " + f)
     print("%d failures" % len(failures))
