@@ -13,7 +13,9 @@ under the text listing and --json:
   one where a fatal condition was met);
 - the listing of every other certificate (every earlier one for a cut input)
   on its own stands whole, as consecutive lines, in the damaged listing;
-- stderr holds the fatal diagnostics only.
+- stderr holds the fatal diagnostics only;
+- under --json, every line is valid by docs/json.schema.json (where
+  python3-jsonschema is importable), the error lines are not the last.
 Without damage, --resync lists the keyring as without it, then the summary line
 of no range, status 0. Under --all-blocks, each damaged keyring armored and
 followed by the sound one armored: the second block is listed as the sound
@@ -22,12 +24,14 @@ keyring alone, and the summary counts the first block's ranges.
 Usage: resync_damage.py QUELPIX_BINARY
 """
 import base64
+import json
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RING = os.path.join(HERE, "..", "data", "resync", "ring.gpg")
+SRC = os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(HERE, "..", ".."))
 ENV = dict(os.environ, LC_ALL="C", TZ="UTC")
 failures = []
 
@@ -105,12 +109,23 @@ def contains(hay, needle):
     return any(hay[i:i + n] == needle for i in range(len(hay) - n + 1))
 
 
+def validator():
+    try:
+        import jsonschema
+    except ImportError:
+        print("python3-jsonschema not installed: lines are not validated against the schema")
+        return None
+    with open(os.path.join(SRC, "docs", "json.schema.json")) as f:
+        return jsonschema.Draft202012Validator(json.load(f))
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
     binary = sys.argv[1]
     data = open(RING, "rb").read()
+    schema = validator()
     certs = certificates(data)
     if len(certs) != 3:
         failures.append("the fixture should hold 3 certificates, not %d" % len(certs))
@@ -138,6 +153,13 @@ def main():
                 for l in lines(err):
                     if l and not l.startswith("quelpix: "):
                         failures.append("%s: stderr %r" % (what, l))
+                if form:
+                    objs = [json.loads(l) for l in got if l]
+                    if "end" not in objs[-1] or any("end" in o for o in objs[:-1]):
+                        failures.append("%s: the end line is not the last alone" % what)
+                    for o in objs if schema else []:
+                        if not schema.is_valid(o):
+                            failures.append("%s: not valid by the schema: %s" % (what, json.dumps(o)[:200]))
                 kept = [i for i in range(len(certs)) if i < k or (after_kept and i > k)]
                 for i in kept:
                     want = lines(alone[i][1])
