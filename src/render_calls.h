@@ -212,6 +212,10 @@ QUELPIX_REPORT(damage, (const char *text, uint64_t offset, uint64_t packet_offse
                (text, offset, packet_offset))
 // The bytes of the input passed over to the next plausible packet header.
 QUELPIX_REPORT(passed_over, (uint64_t offset, uint64_t length), (offset, length))
+// The listing goes back to offset, length bytes before the damaged header:
+// the packet at packet_offset, its length damaged, took them.
+QUELPIX_REPORT(listed_again, (uint64_t offset, uint64_t length, uint64_t packet_offset),
+               (offset, length, packet_offset))
 // At the end of the run: how many ranges were passed over.
 QUELPIX_REPORT(resync_summary, (uint64_t ranges), (ranges))
 

@@ -36,6 +36,17 @@ void passed_over(uint64_t offset, uint64_t length) {
     json::end_object();
 }
 
+void listed_again(uint64_t offset, uint64_t length, uint64_t packet_offset) {
+    line_begin();
+    json::key("listed_again");
+    json::unsigned_number(length);
+    json::key("offset");
+    json::unsigned_number(offset);
+    json::key("packet_offset");
+    json::unsigned_number(packet_offset);
+    json::end_object();
+}
+
 void resync_summary(uint64_t ranges) {
     line_begin();
     json::key("ranges_passed_over");

@@ -24,6 +24,12 @@ void passed_over(uint64_t offset, uint64_t length) {
            offset + length - 1);
 }
 
+void listed_again(uint64_t offset, uint64_t length, uint64_t packet_offset) {
+    printf("Listed again - %" PRIu64 " bytes, offsets %" PRIu64 " to %" PRIu64 ", which the packet at offset %" PRIu64
+           " took\n",
+           length, offset, offset + length - 1, packet_offset);
+}
+
 void resync_summary(uint64_t ranges) {
     printf("Resync - %" PRIu64 " range%s passed over\n", ranges, ranges == 1 ? "" : "s");
 }

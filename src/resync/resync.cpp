@@ -25,6 +25,9 @@ struct state {
     bool active = false;
     bool armed = false;
     uint64_t packet_at = 0; // the header of the top-level packet being read
+    uint64_t prev_at = 0;   // and of the one before it, where there is one
+    bool has_packet = false, has_prev = false;
+    bool at_header = false; // the damage is the header at packet_at
     uint64_t found_at = 0;  // where the fatal condition was met
     char text[1024] = {};
     uint64_t ranges = 0;
@@ -41,6 +44,7 @@ void on_fatal(const char *text) {
     if (!s.armed || s.w.in_source) return;
     s.armed = false;
     snprintf(s.text, sizeof s.text, "%s", text);
+    s.at_header = false;
     // Inside compressed data the level's own position counts something else:
     // how far the input was read is said instead.
     s.found_at = chain_level() == 0 ? chain_pos() : s.w.served;
@@ -50,10 +54,16 @@ void on_fatal(const char *text) {
 } // namespace
 
 void mark(uint64_t pos) {
+    if (s.has_packet) {
+        s.prev_at = s.packet_at;
+        s.has_prev = true;
+    }
     s.packet_at = pos;
-    s.w.keep = pos;
+    s.has_packet = true;
+    s.w.keep = s.has_prev ? s.prev_at : pos;
     const char *why = suspect(s.w, pos);
     if (!why) return;
+    s.at_header = true;
     fprintf(stderr, "%s: %s.\n", getprog(), why);
     snprintf(s.text, sizeof s.text, "%s.", why);
     s.found_at = pos;
@@ -78,12 +88,20 @@ void list_top() {
         s.damaged = true;
         emit::fatal_cut();
         emit::damage(s.text, s.found_at, s.packet_at);
-        uint64_t from = s.packet_at + 1 > s.w.base ? s.packet_at + 1 : s.w.base;
+        // A header that is damage may stand where the packet before it, its
+        // length damaged, ran past the next one: the scan starts inside that
+        // packet, and what it took of the next is listed again.
+        uint64_t from = s.packet_at + 1;
+        if (s.at_header && s.has_prev) from = s.prev_at + 1;
+        if (from < s.w.base) from = s.w.base;
         uint64_t q = next_header(s.w, from);
-        if (q > s.packet_at) {
+        if (q < s.packet_at) {
+            emit::listed_again(q, s.packet_at - q, s.prev_at);
+        } else if (q > s.packet_at) {
             emit::passed_over(s.packet_at, q - s.packet_at);
             s.ranges++;
         }
+        s.has_packet = s.has_prev = false;
         // A fresh chain on the window at q: the decoders' and readers' state of
         // the damaged packet is gone; at the input's end it ends the listing.
         s.w.served = s.w.keep = q;

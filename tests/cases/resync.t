@@ -95,6 +95,38 @@ quelpix: unknown packet version.
 quelpix: packet length past the end of the input.
 --- end
 
+### name: the packet before a damaged header took the next one's first octet
+# U = b4 02 41 41 at 14 has lost its last octet: its body is 41 98, the next
+# "header" is 0c at 18, bit 7 clear. The look starts after the U's header, at
+# 15, and the K at 17 is plausible, as the U(B) after it: back to 17.
+### args: -u --resync
+### status: 1
+--- input hex
+980c045f000000010008c5000203 b40241 980c045f000000010008c5000203 b40142
+--- stdout
+Old: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Sat Jul  4 04:05:20 UTC 2020
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(8 bits) - ...
+\tRSA e(2 bits) - ...
+Old: User ID Packet(tag 13)(2 bytes)
+\tUser ID - A\x98
+Damage - offset 18, in the packet at offset 18: no packet header (bit 7 clear).
+Listed again - 1 bytes, offsets 17 to 17, which the packet at offset 14 took
+Old: Public Key Packet(tag 6)(12 bytes)
+\tVer 4 - new
+\tPublic key creation time - Sat Jul  4 04:05:20 UTC 2020
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tRSA n(8 bits) - ...
+\tRSA e(2 bits) - ...
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - B
+Resync - 0 ranges passed over
+--- stderr
+quelpix: no packet header (bit 7 clear).
+--- end
+
 ### name: a fatal error inside a body: the cut line ends, the listing goes on
 # The first K's n claims 0800 bits (256 bytes): reading it meets the end of
 # the input at 34. The scan starts after that K's header octet, at 1.

@@ -16,6 +16,10 @@ under the text listing and --json:
 - stderr holds the fatal diagnostics only;
 - under --json, every line is valid by docs/json.schema.json (where
   python3-jsonschema is importable), the error lines are not the last.
+A sweep then damages every third offset of the keyring three ways (two octets
+cut out, 00 ff inserted, two octets set to ff): the status is 0 or 1 and every
+other certificate is listed as on its own, except where the damage leaves a
+first octet with bit 7 clear (no binary input then: a text without armor).
 Without damage, --resync lists the keyring as without it, then the summary line
 of no range, status 0. Under --all-blocks, each damaged keyring armored and
 followed by the sound one armored: the second block is listed as the sound
@@ -24,6 +28,7 @@ keyring alone, and the summary counts the first block's ranges.
 Usage: resync_damage.py QUELPIX_BINARY
 """
 import base64
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -181,6 +186,27 @@ def main():
                 failures.append("%s: the sound block not listed as alone, or a wrong count" % what)
             if status != (1 if seen else 0):
                 failures.append("%s: status %d" % (what, status))
+    alone = [lines(run(binary, [], data[s:e])[1])[:-1] for s, e in certs]
+
+    def sweep(job):
+        pos, kind, damaged = job
+        if not damaged[0] & 0x80:
+            return None
+        status, out, _ = run(binary, ["--resync"], damaged)
+        k = next(i for i, (s, e) in enumerate(certs) if s <= pos < e)
+        got = lines(out)
+        lost = [i for i in range(len(certs)) if i != k and not contains(got, alone[i])]
+        if status not in (0, 1) or lost:
+            return "sweep, %s at %d: status %d, certificates %s lost" % (kind, pos, status, lost)
+        return None
+
+    jobs = []
+    for pos in range(0, len(data), 3):
+        jobs += [(pos, "cut", data[:pos] + data[pos + 2:]), (pos, "insert", data[:pos] + b"\x00\xff" + data[pos:]),
+                 (pos, "overwrite", data[:pos] + b"\xff\xff" + data[pos + 2:])]
+    print("sweep: %d damaged inputs" % len(jobs))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+        failures.extend(f for f in pool.map(sweep, jobs) if f)
     for f in failures:
         print("FAIL: " + f)
     print("%d failures" % len(failures))
