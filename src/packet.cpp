@@ -301,21 +301,18 @@ void parse_packet() {
     list_packets();
 }
 
-void list_packets(bool nested) {
-    // The input's own packets under --resync: resync::list_top calls back, marking each.
-    const bool mark = !nested && opt.resync;
-    if (mark && !resync::active()) [[unlikely]] {
-        resync::list_top();
-        return;
-    }
+namespace {
+
+// Mark: the input's own packets under --resync, each marked before its header
+// is read; a loop of its own, so that the default's tests nothing more a packet.
+template <bool Mark> void packet_loop(bool nested) {
     // The frame of each packet is kept for --offsets and --fingerprint only.
     const bool framed = opt.offsets || opt.fingerprint;
     bool seen = nested;
     for (;;) {
         if (framed) frame_next();
         uint64_t start = framed ? chain_pos() : 0;
-        if (mark) [[unlikely]]
-            resync::mark(chain_pos());
+        if constexpr (Mark) resync::mark(chain_pos());
         int h = Getc1();
         if (h < 0) {
             if (seen) break;
@@ -396,6 +393,17 @@ void list_packets(bool nested) {
         if (len == -1 && tag != 8) break;
     }
     if (framed) frame_next();
+}
+
+} // namespace
+
+void list_packets(bool nested) {
+    if (!nested && opt.resync) [[unlikely]] {
+        // resync::list_top calls back for the input's packets.
+        if (!resync::active()) return resync::list_top();
+        return packet_loop<true>(nested);
+    }
+    packet_loop<false>(nested);
 }
 
 void parse_signature_subpacket(bool hashed, int tlen) {
