@@ -9,7 +9,9 @@
 # -l with the session key of the seeds in tests/data/dec/fixed (decryption),
 # then --passphrase-file with the passphrase of the seeds in tests/data/dec
 # (the string-to-key forms and their budget, and the trial of each session
-# key packet), beside the session key, then none, as the main instance.
+# key packet), beside the session key, then --resync with --hex --fingerprint
+# --offsets and with --json --all-blocks -l (the recovery after damage, the
+# window and the fresh chain under each renderer), then none, as the main instance.
 # Usage: fuzz/run.sh [-j CORES] [-t SECONDS] [-o OUTDIR]
 #   -j   number of afl-fuzz instances (default 4)
 #   -t   stop after this many seconds (default: run until interrupted)
@@ -51,12 +53,14 @@ i=0
 while [ "$i" -lt "$jobs" ]; do
     if [ "$i" -eq 0 ]; then role="-M main" name=main flags=
     else role="-S s$i" name=s$i flags=
-        case $((i % 6)) in
+        case $((i % 8)) in
         1) flags=-gilmpu ;;
         2) flags="--all-blocks --fingerprint --offsets --hex" ;;
         3) flags="--json -ilmp --fingerprint --offsets" ;;
         4) flags="-l --session-key-file $here/session.key" ;;
         5) flags="-l --hex --passphrase-file $here/passphrase.txt --session-key-file $here/session.key" ;;
+        6) flags="--resync --hex --fingerprint --offsets" ;;
+        7) flags="--resync --json --all-blocks -l" ;;
         esac
     fi
     # shellcheck disable=SC2086

@@ -12,7 +12,7 @@ set -eu
 #   ci:    what .ci/run does beyond that: the clang builds, the fuzz smoke run,
 #          the Debian package and the clean clone
 build="cmake make g++ pkg-config zlib1g-dev libbz2-dev nettle-dev libgcrypt20-dev"
-test="$build python3 python3-jsonschema libgtest-dev gnupg groff-base man-db"
+test="$build python3 python3-jsonschema libgtest-dev gnupg groff-base man-db python3-dask python3-distributed sqlite3"
 ci="$test clang afl++ dpkg-dev file git"
 
 case ${1:-build} in

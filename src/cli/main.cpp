@@ -13,6 +13,7 @@
 #include "read/inflate.h"
 #include "render/hex/hexview.h"
 #include "render/text/terminal_text.h"
+#include "resync/resync.h"
 
 #include <cerrno>
 #include <climits>
@@ -98,8 +99,10 @@ int main(int argc, char *argv[]) {
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
+    if (opt.resync) resync::summary();
     if (opt.lint) lint::finish();
     if (opt.certs) certs::finish();
     else if (opt.json) render_json::finish();
-    exit(opt.lint ? lint::status(decrypt_status()) : decrypt_status());
+    int status = opt.resync && resync::damaged() ? exit_status::fatal : decrypt_status();
+    exit(opt.lint ? lint::status(status) : status);
 }

@@ -74,6 +74,9 @@ constexpr const char *quelpix_version =
            "             one record per certificate (with --json one JSON line each): its\n"
            "             keys, validity, user IDs, subkeys, revocations and where each\n"
            "             signature's issuer is, as declared; nothing is verified\n"
+           "      --resync\n"
+           "             after a fatal error in a packet, report the damage and go on at the\n"
+           "             next plausible packet header; the bytes between are passed over\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -124,7 +127,8 @@ enum long_only {
     opt_lint,
     opt_policy,
     opt_at,
-    opt_certs
+    opt_certs,
+    opt_resync
 };
 
 constexpr struct option long_options[] = {
@@ -144,6 +148,7 @@ constexpr struct option long_options[] = {
     {"policy", required_argument, nullptr, opt_policy},
     {"at", required_argument, nullptr, opt_at},
     {"certs", no_argument, nullptr, opt_certs},
+    {"resync", no_argument, nullptr, opt_resync},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -252,6 +257,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_s2k_limit: parse_s2k_limit(optarg); break;
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
+        case opt_resync: opt.resync = true; break;
         case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
         case opt_lint: opt.lint = opt.modern = true; break;

@@ -32,6 +32,7 @@ struct options {
     long long at = 0; // --at TIME: the lint's reference time, where given
     bool at_given = false;
     bool certs = false; // --certs: one record per certificate instead of the listing
+    bool resync = false; // --resync: after damage, go on at the next plausible packet
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};

@@ -15,6 +15,7 @@
 #include "read/blocks.h"
 #include "read/chain.h"
 #include "emit/offsets.h"
+#include "resync/resync.h"
 
 #include <array>
 #include <climits>
@@ -302,13 +303,18 @@ void parse_packet() {
     list_packets();
 }
 
-void list_packets(bool nested) {
+namespace {
+
+// Mark: the input's own packets under --resync, each marked before its header
+// is read; a loop of its own, so that the default's tests nothing more a packet.
+template <bool Mark> void packet_loop(bool nested) {
     // The frame of each packet is kept for --offsets and --fingerprint only.
     const bool framed = opt.offsets || opt.fingerprint;
     bool seen = nested;
     for (;;) {
         if (framed) frame_next();
         uint64_t start = framed ? chain_pos() : 0;
+        if constexpr (Mark) resync::mark(chain_pos());
         int h = Getc1();
         if (h < 0) {
             if (seen) break;
@@ -389,6 +395,17 @@ void list_packets(bool nested) {
         if (len == -1 && tag != 8) break;
     }
     if (framed) frame_next();
+}
+
+} // namespace
+
+void list_packets(bool nested) {
+    if (!nested && opt.resync) [[unlikely]] {
+        // resync::list_top calls back for the input's packets.
+        if (!resync::active()) return resync::list_top();
+        return packet_loop<true>(nested);
+    }
+    packet_loop<false>(nested);
 }
 
 void parse_signature_subpacket(bool hashed, int tlen) {

@@ -203,5 +203,21 @@ QUELPIX_REPORT(cleartext_begin, (), ())
 QUELPIX_REPORT(cleartext, (const byte *s, size_t len), (s, len))
 QUELPIX_REPORT(cleartext_end, (uint64_t lines, uint64_t octets), (lines, octets))
 
+// ---- damage (--resync) ----
+
+// A fatal condition the listing goes on after: its text, where it was met in
+// the input, and where the header of the top-level packet it struck stands.
+// The line being written has ended, cut, before it.
+QUELPIX_REPORT(damage, (const char *text, uint64_t offset, uint64_t packet_offset),
+               (text, offset, packet_offset))
+// The bytes of the input passed over to the next plausible packet header.
+QUELPIX_REPORT(passed_over, (uint64_t offset, uint64_t length), (offset, length))
+// The listing goes back to offset, length bytes before the damaged header:
+// the packet at packet_offset, its length damaged, took them.
+QUELPIX_REPORT(listed_again, (uint64_t offset, uint64_t length, uint64_t packet_offset),
+               (offset, length, packet_offset))
+// At the end of the run: how many ranges were passed over.
+QUELPIX_REPORT(resync_summary, (uint64_t ranges), (ranges))
+
 #undef QUELPIX_REPORT
 #undef QUELPIX_READS

@@ -38,6 +38,7 @@ diag_hold held;
 void *held_ctx;
 jmp_buf *held_jump;
 int (*fatal_hook)();
+void (*resync_hook)(const char *text);
 
 // Hands the text of a diagnostic, without the program name and newline, to the hold.
 void hold_text(const char *fmt, va_list ap, bool fatal) {
@@ -100,6 +101,16 @@ void warn_exit(const char *fmt, ...) {
     va_copy(again, ap);
     vdiag(fmt, ap);
     int status = exit_status::fatal;
+    if (resync_hook && !fatal_hook) [[unlikely]] {
+        // Damage the listing goes on after: the hook does not return then.
+        char text[1024];
+        vsnprintf(text, sizeof text, fmt, again);
+        va_end(again);
+        va_end(ap);
+        resync_hook(text);
+        if (told) told(text, true);
+        exit(status);
+    }
     if (fatal_hook) {
         // Once: a fatal diagnostic inside the hook ends the run plainly. Its
         // lines come before the end that the diagnostic hook writes.
@@ -127,5 +138,9 @@ void usage_exit(const char *fmt, ...) {
 
 void set_fatal_hook(int (*hook)()) {
     fatal_hook = hook;
+}
+
+void set_resync_hook(void (*hook)(const char *text)) {
+    resync_hook = hook;
 }
 

@@ -214,6 +214,15 @@ void chain_top_reset() {
     cur.level = 0;
 }
 
+void chain_top_resume(reader r, uint64_t pos) {
+    top = top_buffer{};
+    top.src = r;
+    cur.next = cur.buf;
+    cur.avail = 0;
+    cur.origin = pos;
+    cur.level = 0;
+}
+
 int rest(int len, long long used) {
     long long r = len - used;
     return r < INT_MIN ? INT_MIN : static_cast<int>(r);

@@ -83,6 +83,8 @@ void chain_set_pos(uint64_t pos);
 // Empties the top buffer and forgets the levels' positions (read/input.h's
 // chain_reset closes the levels and the sources too).
 void chain_top_reset();
+// The same, the top reader then r, standing at position pos of level 0.
+void chain_top_resume(reader r, uint64_t pos);
 
 // The top of the chain (read/chain.cpp), from which every decoder takes its bytes.
 // Ends the run if reading standard input has failed.

@@ -18,3 +18,8 @@ void chain_reset() {
     armor_reset();
     chain_top_reset();
 }
+
+void chain_resume(reader r, uint64_t pos) {
+    inflate_reset();
+    chain_top_resume(r, pos);
+}

@@ -199,6 +199,9 @@ or passphrases given below.
              one record per certificate (with --json one JSON line each): its
              keys, validity, user IDs, subkeys, revocations and where each
              signature's issuer is, as declared; nothing is verified
+      --resync
+             after a fatal error in a packet, report the damage and go on at the
+             next plausible packet header; the bytes between are passed over
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key
