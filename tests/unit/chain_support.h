@@ -3,8 +3,8 @@
 // chain reset around every case, and the capture of what a case prints.
 #pragma once
 
-#include "armor.h"
-#include "chain.h"
+#include "read/armor.h"
+#include "read/chain.h"
 
 #include <gtest/gtest.h>
 
