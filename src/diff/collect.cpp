@@ -2,9 +2,9 @@
 // 5.2, 5.5, 5.11, 5.12) taken from the listing's reports beside a tap on each packet.
 #include "collect.h"
 
-#include "chain.h"
-#include "emit.h"
-#include "listing_state.h"
+#include "read/chain.h"
+#include "emit/emit.h"
+#include "decode/listing_state.h"
 
 #include <cstring>
 #include <nettle/sha2.h>

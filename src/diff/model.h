@@ -2,7 +2,7 @@
 // comparison needs them; no bytes beyond a user ID's text are kept.
 #pragma once
 
-#include "emit_types.h"
+#include "emit/emit_types.h"
 
 #include <array>
 #include <cstdint>

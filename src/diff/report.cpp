@@ -2,10 +2,10 @@
 // stands in, or as a JSON line of its own.
 #include "report.h"
 
-#include "json_writer.h"
-#include "options.h"
+#include "render/json/json_writer.h"
+#include "cli/options.h"
 #include "quelpix.h"
-#include "terminal_text.h"
+#include "render/text/terminal_text.h"
 
 #include <cstdio>
 #include <ctime>

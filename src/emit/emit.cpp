@@ -6,7 +6,9 @@ namespace emit {
 
 #define QUELPIX_BESIDE(name, params, args, to_text, to_json)                                       \
     void name##_beside params {                                                                    \
-        if (text_mode())                                                                           \
+        if (listing_off()) [[unlikely]]                                                            \
+            unlisted::name args;                                                                   \
+        else if (text_mode())                                                                      \
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \

@@ -154,7 +154,7 @@ inline void detach(consumer &c) {
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
     sides.n = k;
-    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 1u);
+    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 5u);
 }
 
 // The emitter's reading for the text listing: it takes the field's bytes from
@@ -289,6 +289,48 @@ inline void key_fingerprint(int version, int n) {
 
 } // namespace json_reading
 
+// Without a listing (select_no_listing): the reports that read pass over their
+// bytes, the others go to the side consumers alone.
+namespace unlisted {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define QUELPIX_REPORT(name, params, args) inline void name params {}
+#define QUELPIX_READS(name, params, args)
+#include "emit/render_calls.h"
+#pragma GCC diagnostic pop
+
+inline void bytes_long(field, body, long long len) {
+    while (len > 0) {
+        int k = len > INT_MAX ? INT_MAX : static_cast<int>(len);
+        pass(k);
+        len -= k;
+    }
+}
+inline void bytes(field, body, int len) {
+    pass(len);
+}
+inline void mpi(field, int bits) {
+    pass((bits + 7) / 8);
+}
+inline void secret_mpi(field, int bits) {
+    pass((bits + 7) / 8);
+}
+inline void octet(field) {
+    Getc();
+}
+inline void terminated_text(field, int len) {
+    pass(len);
+}
+inline void sized(field f, body form, long long n) {
+    bytes_long(f, form, n);
+}
+inline void key_fingerprint(int, int n) {
+    pass(n);
+}
+
+} // namespace unlisted
+
 // Each report: the text listing behind one test on the default listing, the
 // JSON renderer behind a second; with side consumers, a call out of line
 // (emit.cpp), so that no call site keeps its arguments for a second call.
@@ -311,7 +353,7 @@ inline void key_fingerprint(int version, int n) {
 // The bytes of the next line's field are about to be read: the text
 // renderer's alone, as only its indentation needs it.
 inline void lead() {
-    if (text_mode()) render_text::lead();
+    if ((static_cast<unsigned>(render) & 5u) == 0) render_text::lead();
 }
 
 } // namespace emit

@@ -12,13 +12,15 @@
 namespace emit {
 
 // Who receives the reports: bit 0 the renderer (text or JSON, render_json.cpp),
-// bit 1 whether side consumers run beside it (emit::attach). One byte, so the
-// default listing pays one test per report.
+// bit 1 whether side consumers run beside it (emit::attach), bit 2 no listing
+// at all (the side consumers write the output). One byte, so the default
+// listing pays one test per report.
 enum class render_mode : unsigned char {
     text,
     json,
     text_and_sides,
     json_and_sides,
+    sides_only = 6,
 };
 // Process-wide as the reports are free functions: set once by the options and by attach.
 inline render_mode render = render_mode::text;
@@ -29,6 +31,15 @@ inline bool text_mode() {
 // --json: the JSON renderer takes the reports, side consumers stay.
 inline void select_json() {
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 1u);
+}
+
+// --certs: the side consumers alone take the reports; the emitter still reads
+// what the reports read.
+inline void select_no_listing() {
+    render = static_cast<render_mode>(static_cast<unsigned>(render) | 4u);
+}
+inline bool listing_off() {
+    return (static_cast<unsigned>(render) & 4u) != 0;
 }
 
 // A labelled field: key for a machine, label for the listing.
