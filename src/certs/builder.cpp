@@ -1,9 +1,9 @@
 // certs/builder: the packets of a keyring grouped into transferable keys
 // (RFC 9580 10.1, 10.2), their facts taken from the reports as they pass.
-#include "builder.h"
+#include "certs/builder.h"
 
-#include "grammar.h"
-#include "issuers.h"
+#include "certs/grammar.h"
+#include "certs/issuers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +52,7 @@ struct builder_state {
     emit::area sub_area = emit::area::hashed;
     capture want = capture::none;
     int want_left = 0;
+    size_t packet_findings = 0; // the findings of this packet start here
 
     explicit builder_state(receiver &r) : to(r) {}
 
@@ -104,11 +105,16 @@ struct builder_state {
         } else {
             need_record();
         }
+        packet_findings = cert.findings.size();
         cert.packets++;
         if (is_key_tag(t)) {
             k = key{};
             k.tag = t;
             k.secret = t == 5 || t == 7;
+            if (t == 14 || t == 7) {
+                if (!cert.has_primary) add_finding(cert, finding_kind::no_primary_key, t, -1, 0);
+                at = spot::subkey;
+            }
         } else if (t == 2) {
             sig = signature{};
         } else if (t == 13 || t == 17) {
@@ -120,9 +126,6 @@ struct builder_state {
             } else {
                 cert.uids_not_kept++;
             }
-        } else if (t == 14 || t == 7) {
-            if (!cert.has_primary) add_finding(cert, finding_kind::no_primary_key, t, -1, 0);
-            at = spot::subkey;
         } else if (!packet_allowed(t)) {
             add_finding(cert, finding_kind::unexpected_packet, t, -1, 0);
         }
@@ -136,9 +139,7 @@ struct builder_state {
 
     void set_offset(uint64_t o) {
         offset = o;
-        if (!cert.findings.empty() && cert.findings.back().offset == 0 &&
-            cert.findings.back().tag == tag)
-            cert.findings.back().offset = o;
+        for (size_t i = packet_findings; i < cert.findings.size(); i++) cert.findings[i].offset = o;
         if (is_key_tag(tag)) k.offset = o;
         else if (tag == 2) sig.offset = o;
         else if (user_id *u = current_uid()) u->offset = o;
@@ -289,7 +290,7 @@ void builder::version(emit::version_form, int v) {
     else if (s->tag == 2) s->sig.version = v;
 }
 
-void builder::value(emit::value_kind k, int id, const emit::named *) {
+void builder::value(emit::value_kind k, int id, const emit::named *name) {
     builder_state &b = *s;
     b.want = capture::none;
     if (b.tag == 2 && b.embedded > 0) {
@@ -301,31 +302,43 @@ void builder::value(emit::value_kind k, int id, const emit::named *) {
     if (!b.own()) return;
     using emit::value_kind;
     if (is_key_tag(b.tag)) {
-        if (k == value_kind::pub_alg && b.k.pub_alg < 0) b.k.pub_alg = id;
+        if (k == value_kind::pub_alg && b.k.pub_alg < 0) {
+            b.k.pub_alg = id;
+            b.k.pub_alg_name = name;
+        }
         return;
     }
     if (b.tag != 2) return;
     signature &g = b.sig;
     if (b.sub < 0) {
-        if (k == value_kind::sig_type) g.type = id;
-        else if (k == value_kind::pub_alg) g.pub_alg = id;
-        else if (k == value_kind::hash_alg) g.hash_alg = id;
+        if (k == value_kind::sig_type) {
+            g.type = id;
+            g.type_name = name;
+        } else if (k == value_kind::pub_alg) {
+            g.pub_alg = id;
+            g.pub_alg_name = name;
+        } else if (k == value_kind::hash_alg) {
+            g.hash_alg = id;
+            g.hash_alg_name = name;
+        }
         return;
     }
-    auto add = [](alg_list &l, int v) {
-        l.present = true;
-        if (l.n < limits::preferences) l.ids[static_cast<size_t>(l.n++)] = static_cast<unsigned char>(v);
-    };
     switch (b.sub) {
-    case 11: if (k == value_kind::sym_alg) add(g.pref_sym, id); break;
-    case 21: if (k == value_kind::hash_alg) add(g.pref_hash, id); break;
-    case 22: if (k == value_kind::comp_alg) add(g.pref_comp, id); break;
-    case 34: if (k == value_kind::aead_alg) add(g.pref_aead, id); break;
-    case 29: if (k == value_kind::revocation_reason) g.reason = id; break;
+    case 11: if (k == value_kind::sym_alg) g.pref_sym.add(id, name); break;
+    case 21: if (k == value_kind::hash_alg) g.pref_hash.add(id, name); break;
+    case 22: if (k == value_kind::comp_alg) g.pref_comp.add(id, name); break;
+    case 34: if (k == value_kind::aead_alg) g.pref_aead.add(id, name); break;
+    case 29:
+        if (k == value_kind::revocation_reason) {
+            g.reason = id;
+            g.reason_name = name;
+        }
+        break;
     case 27:
         if (k == value_kind::key_flag) {
             g.key_flags |= static_cast<unsigned long long>(id);
             g.has_key_flags = true;
+            g.flag_names.add(id, name);
         }
         break;
     case 30:
@@ -338,12 +351,13 @@ void builder::value(emit::value_kind k, int id, const emit::named *) {
     }
 }
 
-void builder::flag(emit::value_kind k, unsigned long long v, const emit::named *) {
+void builder::flag(emit::value_kind k, unsigned long long v, const emit::named *name) {
     builder_state &b = *s;
     if (!b.own() || b.tag != 2) return;
     if (k == emit::value_kind::key_flag && b.sub == 27) {
         b.sig.key_flags |= v;
         b.sig.has_key_flags = true;
+        b.sig.flag_names.add(static_cast<int>(v), name);
     } else if (k == emit::value_kind::feature && b.sub == 30) {
         b.sig.features |= v;
         b.sig.has_features = true;

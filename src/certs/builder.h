@@ -4,7 +4,7 @@
 #pragma once
 
 #include "emit/emit.h"
-#include "model.h"
+#include "certs/model.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // certs/grammar: where each signature type may stand in a transferable key and
 // what a whole one must hold (RFC 9580 10.1.1-10.1.5, 10.2).
-#include "grammar.h"
+#include "certs/grammar.h"
 
 #include <array>
 

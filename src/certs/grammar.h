@@ -3,7 +3,7 @@
 // checks of a certificate once it is whole.
 #pragma once
 
-#include "model.h"
+#include "certs/model.h"
 
 namespace certs {
 

@@ -1,6 +1,6 @@
 // certs/issuers: a signature's issuer looked up by its fingerprint (sub 33) or
 // key ID (sub 16), in its own certificate and in the earlier ones.
-#include "issuers.h"
+#include "certs/issuers.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // of an earlier certificate in the input, or of none seen.
 #pragma once
 
-#include "model.h"
+#include "certs/model.h"
 
 #include <unordered_map>
 #include <vector>

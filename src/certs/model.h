@@ -43,11 +43,20 @@ enum class issuer_place : unsigned char {
     not_seen,         // no key before it in this input, nor in this certificate
 };
 
-// A list of algorithm identifiers (preferred symmetric, hash, compression, AEAD).
+// A list of table values (preferred symmetric, hash, compression, AEAD
+// algorithms; the key flags set): each identifier and its table row (nullptr:
+// none), in the order given.
 struct alg_list {
-    std::array<unsigned char, limits::preferences> ids{};
+    std::array<int, limits::preferences> ids{};
+    std::array<const emit::named *, limits::preferences> names{};
     int n = 0;
     bool present = false;
+    void add(int id, const emit::named *name) {
+        present = true;
+        if (n == limits::preferences) return;
+        ids[static_cast<size_t>(n)] = id;
+        names[static_cast<size_t>(n++)] = name;
+    }
 };
 
 // One signature, as declared. Times are seconds since 1970 UTC; -1 where absent.
@@ -56,15 +65,18 @@ struct signature {
     int type = -1;
     int pub_alg = -1;
     int hash_alg = -1;
+    const emit::named *type_name = nullptr, *pub_alg_name = nullptr, *hash_alg_name = nullptr;
     long long created = -1;       // signature creation time (sub 2)
     long long expires_after = -1; // signature expiration (sub 3): seconds after creation, 0 never
     long long key_expires_after = -1; // key expiration (sub 9): seconds after the key's creation
     unsigned long long key_flags = 0; // as the key flags subpacket's values add up (sub 27)
     bool has_key_flags = false;
+    alg_list flag_names;          // the key flags set, by name
     bool primary_uid = false;     // sub 25 set to yes
     bool exportable = true;       // sub 4
     bool revocable = true;        // sub 7
     int reason = -1;              // revocation reason code (sub 29)
+    const emit::named *reason_name = nullptr;
     std::string reason_text;      // its comment, at most limits::text_bytes
     unsigned long long features = 0;
     bool has_features = false;
@@ -85,6 +97,7 @@ struct key {
     int tag = 0;                  // 5, 6, 7 or 14
     int version = 0;
     int pub_alg = -1;
+    const emit::named *pub_alg_name = nullptr;
     int bits = 0;                 // of the first integer of an RSA, DSA or ElGamal key
     const emit::named *curve = nullptr; // an EC key's curve row
     std::string curve_oid;        // its dotted OID (also when the table has no row)
@@ -164,10 +177,12 @@ struct certificate {
 // not stored, by facts.cpp.
 struct validity {
     const signature *sig = nullptr; // the self-signature that counts (nullptr: none)
-    long long expires = -1;       // absolute key expiration, -1 never (or unknown)
+    long long expires = -1;       // absolute expiration, -1 never (or unknown): the key's,
+                                  // for a user ID its self-signature's
     unsigned long long key_flags = 0;
     bool has_key_flags = false;
     const signature *revocation = nullptr; // the newest revocation by the key itself
+    const signature *flags_from = nullptr; // the signature the key flags come from
 };
 
 // Of the primary key: the direct-key signature and the primary user ID's

@@ -5,6 +5,7 @@
 #include "out/diagnostics.h"
 
 #include "crypt/secrets.h"
+#include "certs/records.h"
 #include "crypt/decrypt.h"
 #include "emit/emit.h"
 #include "cli/exit_status.h"
@@ -76,7 +77,8 @@ int main(int argc, char *argv[]) {
         warning("a session key on the command line is visible to other users; --session-key-file is not.");
         break;
     }
-    if (opt.json) render_json::start();
+    if (opt.certs) certs::start();
+    else if (opt.json) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -92,6 +94,7 @@ int main(int argc, char *argv[]) {
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
-    if (opt.json) render_json::finish();
+    if (opt.certs) certs::finish();
+    else if (opt.json) render_json::finish();
     exit(decrypt_status());
 }

@@ -69,6 +69,10 @@ constexpr const char *quelpix_version =
            "             end line that says whether the listing is complete\n"
            "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
            "             their offsets; long fields and undecoded runs shortened\n"
+           "      --certs\n"
+           "             one record per certificate (with --json one JSON line each): its\n"
+           "             keys, validity, user IDs, subkeys, revocations and where each\n"
+           "             signature's issuer is, as declared; nothing is verified\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -107,7 +111,8 @@ enum long_only {
     opt_modern,
     opt_json,
     opt_hex,
-    opt_s2k_limit
+    opt_s2k_limit,
+    opt_certs
 };
 
 constexpr struct option long_options[] = {
@@ -123,6 +128,7 @@ constexpr struct option long_options[] = {
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
     {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
     {"s2k-limit", required_argument, nullptr, opt_s2k_limit},
+    {"certs", no_argument, nullptr, opt_certs},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -233,6 +239,7 @@ void parse_options(int argc, char *argv[]) {
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
+        case opt_certs: opt.certs = true; break;
         default: bad_option(c, argv);
         }
     }
