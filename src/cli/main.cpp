@@ -12,6 +12,7 @@
 #include "render/hex/hexview.h"
 #include "decode/listing_state.h"
 #include "render/text/terminal_text.h"
+#include "diff/run.h"
 
 #include <cerrno>
 #include <climits>
@@ -78,7 +79,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     if (opt.certs) certs::start();
-    else if (opt.json) render_json::start();
+    else if (opt.json && !opt.diff) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
@@ -91,6 +92,7 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, stdio_buffers.in, _IOFBF, sizeof stdio_buffers.in);
 
     crypto_start();
+    if (opt.diff) exit(diff::run());
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();

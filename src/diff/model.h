@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace diff {
@@ -59,7 +60,7 @@ struct certificate {
     std::vector<part> parts;
     // Which part an identity stands at, and the signatures already kept (duplicates merge).
     std::unordered_map<std::string, size_t> part_at;
-    std::unordered_map<std::string, bool> sig_seen;
+    std::unordered_set<std::string> sig_seen;
 };
 
 // A packet outside every certificate (before the first key, or of a kind no
@@ -71,7 +72,14 @@ struct loose_packet {
     digest id{};
 };
 
+// What a packet's bytes give beside the builder's record, by its offset.
+struct packet_facts {
+    digest id{}; // a signature's signed part, an attribute's body
+};
+
 struct keyring {
+    // The rows of the table values the reports named, by kind and number.
+    std::array<std::array<const emit::named *, 256>, emit::VALUE_FIELDS.size()> names{};
     std::vector<certificate> certs;
     std::unordered_map<std::string, size_t> cert_at; // by fingerprint
     std::vector<loose_packet> loose;

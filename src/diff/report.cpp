@@ -4,7 +4,7 @@
 
 #include "render/json/json_writer.h"
 #include "cli/options.h"
-#include "quelpix.h"
+#include "out/writer.h"
 #include "render/text/terminal_text.h"
 
 #include <cstdio>
