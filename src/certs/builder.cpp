@@ -142,7 +142,8 @@ struct builder_state {
         for (size_t i = packet_findings; i < cert.findings.size(); i++) cert.findings[i].offset = o;
         if (is_key_tag(tag)) k.offset = o;
         else if (tag == 2) sig.offset = o;
-        else if (user_id *u = current_uid()) u->offset = o;
+        else if (tag == 13 || tag == 17)
+            if (user_id *u = current_uid()) u->offset = o;
     }
 
     void end_key() {

@@ -86,6 +86,9 @@ class packet_bytes : public emit::consumer {
     void value(emit::value_kind k, int id, const emit::named *name) override {
         if (id >= 0 && id < 256 && name) ring.names[static_cast<size_t>(k)][static_cast<size_t>(id)] = name;
     }
+    void flag(emit::value_kind k, unsigned long long v, const emit::named *name) override {
+        if (name) ring.flag_names.try_emplace({static_cast<int>(k), v}, name);
+    }
     void bytes(emit::field, emit::body, int len) override { hand(len); }
     void octet(emit::field) override { hand(1); }
     void key_fingerprint(int, int n) override { hand(n); }
@@ -158,9 +161,10 @@ class packet_bytes : public emit::consumer {
             ring.loose.push_back({tag, tag_name, static_cast<long long>(total), all});
             return;
         }
-        if (tag != 2 && tag != 17) return;
+        if (tag != 2 && tag != 13 && tag != 17) return;
         packet_facts &f = facts[at];
         f.id = tag == 2 && total == body.size() ? signed_part(body, all) : all;
+        f.length = static_cast<long long>(total);
     }
 };
 
@@ -262,15 +266,17 @@ class gather : public certs::receiver {
         add_sigs(c, c.sigs, k.sigs, "key");
         for (const certs::user_id &u : k.uids) {
             last = std::max(last, u.offset);
+            // A user ID longer than the record keeps is known by its digest.
             std::string id = u.text;
-            if (u.attribute) {
+            if (u.attribute || u.text_cut) {
                 auto f = facts.find(u.offset);
                 id = f != facts.end() ? std::string(f->second.id.begin(), f->second.id.end()) : "";
             }
             part_kind kind = u.attribute ? part_kind::attribute : part_kind::user_id;
             part &p = part_at(c, kind, id);
             p.text = u.text;
-            p.length = u.length;
+            auto f = facts.find(u.offset);
+            p.length = f != facts.end() ? f->second.length : u.length;
             add_sigs(c, p.sigs, u.sigs, std::string(1, static_cast<char>(kind)) + id);
         }
         for (const certs::subkey &s : k.subkeys) {

@@ -49,11 +49,17 @@ std::string issuer_text(const signature &s) {
     return (s.issuer.size() == 8 ? "0x" : "") + hex_upper(s.issuer);
 }
 
+// A table's text without the full stop some rows end with (the signature types').
+std::string bare(std::string s) {
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
 std::string signature_line(const signature &s, const char *kind) {
-    std::string line = std::string(label_of(kind)) + " - " + name_of(s.type, "sig") + ", by " +
-                       issuer_text(s);
+    std::string line = std::string(label_of(kind)) + " - by " + issuer_text(s);
     if (s.created >= 0) line += ", created " + date(s.created);
-    if (s.reason.id >= 0) line += ", " + name_of(s.reason, "revocation");
+    line += ", Sig type - " + bare(name_of(s.type, "sig"));
+    if (s.reason.id >= 0) line += ", Reason - " + name_of(s.reason, "reason");
     return line;
 }
 
@@ -64,11 +70,32 @@ std::string list_text(const std::vector<named_value> &v, const char *kind) {
     return s;
 }
 
-std::string flags_text(bool has, unsigned long long v) {
+// The flags set, by the names the listing gave them.
+std::string flags_text(const keyring &ring, emit::value_kind k, bool has, unsigned long long v) {
     if (!has) return "none";
-    char s[32];
-    snprintf(s, sizeof s, "0x%llx", v);
+    if (v == 0) return "no flags";
+    std::string s;
+    for (int bit = 0; bit < 64; bit++) {
+        unsigned long long b = 1ull << bit;
+        if (!(v & b)) continue;
+        auto at = ring.flag_names.find({static_cast<int>(k), b});
+        std::string name;
+        if (at != ring.flag_names.end() && at->second && at->second->text) {
+            name = at->second->text;
+        } else {
+            char hex[40];
+            snprintf(hex, sizeof hex, "unknown(flag 0x%llx)", b);
+            name = hex;
+        }
+        s += (s.empty() ? "" : ", ") + name;
+    }
     return s;
+}
+
+// As the listing's header line names a packet: "NAME(tag N)(LEN bytes)".
+std::string packet_text(const loose_packet &p) {
+    std::string name = p.name && p.name->text ? p.name->text : "unknown";
+    return name + "(tag " + std::to_string(p.tag) + ")(" + std::to_string(p.length) + " bytes)";
 }
 
 // The newest self-signature of a part (ties: the larger signed digest), nullptr for none.
@@ -83,7 +110,7 @@ const signature *newest_self(const std::vector<signature> &sigs, const certifica
 }
 
 struct comparison {
-    bool order;
+    const keyring &old_ring, &new_ring;
     report &out;
 
     // The self-signature's facts that a newer one changes, one line each.
@@ -114,8 +141,9 @@ struct comparison {
         };
         changed("key_expiration", "Key expiration time", expiry(o), expiry(n), expiry_time(o),
                 expiry_time(n));
-        changed("key_flags", "Key flags", flags_text(o.has_flags, o.flags),
-                flags_text(n.has_flags, n.flags));
+        using vk = emit::value_kind;
+        changed("key_flags", "Key flags", flags_text(old_ring, vk::key_flag, o.has_flags, o.flags),
+                flags_text(new_ring, vk::key_flag, n.has_flags, n.flags));
         changed("preferred_symmetric", "Preferred symmetric algorithms", list_text(o.sym, "sym"),
                 list_text(n.sym, "sym"));
         changed("preferred_hash", "Preferred hash algorithms", list_text(o.hash, "hash"),
@@ -124,8 +152,8 @@ struct comparison {
                 list_text(o.comp, "comp"), list_text(n.comp, "comp"));
         changed("preferred_aead", "Preferred AEAD algorithms", list_text(o.aead, "aead"),
                 list_text(n.aead, "aead"));
-        changed("features", "Features", flags_text(o.has_features, o.features),
-                flags_text(n.has_features, n.features));
+        changed("features", "Features", flags_text(old_ring, vk::feature, o.has_features, o.features),
+                flags_text(new_ring, vk::feature, n.has_features, n.features));
         changed("primary_user_id", "Primary user ID", o.has_primary && o.primary ? "Yes" : "No",
                 n.has_primary && n.primary ? "Yes" : "No");
         if (!any) {
@@ -209,8 +237,7 @@ struct comparison {
         }
         for (auto &[k, c] : count) {
             const loose_packet &p = *c.second;
-            std::string text = "Packet - " + name_of({p.tag, p.name}, "tag") + "(" +
-                               std::to_string(p.length) + " bytes)";
+            std::string text = "Packet - " + packet_text(p);
             for (int i = c.first; i < 0; i++) whole({}, 0, '-', "packet", text);
             for (int i = 0; i < c.first; i++) whole({}, 0, '+', "packet", text);
         }
@@ -224,8 +251,7 @@ struct comparison {
         if (i == o.order.size() && i == n.order.size()) return;
         auto at = [](const std::vector<loose_packet> &v, size_t k) {
             if (k >= v.size()) return std::string("the end");
-            return name_of({v[k].tag, v[k].name}, "tag") + "(" + std::to_string(v[k].length) +
-                   " bytes)";
+            return packet_text(v[k]);
         };
         difference d;
         d.mark = '~';
@@ -240,7 +266,7 @@ struct comparison {
 } // namespace
 
 void compare(const keyring &old_ring, const keyring &new_ring, bool order, report &out) {
-    comparison c{order, out};
+    comparison c{old_ring, new_ring, out};
     std::map<std::string, std::pair<const certificate *, const certificate *>> certs;
     for (const certificate &k : old_ring.certs) certs[k.fpr].first = &k;
     for (const certificate &k : new_ring.certs) certs[k.fpr].second = &k;

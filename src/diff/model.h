@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -74,12 +75,15 @@ struct loose_packet {
 
 // What a packet's bytes give beside the builder's record, by its offset.
 struct packet_facts {
-    digest id{}; // a signature's signed part, an attribute's body
+    digest id{}; // a signature's signed part, a user ID's or attribute's body
+    long long length = 0;
 };
 
 struct keyring {
     // The rows of the table values the reports named, by kind and number.
     std::array<std::array<const emit::named *, 256>, emit::VALUE_FIELDS.size()> names{};
+    // The rows of the flag bits, by kind and value.
+    std::map<std::pair<int, unsigned long long>, const emit::named *> flag_names;
     std::vector<certificate> certs;
     std::unordered_map<std::string, size_t> cert_at; // by fingerprint
     std::vector<loose_packet> loose;

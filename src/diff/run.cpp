@@ -31,6 +31,11 @@ int fatal_input() {
     return trouble;
 }
 
+// Before an input is open: the trouble is the command line's.
+int trouble_status() {
+    return trouble;
+}
+
 void json_end(const char *text, bool fatal) {
     if (fatal) json::end_line(text);
 }
@@ -39,6 +44,7 @@ void json_end(const char *text, bool fatal) {
 int standard_input = -1;
 
 void read_input(const char *name, keyring &ring) {
+    set_fatal_hook(trouble_status);
     reading = strcmp(name, "-") == 0 ? "standard input" : name;
     if (strcmp(name, "-") == 0) {
         std::string path = "/dev/fd/" + std::to_string(standard_input);
@@ -47,9 +53,9 @@ void read_input(const char *name, keyring &ring) {
         warn_exit("can't open %s.", name);
     }
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
+    set_fatal_hook(fatal_input);
     chain_reset();
     listing.reset();
-    set_fatal_hook(fatal_input);
     collect(ring, opt.diff_order);
 }
 
@@ -61,18 +67,18 @@ int run() {
     opt.modern = opt.fingerprint = opt.offsets = opt.all_blocks = true;
     opt.hex = false;
     emit::select_no_listing();
-    if (opt.json) set_diag_hook(json_end);
-    standard_input = dup(STDIN_FILENO);
-    keyring old_ring, new_ring;
-    read_input(opt.diff_old, old_ring);
-    read_input(opt.diff_new, new_ring);
-    set_fatal_hook(nullptr);
     if (opt.json) {
+        set_diag_hook(json_end);
         json::begin_object();
         json::key_word("schema", "quelpix-diff");
         json::key_number("version", 1);
         json::end_object();
     }
+    standard_input = dup(STDIN_FILENO);
+    keyring old_ring, new_ring;
+    read_input(opt.diff_old, old_ring);
+    read_input(opt.diff_new, new_ring);
+    set_fatal_hook(nullptr);
     report out(opt.json);
     compare(old_ring, new_ring, opt.diff_order, out);
     out.finish();
