@@ -80,8 +80,9 @@ void issuer_index::locate(const certificate &c, signature &s) const {
             s.where_index = static_cast<int>(i + 1);
             return;
         }
-    auto range = by_id.equal_range(id);
-    for (auto it = range.first; it != range.second; ++it) {
+    // find, not equal_range: a key repeated in a keyring is indexed once a copy,
+    // and the whole range of its copies would be walked for every signature.
+    if (auto it = by_id.find(id); it != by_id.end()) {
         s.where = issuer_place::earlier;
         s.where_index = static_cast<int>(it->second.number);
         s.where_cert = primaries[it->second.primary];

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <unordered_map>
 #include <nettle/sha2.h>
 
 namespace diff {
@@ -35,31 +35,35 @@ bool certificate_tag(int tag) {
     }
 }
 
-// The body without its unhashed area (RFC 9580 5.2.3: v4 and v5 two-octet
-// counts, v6 four-octet): that area is not signed, and a re-export may change it.
-// The whole body's digest where the layout is not one of those.
-digest signed_part(const std::string &body, const digest &all) {
-    auto u = [&](size_t i) { return static_cast<unsigned char>(body[i]); };
-    if (body.size() < 6) return all;
-    int v = u(0);
-    size_t width = v == 6 ? 4 : v == 4 || v == 5 ? 2 : 0;
-    if (width == 0 || body.size() < 4 + width) return all;
-    auto count = [&](size_t i) {
-        size_t n = 0;
-        for (size_t k = 0; k < width; k++) n = n << 8 | u(i + k);
-        return n;
-    };
-    size_t from = 4 + width + count(4);
-    if (from + width > body.size()) return all;
-    size_t to = from + width + count(from);
-    if (to > body.size()) return all;
+digest sha256_of(const byte *p, size_t n, const byte *q = nullptr, size_t m = 0) {
     sha256_ctx h;
     sha256_init(&h);
-    sha256_update(&h, from, reinterpret_cast<const byte *>(body.data()));
-    sha256_update(&h, body.size() - to, reinterpret_cast<const byte *>(body.data()) + to);
+    sha256_update(&h, n, p);
+    if (m) sha256_update(&h, m, q);
     digest d;
     sha256_digest(&h, d.size(), d.data());
     return d;
+}
+
+// The body without its unhashed area (RFC 9580 5.2.3: v4 and v5 two-octet
+// counts, v6 four-octet): that area is not signed, and a re-export may change it.
+// The whole body where the layout is not one of those.
+digest signed_part(const std::string &s) {
+    const byte *body = reinterpret_cast<const byte *>(s.data());
+    size_t n = s.size();
+    int v = n ? body[0] : 0;
+    size_t width = v == 6 ? 4 : v == 4 || v == 5 ? 2 : 0;
+    auto count = [&](size_t i) {
+        size_t c = 0;
+        for (size_t k = 0; k < width; k++) c = c << 8 | body[i + k];
+        return c;
+    };
+    if (width == 0 || n < 4 + width) return sha256_of(body, n);
+    size_t from = 4 + width + count(4);
+    if (from + width > n) return sha256_of(body, n);
+    size_t to = from + width + count(from);
+    if (to > n) return sha256_of(body, n);
+    return sha256_of(body, from, body + to, n - to);
 }
 
 // Beside the builder: a tap on each packet that hashes its body, hands the
@@ -93,17 +97,26 @@ class packet_bytes : public emit::consumer {
     void octet(emit::field) override { hand(1); }
     void key_fingerprint(int, int n) override { hand(n); }
 
+    // A kept packet is hashed at its end, once (a signature without its unhashed
+    // area); one longer than the bound, and every packet whose digest is wanted
+    // whole, as it goes by.
     void tapped(const byte *p, size_t n) {
-        sha256_update(&whole, n, p);
+        total += n;
         if (keep) {
             size_t room = kKeep - body.size();
-            body.append(reinterpret_cast<const char *>(p), n < room ? n : room);
+            if (n <= room) {
+                body.append(reinterpret_cast<const char *>(p), n);
+                return;
+            }
+            keep = false;
+            streaming = true;
+            sha256_update(&whole, body.size(), reinterpret_cast<const byte *>(body.data()));
         }
-        total += n;
+        if (streaming) sha256_update(&whole, n, p);
     }
 
     // What the packet at an offset left: its signed digest, its bytes.
-    std::map<uint64_t, packet_facts> facts;
+    std::unordered_map<uint64_t, packet_facts> facts;
 
   private:
     certs::builder &builder;
@@ -113,7 +126,7 @@ class packet_bytes : public emit::consumer {
     int collecting_at = -1;
     int tag = 0;
     const emit::named *tag_name = nullptr;
-    bool keep = false;
+    bool keep = false, streaming = false;
     uint64_t at = 0;
     std::string body;
     uint64_t total = 0;
@@ -133,6 +146,8 @@ class packet_bytes : public emit::consumer {
         tag = t;
         tag_name = &name;
         keep = t == 2 || t == 13;
+        // Keys are known by their fingerprints: no digest unless the order is compared.
+        streaming = !keep && (order || !certificate_tag(t) || t == 17);
         at = 0;
         body.clear();
         total = 0;
@@ -143,6 +158,8 @@ class packet_bytes : public emit::consumer {
     // takes its bytes from the kept body.
     void hand(int len) {
         if (!collecting() || !keep || len <= 0) return;
+        // The tap has the bytes up to the buffer's last refill: untapped, it takes
+        // the rest.
         chain_untap(this);
         chain_tap(tap, this);
         size_t n = static_cast<size_t>(len);
@@ -154,8 +171,11 @@ class packet_bytes : public emit::consumer {
         chain_untap(this);
         collecting_at = -1;
         if (ignored_tag(tag)) return;
-        digest all;
-        sha256_digest(&whole, all.size(), all.data());
+        digest all{};
+        if (streaming)
+            sha256_digest(&whole, all.size(), all.data());
+        else if (keep && (order || tag == 13))
+            all = sha256_of(reinterpret_cast<const byte *>(body.data()), body.size());
         if (order) ring.order.push_back({tag, tag_name, static_cast<long long>(total), all});
         if (!certificate_tag(tag)) {
             ring.loose.push_back({tag, tag_name, static_cast<long long>(total), all});
@@ -163,7 +183,7 @@ class packet_bytes : public emit::consumer {
         }
         if (tag != 2 && tag != 13 && tag != 17) return;
         packet_facts &f = facts[at];
-        f.id = tag == 2 && total == body.size() ? signed_part(body, all) : all;
+        f.id = tag == 2 && keep ? signed_part(body) : all;
         f.length = static_cast<long long>(total);
     }
 };
@@ -171,18 +191,18 @@ class packet_bytes : public emit::consumer {
 // Each certificate the builder hands over, into the keyring's facts.
 class gather : public certs::receiver {
   public:
-    gather(keyring &r, std::map<uint64_t, packet_facts> &f) : ring(r), facts(f) {}
+    gather(keyring &r, std::unordered_map<uint64_t, packet_facts> &f) : ring(r), facts(f) {}
 
     void certificate(const certs::certificate &c) override {
         if (c.has_primary && c.primary.name.fpr_len > 0) add(c);
-        // What the record's packets left is no longer needed.
-        facts.erase(facts.begin(), facts.upper_bound(last));
+        // The record is handed over before the next one's first packet: what the
+        // facts hold is its packets', no longer needed.
+        facts.clear();
     }
 
   private:
     keyring &ring;
-    std::map<uint64_t, packet_facts> &facts;
-    uint64_t last = 0;
+    std::unordered_map<uint64_t, packet_facts> &facts;
 
     static std::string fpr_of(const certs::key_name &k) {
         return std::string(reinterpret_cast<const char *>(k.fpr.data()), static_cast<size_t>(k.fpr_len));
@@ -221,19 +241,23 @@ class gather : public certs::receiver {
         d.aead = list(s.pref_aead, vk::aead_alg);
         d.primary = s.primary_uid;
         if (s.reason >= 0) d.reason = value(vk::revocation_reason, s.reason);
-        last = std::max(last, s.offset);
-        auto f = facts.find(s.offset);
-        if (f != facts.end()) d.id = f->second.id;
         return d;
     }
 
     void add_sigs(diff::certificate &c, std::vector<signature> &to, const std::vector<certs::signature> &from,
                   const std::string &where) {
+        // A copy of a certificate (a keyring that repeats it) adds nothing: its
+        // signatures are known by their digests before they are converted.
+        std::string seen;
         for (const certs::signature &s : from) {
-            signature d = sig_of(s);
-            std::string seen(d.id.begin(), d.id.end());
+            auto f = facts.find(s.offset);
+            digest id = f != facts.end() ? f->second.id : digest{};
+            seen.assign(id.begin(), id.end());
             seen += where;
-            if (c.sig_seen.insert(std::move(seen)).second) to.push_back(std::move(d));
+            if (c.sig_seen.count(seen)) continue;
+            c.sig_seen.insert(seen);
+            to.push_back(sig_of(s));
+            to.back().id = id;
         }
     }
 
@@ -262,10 +286,8 @@ class gather : public certs::receiver {
             c.created = k.primary.created;
         }
         diff::certificate &c = ring.certs[it->second];
-        last = std::max(last, k.primary.offset);
         add_sigs(c, c.sigs, k.sigs, "key");
         for (const certs::user_id &u : k.uids) {
-            last = std::max(last, u.offset);
             // A user ID longer than the record keeps is known by its digest.
             std::string id = u.text;
             if (u.attribute || u.text_cut) {
@@ -281,7 +303,6 @@ class gather : public certs::receiver {
         }
         for (const certs::subkey &s : k.subkeys) {
             if (s.k.name.fpr_len == 0) continue;
-            last = std::max(last, s.k.offset);
             std::string id = fpr_of(s.k.name);
             part &p = part_at(c, part_kind::subkey, id);
             p.pub_alg = value(emit::value_kind::pub_alg, s.k.pub_alg);
