@@ -115,6 +115,11 @@ class packet_bytes : public emit::consumer {
         if (streaming) sha256_update(&whole, n, p);
     }
 
+    // The digest of the packets past the first kMaxOrder, into the keyring.
+    void end() {
+        if (ring.order_rest) sha256_digest(&rest, ring.order_rest_id.size(), ring.order_rest_id.data());
+    }
+
     // What the packet at an offset left: its signed digest, its bytes.
     std::unordered_map<uint64_t, packet_facts> facts;
 
@@ -130,7 +135,32 @@ class packet_bytes : public emit::consumer {
     uint64_t at = 0;
     std::string body;
     uint64_t total = 0;
-    sha256_ctx whole{};
+    sha256_ctx whole{}, rest{};
+
+    void in_order(const digest &all) {
+        if (ring.order.size() < kMaxOrder) {
+            ring.order.push_back({tag, tag_name, static_cast<long long>(total), all});
+            return;
+        }
+        if (ring.order_rest++ == 0) sha256_init(&rest);
+        byte t = static_cast<byte>(tag);
+        sha256_update(&rest, 1, &t);
+        sha256_update(&rest, all.size(), all.data());
+    }
+
+    void loose(const digest &all) {
+        auto at = ring.loose.find({tag, all});
+        if (at == ring.loose.end()) {
+            if (ring.loose.size() >= kMaxLoose) {
+                ring.loose_not_kept++;
+                return;
+            }
+            at = ring.loose.emplace(std::make_pair(tag, all),
+                                    loose_count{{tag, tag_name, static_cast<long long>(total), all}, 0})
+                     .first;
+        }
+        at->second.n++;
+    }
 
     bool collecting() const { return collecting_at >= 0 && open == collecting_at + 1; }
 
@@ -176,9 +206,9 @@ class packet_bytes : public emit::consumer {
             sha256_digest(&whole, all.size(), all.data());
         else if (keep && (order || tag == 13))
             all = sha256_of(reinterpret_cast<const byte *>(body.data()), body.size());
-        if (order) ring.order.push_back({tag, tag_name, static_cast<long long>(total), all});
+        if (order) in_order(all);
         if (!certificate_tag(tag)) {
-            ring.loose.push_back({tag, tag_name, static_cast<long long>(total), all});
+            loose(all);
             return;
         }
         if (tag != 2 && tag != 13 && tag != 17) return;
@@ -330,6 +360,7 @@ void collect(keyring &ring, bool order) {
     emit::detach(bytes);
     emit::detach(builder);
     builder.finish();
+    bytes.end();
 }
 
 } // namespace diff

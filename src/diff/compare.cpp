@@ -3,6 +3,8 @@
 // of the self-signatures only the newest of each part counts (5.2.3.10).
 #include "compare.h"
 
+#include "out/diagnostics.h"
+
 #include <algorithm>
 #include <map>
 #include <cstdio>
@@ -224,23 +226,23 @@ struct comparison {
     }
 
     void loose(const keyring &o, const keyring &n) {
-        std::map<std::pair<int, digest>, std::pair<int, const loose_packet *>> count;
-        for (const loose_packet &p : o.loose) {
-            auto &c = count[{p.tag, p.id}];
-            c.first--;
-            c.second = &p;
-        }
-        for (const loose_packet &p : n.loose) {
-            auto &c = count[{p.tag, p.id}];
-            c.first++;
-            c.second = &p;
+        std::map<std::pair<int, digest>, std::pair<long long, const loose_packet *>> count;
+        for (auto &[k, c] : o.loose) count[k] = {-c.n, &c.p};
+        for (auto &[k, c] : n.loose) {
+            auto &e = count[k];
+            e.first += c.n;
+            e.second = &c.p;
         }
         for (auto &[k, c] : count) {
-            const loose_packet &p = *c.second;
-            std::string text = "Packet - " + packet_text(p);
-            for (int i = c.first; i < 0; i++) whole({}, 0, '-', "packet", text);
-            for (int i = 0; i < c.first; i++) whole({}, 0, '+', "packet", text);
+            std::string text = "Packet - " + packet_text(*c.second);
+            for (long long i = c.first; i < 0; i++) whole({}, 0, '-', "packet", text);
+            for (long long i = 0; i < c.first; i++) whole({}, 0, '+', "packet", text);
         }
+        if (o.loose_not_kept || n.loose_not_kept)
+            warning("past %zu distinct packets outside any certificate, %llu in the old input and %llu "
+                    "in the new one are not compared.",
+                    kMaxLoose, static_cast<unsigned long long>(o.loose_not_kept),
+                    static_cast<unsigned long long>(n.loose_not_kept));
     }
 
     void packet_order(const keyring &o, const keyring &n) {
@@ -248,7 +250,18 @@ struct comparison {
         while (i < o.order.size() && i < n.order.size() && o.order[i].tag == n.order[i].tag &&
                o.order[i].id == n.order[i].id)
             i++;
-        if (i == o.order.size() && i == n.order.size()) return;
+        if (i == o.order.size() && i == n.order.size()) {
+            if (o.order_rest == n.order_rest && o.order_rest_id == n.order_rest_id) return;
+            difference d;
+            d.mark = '~';
+            d.kind = "packet_order";
+            d.old_value = std::to_string(o.order_rest) + " more";
+            d.new_value = std::to_string(n.order_rest) + " more";
+            d.text = "Packets after " + std::to_string(i) + " - " + d.old_value + " \u2192 " +
+                     d.new_value + ", not in the same order";
+            out.add({}, 0, d);
+            return;
+        }
         auto at = [](const std::vector<loose_packet> &v, size_t k) {
             if (k >= v.size()) return std::string("the end");
             return packet_text(v[k]);

@@ -79,6 +79,17 @@ struct packet_facts {
     long long length = 0;
 };
 
+// Packets a keyring's record keeps at most: distinct ones outside every
+// certificate, and, for --diff-order, the first in their order (past it, a digest of
+// the rest).
+constexpr size_t kMaxLoose = size_t{1} << 16;
+constexpr size_t kMaxOrder = size_t{1} << 20;
+
+struct loose_count {
+    loose_packet p;
+    long long n = 0;
+};
+
 struct keyring {
     // The rows of the table values the reports named, by kind and number.
     std::array<std::array<const emit::named *, 256>, emit::VALUE_FIELDS.size()> names{};
@@ -86,9 +97,13 @@ struct keyring {
     std::map<std::pair<int, unsigned long long>, const emit::named *> flag_names;
     std::vector<certificate> certs;
     std::unordered_map<std::string, size_t> cert_at; // by fingerprint
-    std::vector<loose_packet> loose;
-    // The packets in the order they stand, for --diff-order.
+    std::map<std::pair<int, digest>, loose_count> loose;
+    uint64_t loose_not_kept = 0;
+    // The packets in the order they stand, for --diff-order: the first kMaxOrder, and
+    // the count and digest of all of them past those.
     std::vector<loose_packet> order;
+    uint64_t order_rest = 0;
+    digest order_rest_id{};
 };
 
 } // namespace diff
