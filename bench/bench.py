@@ -167,6 +167,34 @@ def json_table(a, hyperfine, tmp):
     return ["input", "MB", "program", "median s", "MB/s", "peak RSS MB", "÷ text listing"], rows
 
 
+def diff_rows(a, hyperfine, tmp):
+    """--diff of the keyring against a copy of it, its baseline the listing of one copy
+    (the bound: three times that)."""
+    keyring = os.path.join(a.data, "keyring.gpg")
+    if not os.path.exists(keyring):
+        return []
+    copy = os.path.join(tmp, "keyring-copy.gpg")
+    shutil.copyfile(keyring, copy)
+    size = os.path.getsize(keyring)
+    rows = []
+    results = []
+    for prog, argv in (("quelpix (one copy listed, baseline)", [a.quelpix, keyring]),
+                       ("quelpix --diff", [a.quelpix, "--diff", keyring, copy])):
+        print(f"  keyring.gpg twice: {prog}", file=sys.stderr)
+        med = time_hyperfine(argv, a.runs, tmp) if hyperfine else time_loop(argv, a.runs)
+        rss, status = rss_and_status(argv)
+        results.append((prog, med, rss, status))
+    base = results[0][1]
+    for prog, med, rss, status in results:
+        rows.append(["two copies of the keyring, --diff", f"{2 * size / 1e6:.1f}",
+                     prog + ("" if status == 0 else f" (exit {status})"), f"{med:.4f}",
+                     f"{2 * size / 1e6 / med:.1f}" if med > 0 else "-",
+                     f"{rss / 1024:.1f}" if rss is not None else "-", "-",
+                     f"{med / base:.2f}" if base else "-"])
+    os.remove(copy)
+    return rows
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--runs", type=int, default=10)
@@ -227,6 +255,8 @@ def main():
                     f"{med / best_peer:.2f}" if best_peer else "-",
                     f"{med / base:.2f}" if base else "-",
                 ])
+        if not a.json:
+            rows += diff_rows(a, hyperfine, tmp)
         widths = [max(len(c), *(len(r[i]) for r in rows)) if rows else len(c)
                   for i, c in enumerate(cols)]
         right = set(range(3, len(cols))) | {1}

@@ -14,6 +14,7 @@
 #include "render/hex/hexview.h"
 #include "render/text/terminal_text.h"
 #include "resync/resync.h"
+#include "diff/run.h"
 
 #include <cerrno>
 #include <climits>
@@ -81,7 +82,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     if (opt.certs) certs::start();
-    else if (opt.json) render_json::start();
+    else if (opt.json && !opt.diff) render_json::start();
     if (opt.lint) lint::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
@@ -96,6 +97,7 @@ int main(int argc, char *argv[]) {
 
     decrypt_start(crypto_start());
     set_chunk_hook(chunk_seen);
+    if (opt.diff) exit(diff::run());
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();

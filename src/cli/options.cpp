@@ -86,6 +86,11 @@ constexpr const char *quelpix_version =
            "             decrypt with the session key on the first line of FILE\n"
            "      --passphrase-file FILE\n"
            "             decrypt what the passphrase on the first line of FILE opens\n"
+           "      --diff OLD NEW\n"
+           "             compare two certificates or keyrings: what NEW adds, removes and\n"
+           "             changes; status 0 the same, 1 different, 2 trouble\n"
+           "      --diff-order\n"
+           "             with --diff, compare the order of the packets too\n"
            "      --s2k-limit MEMORY[,WORK]\n"
            "             spend at most MEMORY on one string-to-key (Argon2's memory) and\n"
            "             WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)\n"
@@ -128,7 +133,9 @@ enum long_only {
     opt_policy,
     opt_at,
     opt_certs,
-    opt_resync
+    opt_resync,
+    opt_diff,
+    opt_diff_order
 };
 
 constexpr struct option long_options[] = {
@@ -149,6 +156,8 @@ constexpr struct option long_options[] = {
     {"at", required_argument, nullptr, opt_at},
     {"certs", no_argument, nullptr, opt_certs},
     {"resync", no_argument, nullptr, opt_resync},
+    {"diff", no_argument, nullptr, opt_diff},
+    {"diff-order", no_argument, nullptr, opt_diff_order},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -255,6 +264,8 @@ void parse_options(int argc, char *argv[]) {
         case opt_session_key_file: add_secret(secret_arg::session_key_file, optarg); break;
         case opt_passphrase_file: add_secret(secret_arg::passphrase_file, optarg); break;
         case opt_s2k_limit: parse_s2k_limit(optarg); break;
+        case opt_diff: opt.diff = true; break;
+        case opt_diff_order: opt.diff_order = true; break;
         case opt_modern: opt.modern = true; break;
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_resync: opt.resync = true; break;
@@ -271,6 +282,15 @@ void parse_options(int argc, char *argv[]) {
         case opt_certs: opt.certs = true; break;
         default: bad_option(c, argv);
         }
+    }
+    if (opt.diff_order && !opt.diff) usage_exit("option --diff-order needs --diff.");
+    if (opt.diff) {
+        if (argc - optind != 2) usage_exit("option --diff needs two inputs, OLD and NEW.");
+        opt.diff_old = argv[optind];
+        opt.diff_new = argv[optind + 1];
+        if (strcmp(opt.diff_old, "-") == 0 && strcmp(opt.diff_new, "-") == 0)
+            usage_exit("option --diff reads standard input for one of its inputs at most.");
+        return;
     }
     if (argc - optind > 0) opt.input = argv[optind];
 }

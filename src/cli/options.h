@@ -34,6 +34,12 @@ struct options {
     bool certs = false; // --certs: one record per certificate instead of the listing
     bool resync = false; // --resync: after damage, go on at the next plausible packet
     const char *input = nullptr; // the file operand; standard input without one
+    // --diff OLD NEW: the two operands compared ("-": standard input), and
+    // --diff-order: the packets' order compared too.
+    bool diff = false;
+    bool diff_order = false;
+    const char *diff_old = nullptr;
+    const char *diff_new = nullptr;
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};
     int n_secrets = 0;

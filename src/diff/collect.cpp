@@ -1,0 +1,366 @@
+// diff collect: the certificates of one input, grouped by the certificate builder
+// (certs/builder.h), with what a comparison needs beside them: the signed bytes of
+// each signature (RFC 9580 5.2.4), the bytes of user IDs and attributes.
+#include "diff/collect.h"
+
+#include "certs/builder.h"
+#include "decode/handlers.h"
+#include "decode/modern/modern.h"
+#include "emit/emit.h"
+#include "read/chain.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+#include <nettle/sha2.h>
+
+namespace diff {
+
+namespace {
+
+// The bytes of a packet kept for its fields; past it a packet is only hashed.
+constexpr size_t kKeep = 65536;
+// Packets inside compressed or decrypted data, open at once (the chain bounds them).
+constexpr int kMaxOpen = 64;
+
+// Packets a re-export drops or adds, never a difference.
+bool ignored_tag(int tag) {
+    return tag == 10 || tag == 12 || tag == 21;
+}
+
+bool certificate_tag(int tag) {
+    switch (tag) {
+    case 2: case 5: case 6: case 7: case 13: case 14: case 17: return true;
+    default: return false;
+    }
+}
+
+digest sha256_of(const byte *p, size_t n, const byte *q = nullptr, size_t m = 0) {
+    sha256_ctx h;
+    sha256_init(&h);
+    sha256_update(&h, n, p);
+    if (m) sha256_update(&h, m, q);
+    digest d;
+    sha256_digest(&h, d.size(), d.data());
+    return d;
+}
+
+// The body without its unhashed area (RFC 9580 5.2.3: v4 and v5 two-octet
+// counts, v6 four-octet): that area is not signed, and a re-export may change it.
+// The whole body where the layout is not one of those.
+digest signed_part(const std::string &s) {
+    const byte *body = reinterpret_cast<const byte *>(s.data());
+    size_t n = s.size();
+    int v = n ? body[0] : 0;
+    size_t width = v == 6 ? 4 : v == 4 || v == 5 ? 2 : 0;
+    auto count = [&](size_t i) {
+        size_t c = 0;
+        for (size_t k = 0; k < width; k++) c = c << 8 | body[i + k];
+        return c;
+    };
+    if (width == 0 || n < 4 + width) return sha256_of(body, n);
+    size_t from = 4 + width + count(4);
+    if (from + width > n) return sha256_of(body, n);
+    size_t to = from + width + count(from);
+    if (to > n) return sha256_of(body, n);
+    return sha256_of(body, from, body + to, n - to);
+}
+
+// Beside the builder: a tap on each packet that hashes its body, hands the
+// builder the bytes of the fields it asks for, and keeps the names the reports
+// carry, which the builder's records hold as numbers.
+class packet_bytes : public emit::consumer {
+  public:
+    packet_bytes(certs::builder &b, keyring &r, bool o) : builder(b), ring(r), order(o) {}
+
+    void packet_header(int tag, const emit::named &name, long long, bool, int) override {
+        open_packet(tag, name);
+    }
+    void packet_header_noted(int tag, const emit::named &name, const char *, long long, bool,
+                             int) override {
+        open_packet(tag, name);
+    }
+    void offset(const emit::position &p) override {
+        if (collecting() && !p.chunk) at = p.start;
+    }
+    void packet_end() override {
+        if (open == 0) return;
+        if (--open == collecting_at) finish();
+    }
+    void value(emit::value_kind k, int id, const emit::named *name) override {
+        if (id >= 0 && id < 256 && name) ring.names[static_cast<size_t>(k)][static_cast<size_t>(id)] = name;
+    }
+    void flag(emit::value_kind k, unsigned long long v, const emit::named *name) override {
+        if (name) ring.flag_names.try_emplace({static_cast<int>(k), v}, name);
+    }
+    void bytes(emit::field, emit::body, int len) override { hand(len); }
+    void octet(emit::field) override { hand(1); }
+    void key_fingerprint(int, int n) override { hand(n); }
+
+    // A kept packet is hashed at its end, once (a signature without its unhashed
+    // area); one longer than the bound, and every packet whose digest is wanted
+    // whole, as it goes by.
+    void tapped(const byte *p, size_t n) {
+        total += n;
+        if (keep) {
+            size_t room = kKeep - body.size();
+            if (n <= room) {
+                body.append(reinterpret_cast<const char *>(p), n);
+                return;
+            }
+            keep = false;
+            streaming = true;
+            sha256_update(&whole, body.size(), reinterpret_cast<const byte *>(body.data()));
+        }
+        if (streaming) sha256_update(&whole, n, p);
+    }
+
+    // The digest of the packets past the first kMaxOrder, into the keyring.
+    void end() {
+        if (ring.order_rest) sha256_digest(&rest, ring.order_rest_id.size(), ring.order_rest_id.data());
+    }
+
+    // What the packet at an offset left: its signed digest, its bytes.
+    std::unordered_map<uint64_t, packet_facts> facts;
+
+  private:
+    certs::builder &builder;
+    keyring &ring;
+    bool order;
+    int open = 0;
+    int collecting_at = -1;
+    int tag = 0;
+    const emit::named *tag_name = nullptr;
+    bool keep = false, streaming = false;
+    uint64_t at = 0;
+    std::string body;
+    uint64_t total = 0;
+    sha256_ctx whole{}, rest{};
+
+    void in_order(const digest &all) {
+        if (ring.order.size() < kMaxOrder) {
+            ring.order.push_back({tag, tag_name, static_cast<long long>(total), all});
+            return;
+        }
+        if (ring.order_rest++ == 0) sha256_init(&rest);
+        byte t = static_cast<byte>(tag);
+        sha256_update(&rest, 1, &t);
+        sha256_update(&rest, all.size(), all.data());
+    }
+
+    void loose(const digest &all) {
+        auto at = ring.loose.find({tag, all});
+        if (at == ring.loose.end()) {
+            if (ring.loose.size() >= kMaxLoose) {
+                ring.loose_not_kept++;
+                return;
+            }
+            at = ring.loose.emplace(std::make_pair(tag, all),
+                                    loose_count{{tag, tag_name, static_cast<long long>(total), all}, 0})
+                     .first;
+        }
+        at->second.n++;
+    }
+
+    bool collecting() const { return collecting_at >= 0 && open == collecting_at + 1; }
+
+    static void tap(void *self, const byte *p, size_t n) {
+        static_cast<packet_bytes *>(self)->tapped(p, n);
+    }
+
+    void open_packet(int t, const emit::named &name) {
+        open++;
+        if (open > kMaxOpen || collecting_at >= 0 || t == 8) return;
+        if (!chain_tap(tap, this)) return;
+        collecting_at = open - 1;
+        tag = t;
+        tag_name = &name;
+        keep = t == 2 || t == 13;
+        // Keys are known by their fingerprints: no digest unless the order is compared.
+        streaming = !keep && (order || !certificate_tag(t) || t == 17);
+        at = 0;
+        body.clear();
+        total = 0;
+        sha256_init(&whole);
+    }
+
+    // The field just reported ends at the packet's last byte read: the builder
+    // takes its bytes from the kept body.
+    void hand(int len) {
+        if (!collecting() || !keep || len <= 0) return;
+        // The tap has the bytes up to the buffer's last refill: untapped, it takes
+        // the rest.
+        chain_untap(this);
+        chain_tap(tap, this);
+        size_t n = static_cast<size_t>(len);
+        if (total > body.size() || n > body.size()) return;
+        builder.field_bytes(reinterpret_cast<const byte *>(body.data()) + body.size() - n, len);
+    }
+
+    void finish() {
+        chain_untap(this);
+        collecting_at = -1;
+        if (ignored_tag(tag)) return;
+        digest all{};
+        if (streaming)
+            sha256_digest(&whole, all.size(), all.data());
+        else if (keep && (order || tag == 13))
+            all = sha256_of(reinterpret_cast<const byte *>(body.data()), body.size());
+        if (order) in_order(all);
+        if (!certificate_tag(tag)) {
+            loose(all);
+            return;
+        }
+        if (tag != 2 && tag != 13 && tag != 17) return;
+        packet_facts &f = facts[at];
+        f.id = tag == 2 && keep ? signed_part(body) : all;
+        f.length = static_cast<long long>(total);
+    }
+};
+
+// Each certificate the builder hands over, into the keyring's facts.
+class gather : public certs::receiver {
+  public:
+    gather(keyring &r, std::unordered_map<uint64_t, packet_facts> &f) : ring(r), facts(f) {}
+
+    void certificate(const certs::certificate &c) override {
+        if (c.has_primary && c.primary.name.fpr_len > 0) add(c);
+        // The record is handed over before the next one's first packet: what the
+        // facts hold is its packets', no longer needed.
+        facts.clear();
+    }
+
+  private:
+    keyring &ring;
+    std::unordered_map<uint64_t, packet_facts> &facts;
+
+    static std::string fpr_of(const certs::key_name &k) {
+        return std::string(reinterpret_cast<const char *>(k.fpr.data()), static_cast<size_t>(k.fpr_len));
+    }
+
+    const emit::named *name(emit::value_kind k, int id) const {
+        if (id < 0 || id > 255) return nullptr;
+        return ring.names[static_cast<size_t>(k)][static_cast<size_t>(id)];
+    }
+    named_value value(emit::value_kind k, int id) const { return {id, name(k, id)}; }
+
+    std::vector<named_value> list(const certs::alg_list &l, emit::value_kind k) const {
+        std::vector<named_value> v;
+        for (int i = 0; i < l.n; i++) v.push_back(value(k, l.ids[static_cast<size_t>(i)]));
+        return v;
+    }
+
+    signature sig_of(const certs::signature &s) {
+        using vk = emit::value_kind;
+        signature d;
+        d.version = s.version;
+        d.type = value(vk::sig_type, s.type);
+        d.pub_alg = value(vk::pub_alg, s.pub_alg);
+        d.hash_alg = value(vk::hash_alg, s.hash_alg);
+        d.created = s.created;
+        if (s.issuer.has_id) d.issuer_id.assign(reinterpret_cast<const char *>(s.issuer.id.data()), 8);
+        d.issuer = s.issuer.fpr_len > 0 ? fpr_of(s.issuer) : d.issuer_id;
+        d.key_expiry = s.key_expires_after;
+        d.has_flags = s.has_key_flags;
+        d.flags = s.key_flags;
+        d.has_features = s.has_features;
+        d.features = s.features;
+        d.sym = list(s.pref_sym, vk::sym_alg);
+        d.hash = list(s.pref_hash, vk::hash_alg);
+        d.comp = list(s.pref_comp, vk::comp_alg);
+        d.aead = list(s.pref_aead, vk::aead_alg);
+        d.primary = s.primary_uid;
+        if (s.reason >= 0) d.reason = value(vk::revocation_reason, s.reason);
+        return d;
+    }
+
+    void add_sigs(diff::certificate &c, std::vector<signature> &to, const std::vector<certs::signature> &from,
+                  const std::string &where) {
+        // A copy of a certificate (a keyring that repeats it) adds nothing: its
+        // signatures are known by their digests before they are converted.
+        std::string seen;
+        for (const certs::signature &s : from) {
+            auto f = facts.find(s.offset);
+            digest id = f != facts.end() ? f->second.id : digest{};
+            seen.assign(id.begin(), id.end());
+            seen += where;
+            if (c.sig_seen.count(seen)) continue;
+            c.sig_seen.insert(seen);
+            to.push_back(sig_of(s));
+            to.back().id = id;
+        }
+    }
+
+    part &part_at(diff::certificate &c, part_kind kind, const std::string &id) {
+        std::string key(1, static_cast<char>(kind));
+        key += id;
+        auto [it, fresh] = c.part_at.try_emplace(key, c.parts.size());
+        if (fresh) {
+            c.parts.emplace_back();
+            c.parts.back().kind = kind;
+            c.parts.back().id = id;
+        }
+        return c.parts[it->second];
+    }
+
+    void add(const certs::certificate &k) {
+        std::string fpr = fpr_of(k.primary.name);
+        auto [it, fresh] = ring.cert_at.try_emplace(fpr, ring.certs.size());
+        if (fresh) {
+            ring.certs.emplace_back();
+            diff::certificate &c = ring.certs.back();
+            c.fpr = fpr;
+            c.key_id.assign(reinterpret_cast<const char *>(k.primary.name.id.data()), 8);
+            c.version = k.primary.version;
+            c.pub_alg = value(emit::value_kind::pub_alg, k.primary.pub_alg);
+            c.created = k.primary.created;
+        }
+        diff::certificate &c = ring.certs[it->second];
+        add_sigs(c, c.sigs, k.sigs, "key");
+        for (const certs::user_id &u : k.uids) {
+            // A user ID longer than the record keeps is known by its digest.
+            std::string id = u.text;
+            if (u.attribute || u.text_cut) {
+                auto f = facts.find(u.offset);
+                id = f != facts.end() ? std::string(f->second.id.begin(), f->second.id.end()) : "";
+            }
+            part_kind kind = u.attribute ? part_kind::attribute : part_kind::user_id;
+            part &p = part_at(c, kind, id);
+            p.text = u.text;
+            auto f = facts.find(u.offset);
+            p.length = f != facts.end() ? f->second.length : u.length;
+            add_sigs(c, p.sigs, u.sigs, std::string(1, static_cast<char>(kind)) + id);
+        }
+        for (const certs::subkey &s : k.subkeys) {
+            if (s.k.name.fpr_len == 0) continue;
+            std::string id = fpr_of(s.k.name);
+            part &p = part_at(c, part_kind::subkey, id);
+            p.pub_alg = value(emit::value_kind::pub_alg, s.k.pub_alg);
+            p.created = s.k.created;
+            add_sigs(c, p.sigs, s.sigs, std::string(1, static_cast<char>(part_kind::subkey)) + id);
+        }
+    }
+};
+
+} // namespace
+
+void collect(keyring &ring, bool order) {
+    // The receiver needs the facts, the facts' consumer the builder.
+    struct late : certs::receiver {
+        gather *g = nullptr;
+        void certificate(const certs::certificate &c) override { g->certificate(c); }
+    } relay;
+    certs::builder builder(relay);
+    packet_bytes bytes(builder, ring, order);
+    gather g(ring, bytes.facts);
+    relay.g = &g;
+    emit::attach(builder);
+    emit::attach(bytes);
+    parse_packet();
+    emit::detach(bytes);
+    emit::detach(builder);
+    builder.finish();
+    bytes.end();
+}
+
+} // namespace diff
