@@ -88,6 +88,7 @@ struct signature {
     issuer_place where = issuer_place::none;
     int where_index = 0;          // subkey number, or earlier certificate number
     key_name where_cert;          // for earlier: that certificate's primary key
+    bool unindexed = false;       // not_seen, but the index of earlier keys was full
     bool hashed_creation = false; // the creation time stood in the hashed area
     uint64_t offset = 0;          // of its packet header, in the outermost input
 };

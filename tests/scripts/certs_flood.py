@@ -7,12 +7,13 @@ different key IDs, then a subkey with its binding: one certificate. The record
 keeps 2048 signatures of other keys and counts the rest (97,952); the
 self-signature and the subkey's binding after the flood still count, and the
 peak memory stays that of a small run, whether the input is one such key or
-three of them in a row.
+three of them in a row. And the index of earlier keys, by which an issuer is
+found in the input, is bounded: past 2^18 keys a certification by a key it
+could not hold says so ("not_looked_up"), one by an indexed key still finds it.
 """
 import hashlib
 import json
 import os
-import resource
 import subprocess
 import sys
 import tempfile
@@ -42,37 +43,74 @@ def sig(sig_type, issuer, extra=b""):
             + b"\x00\x00" + b"\xab\xcd\x00\x08\xff")
 
 
-def flooded_key():
+def write_flooded_key(f):
     primary, subkey = rsa_key(0xC5), rsa_key(0xC3)
     pid = key_id(primary)
-    out = [packet(6, primary), packet(13, b"alice"), packet(2, sig(0x13, pid))]
-    out += [packet(2, sig(0x10, (0x1000000 + i).to_bytes(8, "big"))) for i in range(FLOOD)]
-    out += [packet(14, subkey), packet(2, sig(0x18, pid, b"\x02\x1b\x0c"))]  # flags 0c
-    return b"".join(out)
+    f.write(packet(6, primary) + packet(13, b"alice") + packet(2, sig(0x13, pid)))
+    for i in range(FLOOD):
+        f.write(packet(2, sig(0x10, (0x1000000 + i).to_bytes(8, "big"))))
+    f.write(packet(14, subkey) + packet(2, sig(0x18, pid, b"\x02\x1b\x0c")))  # flags 0c
 
 
+INDEX_KEYS = 1 << 18
+
+
+def write_many_keys(f):
+    """INDEX_KEYS + 2 certificates of one key and one user ID each; the last
+    is certified by the first (indexed) and by the one before it (past the
+    index)."""
+    first = before_last = None
+    for i in range(INDEX_KEYS + 2):
+        body = (bytes([4]) + T.to_bytes(4, "big") + bytes([1, 0, 24])
+                + (0x800000 + i).to_bytes(3, "big") + bytes([0, 5, 0x11]))
+        kid = key_id(body)
+        first = first or kid
+        if i == INDEX_KEYS:
+            before_last = kid
+        f.write(packet(6, body) + packet(13, b"u") + packet(2, sig(0x13, kid)))
+    f.write(packet(2, sig(0x10, first)) + packet(2, sig(0x10, before_last)))
+
+
+# The inputs are written as they are made: a child's peak memory (wait4's
+# ru_maxrss) counts this process's at the fork, so this one stays small, and
+# each bound is checked against a run on one key.
 def run(path, *args):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    proc = subprocess.run([BIN, "--certs", "-u", *args, path], capture_output=True,
-                          env={"TZ": "UTC", "LC_ALL": "C"})
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    if proc.returncode != 0 or proc.stderr:
-        sys.exit(f"FAIL: status {proc.returncode}, stderr {proc.stderr[:200]!r}")
-    return proc.stdout.decode(), max(peak, before)
+    """Standard output and the run's peak memory in KiB."""
+    with open(os.path.join(os.path.dirname(path), "out"), "w+b") as out, \
+            open(os.path.join(os.path.dirname(path), "err"), "w+b") as err:
+        proc = subprocess.Popen([BIN, "--certs", "-u", *args, path], stdout=out, stderr=err,
+                                env={"TZ": "UTC", "LC_ALL": "C"})
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        text, diag = out.read(), err.read()
+    if proc.returncode != 0 or diag:
+        sys.exit(f"FAIL: status {proc.returncode}, stderr {diag[:200]!r}")
+    return text.decode(), usage.ru_maxrss
 
 
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
+        tiny = os.path.join(tmp, "tiny.gpg")
+        with open(tiny, "wb") as f:
+            f.write(packet(6, rsa_key(0xC5)))
+        _, peak_tiny = run(tiny)
         one = os.path.join(tmp, "one.gpg")
         three = os.path.join(tmp, "three.gpg")
-        key = flooded_key()
         with open(one, "wb") as f:
-            f.write(key)
+            write_flooded_key(f)
         with open(three, "wb") as f:
-            f.write(key * 3)
+            for _ in range(3):
+                write_flooded_key(f)
 
         text, peak_one = run(one)
+        _, peak_three = run(three)
+        # Three records of the same bound: no more memory than one (KiB).
+        if peak_three > peak_one + 4096 or peak_one - peak_tiny > 16 * 1024:
+            failures.append(f"peak memory {peak_one} KiB for one key, {peak_three} KiB for "
+                            f"three, {peak_tiny} KiB for a key alone")
         want = ("\t\tSignatures - 100001: 1 by the primary key, 2048 by keys not in this input "
                 "before it, 97952 not kept (past the record's bound)\n")
         if text.count("Certificate - ") != 1:
@@ -98,10 +136,19 @@ def main():
             if got != expected:
                 failures.append(f"JSON: {got!r}, expected {expected!r}")
 
-        _, peak_three = run(three)
-        # Three records of the same bound: no more memory than one (ru_maxrss in KiB).
-        if peak_three > peak_one + 4096 or peak_one > 64 * 1024:
-            failures.append(f"peak memory {peak_one} KiB for one key, {peak_three} KiB for three")
+
+        many = os.path.join(tmp, "many.gpg")
+        with open(many, "wb") as f:
+            write_many_keys(f)
+        out, peak_many = run(many, "--json")
+        last = json.loads(out.splitlines()[-2])
+        where = [(g["issuer_location"], g.get("issuer_certificate"))
+                 for g in last["user_ids"][0]["signatures"]]
+        if where != [("primary", None), ("earlier_certificate", 1), ("not_looked_up", None)]:
+            failures.append(f"past the index: {where}")
+        # The index at its bound holds 2^18 key IDs and certificates: tens of MiB.
+        if peak_many - peak_tiny > 48 * 1024:
+            failures.append(f"peak memory {peak_many} KiB with the index full, {peak_tiny} KiB for one key")
 
     for f in failures:
         print("FAIL:", f)
