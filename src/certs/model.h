@@ -141,7 +141,8 @@ struct finding {
 struct user_id {
     bool attribute = false;
     std::string text;             // a user ID's octets, at most limits::text_bytes
-    long long length = 0;         // the packet's body length
+    long long length = 0;         // the packet's body length (-1: to the end of the input;
+                                  // in partial chunks, the first chunk's)
     bool text_cut = false;        // longer than limits::text_bytes
     int images = 0;               // an attribute's image subpackets
     std::vector<signature> sigs;
