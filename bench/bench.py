@@ -154,7 +154,7 @@ def json_table(a, hyperfine, tmp):
                  ("quelpix --json" + "".join(" " + o for o in opts), [a.quelpix, "--json"] + opts + [path])]
         if rnp and path == head:
             progs.append(("rnp --list-packets --json", rnp + [path]))
-        if path == keyring:  # one record per certificate: at least half the text listing's speed
+        if path == keyring and not opts:  # a record per certificate: half the listing's speed at least
             progs.append(("quelpix --certs --json", [a.quelpix, "--certs", "--json", path]))
         results = []
         for prog, argv in progs:
