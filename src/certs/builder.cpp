@@ -45,7 +45,16 @@ struct builder_state {
     bool in_packet = false;
     uint64_t offset = 0;
     key k;                    // a key packet's facts
-    signature sig;            // a signature packet's facts
+    // A signature packet's facts, filled where it will be kept (sig_list's
+    // last), or in scratch where no list takes it.
+    signature scratch;
+    signature *sig = &scratch;
+    std::vector<signature> *sig_list = nullptr;
+    uint64_t *sig_not_kept = nullptr;
+    // Records handed over leave their components here, so that the next
+    // record reuses their room.
+    std::vector<user_id> spare_uids;
+    std::vector<subkey> spare_subkeys;
     int embedded = 0;         // depth inside embedded signatures
     int skipped_groups = 0;   // inside a group whose values are not the packet's own
     int sub = -1;             // the subpacket being read, -1 outside
@@ -74,8 +83,10 @@ struct builder_state {
         cert.primary = key{};
         cert.sigs.clear();
         cert.sigs_not_kept = 0;
+        for (user_id &u : cert.uids) spare_uids.push_back(std::move(u));
         cert.uids.clear();
         cert.uids_not_kept = 0;
+        for (subkey &k : cert.subkeys) spare_subkeys.push_back(std::move(k));
         cert.subkeys.clear();
         cert.subkeys_not_kept = 0;
         cert.findings.clear();
@@ -92,7 +103,7 @@ struct builder_state {
         if (!open) start(false);
     }
 
-    void header(int t, int d) {
+    void header(int t, int d, long long len) {
         tag = t;
         depth = d;
         in_packet = true;
@@ -116,18 +127,57 @@ struct builder_state {
                 at = spot::subkey;
             }
         } else if (t == 2) {
-            sig = signature{};
+            begin_signature();
         } else if (t == 13 || t == 17) {
             if (!cert.has_primary) add_finding(cert, finding_kind::user_id_before_key, t, -1, 0);
             at = spot::user_id;
             if (static_cast<int>(cert.uids.size()) < limits::components) {
-                cert.uids.emplace_back();
-                cert.uids.back().attribute = t == 17;
+                user_id &u = reuse(cert.uids, spare_uids);
+                u.attribute = t == 17;
+                u.length = len;
             } else {
                 cert.uids_not_kept++;
             }
         } else if (!packet_allowed(t)) {
             add_finding(cert, finding_kind::unexpected_packet, t, -1, 0);
+        }
+    }
+
+    // A fresh component at the end of list, from the spares where one waits.
+    template <typename T> static T &reuse(std::vector<T> &list, std::vector<T> &spares) {
+        if (spares.empty()) return list.emplace_back();
+        T &t = list.emplace_back(std::move(spares.back()));
+        spares.pop_back();
+        t.clear();
+        return t;
+    }
+
+    // The signature is filled where it will stand: after the primary key (or
+    // before any key), its user ID, its subkey; in scratch past a bound.
+    void begin_signature() {
+        sig_list = nullptr;
+        sig_not_kept = &cert.sigs_not_kept;
+        switch (at) {
+        case spot::none:
+        case spot::primary: sig_list = &cert.sigs; break;
+        case spot::user_id:
+            if (user_id *u = current_uid()) {
+                sig_list = &u->sigs;
+                sig_not_kept = &u->sigs_not_kept;
+            }
+            break;
+        case spot::subkey:
+            if (cert.subkeys_not_kept == 0 && !cert.subkeys.empty()) {
+                sig_list = &cert.subkeys.back().sigs;
+                sig_not_kept = &cert.subkeys.back().sigs_not_kept;
+            }
+            break;
+        }
+        if (sig_list) {
+            sig = &sig_list->emplace_back();
+        } else {
+            scratch = signature{};
+            sig = &scratch;
         }
     }
 
@@ -141,7 +191,7 @@ struct builder_state {
         offset = o;
         for (size_t i = packet_findings; i < cert.findings.size(); i++) cert.findings[i].offset = o;
         if (is_key_tag(tag)) k.offset = o;
-        else if (tag == 2) sig.offset = o;
+        else if (tag == 2) sig->offset = o;
         else if (tag == 13 || tag == 17)
             if (user_id *u = current_uid()) u->offset = o;
     }
@@ -152,42 +202,28 @@ struct builder_state {
             return;
         }
         if (static_cast<int>(cert.subkeys.size()) < limits::components) {
-            cert.subkeys.emplace_back();
-            cert.subkeys.back().k = k;
+            reuse(cert.subkeys, spare_subkeys).k = k;
         } else {
             cert.subkeys_not_kept++;
         }
     }
 
-    // Keeps s on list (or counts it) within the record's bounds.
-    void keep(std::vector<signature> &list, uint64_t &not_kept, const signature &s) {
-        bool self = s.where == issuer_place::primary;
+    // The signature stays on its list within the record's bounds; past them
+    // it is counted.
+    void end_signature() {
+        index.locate(cert, *sig);
+        place_signature(cert, at, *sig);
+        bool self = sig->where == issuer_place::primary;
         int &kept = self ? cert.self_kept : cert.others_kept;
-        if (kept >= (self ? limits::self_signatures : limits::signatures)) {
-            not_kept++;
+        bool room = kept < (self ? limits::self_signatures : limits::signatures);
+        if (sig_list && room) {
+            kept++;
             return;
         }
-        kept++;
-        list.push_back(s);
-    }
-
-    void end_signature() {
-        index.locate(cert, sig);
-        place_signature(cert, at, sig);
-        switch (at) {
-        case spot::none:
-        case spot::primary: keep(cert.sigs, cert.sigs_not_kept, sig); break;
-        case spot::user_id:
-            if (user_id *u = current_uid()) keep(u->sigs, u->sigs_not_kept, sig);
-            else cert.sigs_not_kept++;
-            break;
-        case spot::subkey:
-            if (cert.subkeys_not_kept == 0 && !cert.subkeys.empty())
-                keep(cert.subkeys.back().sigs, cert.subkeys.back().sigs_not_kept, sig);
-            else
-                cert.sigs_not_kept++;
-            break;
-        }
+        if (sig_list) sig_list->pop_back();
+        (*sig_not_kept)++;
+        sig = &scratch;
+        sig_list = nullptr;
     }
 
     void place_signature(certificate &c, spot where, const signature &s) {
@@ -220,26 +256,26 @@ struct builder_state {
             }
             return;
         case capture::reason_text: {
-            int room = limits::text_bytes - static_cast<int>(sig.reason_text.size());
+            int room = limits::text_bytes - static_cast<int>(sig->reason_text.size());
             int t = std::min(n, std::max(room, 0));
-            sig.reason_text.append(reinterpret_cast<const char *>(p), static_cast<size_t>(t));
+            sig->reason_text.append(reinterpret_cast<const char *>(p), static_cast<size_t>(t));
             return;
         }
         case capture::issuer_id:
         case capture::key_id: {
             int at8 = 8 - want_left;
-            std::memcpy(sig.issuer.id.data() + at8, p, static_cast<size_t>(take));
-            if (want_left == take) sig.issuer.has_id = true;
+            std::memcpy(sig->issuer.id.data() + at8, p, static_cast<size_t>(take));
+            if (want_left == take) sig->issuer.has_id = true;
             break;
         }
         case capture::issuer_fpr: {
-            int at_f = sig.issuer.fpr_len;
-            std::memcpy(sig.issuer.fpr.data() + at_f, p, static_cast<size_t>(take));
-            sig.issuer.fpr_len += take;
+            int at_f = sig->issuer.fpr_len;
+            std::memcpy(sig->issuer.fpr.data() + at_f, p, static_cast<size_t>(take));
+            sig->issuer.fpr_len += take;
             break;
         }
         case capture::trust_level:
-            if (take > 0) sig.trust_level = p[0];
+            if (take > 0) sig->trust_level = p[0];
             break;
         case capture::none: break;
         }
@@ -266,15 +302,15 @@ void builder::block_begin(uint64_t, const byte *, size_t) {
     s->hand_over(false);
 }
 
-void builder::packet_header(int tag, const emit::named &, long long, bool, int depth) {
+void builder::packet_header(int tag, const emit::named &, long long len, bool, int depth) {
     s->end_packet();
-    s->header(tag, depth);
+    s->header(tag, depth, len);
 }
 
-void builder::packet_header_noted(int tag, const emit::named &, const char *, long long, bool,
-                                  int depth) {
+void builder::packet_header_noted(int tag, const emit::named &, const char *, long long len,
+                                  bool, int depth) {
     s->end_packet();
-    s->header(tag, depth);
+    s->header(tag, depth, len);
 }
 
 void builder::packet_end() {
@@ -288,7 +324,7 @@ void builder::offset(const emit::position &p) {
 void builder::version(emit::version_form, int v) {
     if (!s->own()) return;
     if (is_key_tag(s->tag)) s->k.version = v;
-    else if (s->tag == 2) s->sig.version = v;
+    else if (s->tag == 2) s->sig->version = v;
 }
 
 void builder::value(emit::value_kind k, int id, const emit::named *name) {
@@ -297,7 +333,7 @@ void builder::value(emit::value_kind k, int id, const emit::named *name) {
     if (b.tag == 2 && b.embedded > 0) {
         // The embedded signature's own type: a back-signature is a 0x19 there.
         if (k == emit::value_kind::sig_type && id == 0x19 && b.embedded == 1 && b.sub == 32)
-            b.sig.back_signature = true;
+            b.sig->back_signature = true;
         return;
     }
     if (!b.own()) return;
@@ -310,7 +346,7 @@ void builder::value(emit::value_kind k, int id, const emit::named *name) {
         return;
     }
     if (b.tag != 2) return;
-    signature &g = b.sig;
+    signature &g = *b.sig;
     if (b.sub < 0) {
         if (k == value_kind::sig_type) {
             g.type = id;
@@ -356,19 +392,19 @@ void builder::flag(emit::value_kind k, unsigned long long v, const emit::named *
     builder_state &b = *s;
     if (!b.own() || b.tag != 2) return;
     if (k == emit::value_kind::key_flag && b.sub == 27) {
-        b.sig.key_flags |= v;
-        b.sig.has_key_flags = true;
-        b.sig.flag_names.add(static_cast<int>(v), name);
+        b.sig->key_flags |= v;
+        b.sig->has_key_flags = true;
+        b.sig->flag_names.add(static_cast<int>(v), name);
     } else if (k == emit::value_kind::feature && b.sub == 30) {
-        b.sig.features |= v;
-        b.sig.has_features = true;
+        b.sig->features |= v;
+        b.sig->has_features = true;
     }
 }
 
 void builder::no_flags(emit::value_kind k) {
     builder_state &b = *s;
     if (b.own() && b.tag == 2 && k == emit::value_kind::key_flag && b.sub == 27)
-        b.sig.has_key_flags = true;
+        b.sig->has_key_flags = true;
 }
 
 void builder::time(emit::field f, long long seconds) {
@@ -382,16 +418,16 @@ void builder::time(emit::field f, long long seconds) {
     if (b.tag != 2) return;
     // A v3 signature's creation time stands in its hashed material, outside subpackets.
     if (b.sub == 2 || (b.sub < 0 && std::strcmp(f.key, "creation_time") == 0)) {
-        b.sig.created = seconds;
-        b.sig.hashed_creation = b.sub < 0 || b.sub_area == emit::area::hashed;
+        b.sig->created = seconds;
+        b.sig->hashed_creation = b.sub < 0 || b.sub_area == emit::area::hashed;
     }
 }
 
 void builder::expiration(emit::field, long long seconds, long long) {
     builder_state &b = *s;
     if (!b.own() || b.tag != 2) return;
-    if (b.sub == 3) b.sig.expires_after = seconds;
-    else if (b.sub == 9) b.sig.key_expires_after = seconds;
+    if (b.sub == 3) b.sig->expires_after = seconds;
+    else if (b.sub == 9) b.sig->key_expires_after = seconds;
 }
 
 void builder::valid_days(int days) {
@@ -431,7 +467,7 @@ void builder::subpacket_begin(emit::area a, int type, const emit::named *, bool,
     if (b.embedded > 0 || b.tag != 2) return;
     b.sub = type;
     b.sub_area = a;
-    if (type == 12) b.sig.revocation_keys++;
+    if (type == 12) b.sig->revocation_keys++;
 }
 
 void builder::attribute_begin(int type, const emit::named *, int) {
@@ -476,9 +512,9 @@ void builder::group_end(emit::group g) {
 void builder::part_yes_no(bool yes, const char *) {
     builder_state &b = *s;
     if (!b.own() || b.tag != 2) return;
-    if (b.sub == 25) b.sig.primary_uid = yes;
-    else if (b.sub == 4) b.sig.exportable = yes;
-    else if (b.sub == 7) b.sig.revocable = yes;
+    if (b.sub == 25) b.sig->primary_uid = yes;
+    else if (b.sub == 4) b.sig->exportable = yes;
+    else if (b.sub == 7) b.sig->revocable = yes;
 }
 
 void builder::bytes(emit::field f, emit::body, int len) {
@@ -489,7 +525,6 @@ void builder::bytes(emit::field f, emit::body, int len) {
         if (std::strcmp(f.key, "user_id") == 0) {
             b.want = capture::user_id;
             b.want_left = len;
-            if (user_id *u = b.current_uid()) u->length = len;
         }
         return;
     }
@@ -531,14 +566,18 @@ void builder::key_fingerprint(int version, int n) {
     builder_state &b = *s;
     b.want = capture::none;
     if (!b.own() || b.tag != 2 || b.sub != 33 || n <= 0 || n > 32) return;
-    b.sig.issuer.fpr_version = version;
-    b.sig.issuer.fpr_len = 0;
+    b.sig->issuer.fpr_version = version;
+    b.sig->issuer.fpr_len = 0;
     b.want = capture::issuer_fpr;
     b.want_left = n;
 }
 
 void builder::field_bytes(const byte *p, int n) {
     s->capture_bytes(p, n);
+}
+
+void builder::run(const byte *p, int n, emit::run_kind k) {
+    if (k == emit::run_kind::field) s->capture_bytes(p, n);
 }
 
 } // namespace certs

@@ -71,6 +71,7 @@ private:
     void sized(emit::field f, emit::body form, long long n) override;
     void key_fingerprint(int version, int n) override;
     void block_begin(uint64_t n, const byte *kind, size_t len) override;
+    void run(const byte *p, int n, emit::run_kind k) override;
 
     std::unique_ptr<builder_state> s;
 };

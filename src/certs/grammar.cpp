@@ -20,7 +20,7 @@ constexpr std::array<finding_row, static_cast<size_t>(finding_kind::count)> FIND
     {finding_kind::user_id_before_key, "user_id_before_key", "a user ID or attribute before any primary key"},
     {finding_kind::signature_without_target, "signature_without_target", "a signature with nothing to bind"},
     {finding_kind::subkey_without_binding, "subkey_without_binding", "a subkey without a binding signature"},
-    {finding_kind::signing_subkey_no_back, "signing_subkey_without_back_signature", "a signing subkey's binding without a back-signature (0x19)"},
+    {finding_kind::signing_subkey_no_back, "signing_subkey_without_back_signature", "a signing subkey's binding without a back-signature"},
     {finding_kind::key_revocation_misplaced, "key_revocation_misplaced", "a key revocation after a user ID or subkey"},
     {finding_kind::binding_misplaced, "binding_misplaced", "a subkey binding or revocation not after a subkey"},
     {finding_kind::certification_misplaced, "certification_misplaced", "a certification or its revocation not after a user ID"},

@@ -49,18 +49,17 @@ bool names(const key_name &issuer, const key_name &k) {
 } // namespace
 
 void issuer_index::add(const certificate &c) {
-    if (full_) return;
-    size_t keys = 1 + c.subkeys.size();
-    if (by_id.size() + keys > static_cast<size_t>(limits::index_keys)) {
+    if (full_ || !c.primary.name.has_id) return;
+    if (by_id.size() + 1 + c.subkeys.size() > static_cast<size_t>(limits::index_keys)) {
         full_ = true;
         return;
     }
-    if (!c.primary.name.has_id) return;
-    auto at = static_cast<uint32_t>(primaries.size());
-    primaries.push_back(c.primary.name);
-    by_id.emplace(id_of(c.primary.name.id), entry{c.number, at});
+    auto [at, fresh] = by_id.try_emplace(id_of(c.primary.name.id),
+                                         entry{c.number, static_cast<uint32_t>(primaries.size())});
+    if (fresh) primaries.push_back(c.primary.name);
+    uint32_t primary = at->second.primary;
     for (const subkey &s : c.subkeys)
-        if (s.k.name.has_id) by_id.emplace(id_of(s.k.name.id), entry{c.number, at});
+        if (s.k.name.has_id) by_id.try_emplace(id_of(s.k.name.id), entry{c.number, primary});
 }
 
 void issuer_index::locate(const certificate &c, signature &s) const {
@@ -80,15 +79,15 @@ void issuer_index::locate(const certificate &c, signature &s) const {
             s.where_index = static_cast<int>(i + 1);
             return;
         }
-    // find, not equal_range: a key repeated in a keyring is indexed once a copy,
-    // and the whole range of its copies would be walked for every signature.
-    if (auto it = by_id.find(id); it != by_id.end()) {
-        s.where = issuer_place::earlier;
-        s.where_index = static_cast<int>(it->second.number);
-        s.where_cert = primaries[it->second.primary];
+    auto it = by_id.find(id);
+    if (it == by_id.end()) {
+        s.where = issuer_place::not_seen;
+        s.unindexed = full_;
         return;
     }
-    s.where = issuer_place::not_seen;
+    s.where = issuer_place::earlier;
+    s.where_index = static_cast<int>(it->second.number);
+    s.where_cert = primaries[it->second.primary];
 }
 
 } // namespace certs

@@ -9,8 +9,9 @@
 
 namespace certs {
 
-// The keys of the certificates handed over so far, by key ID: bounded by
-// limits::index_keys; past it, later certificates are not indexed.
+// The keys of the certificates handed over so far, by key ID, each naming the
+// first certificate that holds it: bounded by limits::index_keys; past it,
+// later certificates are not indexed.
 class issuer_index {
 public:
     void add(const certificate &c);
@@ -23,7 +24,7 @@ private:
         uint64_t number;      // the certificate's
         uint32_t primary;     // into primaries
     };
-    std::unordered_multimap<uint64_t, entry> by_id;
+    std::unordered_map<uint64_t, entry> by_id;
     std::vector<key_name> primaries;
     bool full_ = false;
 };

@@ -20,7 +20,7 @@ struct limits {
     static constexpr int components = 1024;      // user IDs and attributes, and subkeys, each
     static constexpr int text_bytes = 1024;      // of a user ID, a reason's comment
     static constexpr int findings = 64;          // per certificate
-    static constexpr int preferences = 16;       // algorithms of one preference list
+    static constexpr int preferences = 8;        // algorithms of one preference list
     static constexpr int index_keys = 1 << 18;   // keys of earlier certificates looked up by issuer
 };
 
@@ -88,6 +88,7 @@ struct signature {
     issuer_place where = issuer_place::none;
     int where_index = 0;          // subkey number, or earlier certificate number
     key_name where_cert;          // for earlier: that certificate's primary key
+    bool unindexed = false;       // not_seen, but the index of earlier keys was full
     bool hashed_creation = false; // the creation time stood in the hashed area
     uint64_t offset = 0;          // of its packet header, in the outermost input
 };
@@ -140,18 +141,35 @@ struct finding {
 struct user_id {
     bool attribute = false;
     std::string text;             // a user ID's octets, at most limits::text_bytes
-    long long length = 0;         // the packet's body length
+    long long length = 0;         // the packet's body length (-1: to the end of the input;
+                                  // in partial chunks, the first chunk's)
     bool text_cut = false;        // longer than limits::text_bytes
     int images = 0;               // an attribute's image subpackets
     std::vector<signature> sigs;
     uint64_t sigs_not_kept = 0;
     uint64_t offset = 0;
+    // Empty again, its room kept for the next one.
+    void clear() {
+        attribute = false;
+        text.clear();
+        length = 0;
+        text_cut = false;
+        images = 0;
+        sigs.clear();
+        sigs_not_kept = 0;
+        offset = 0;
+    }
 };
 
 struct subkey {
     key k;
     std::vector<signature> sigs;
     uint64_t sigs_not_kept = 0;
+    void clear() {
+        k = key{};
+        sigs.clear();
+        sigs_not_kept = 0;
+    }
 };
 
 // One transferable key, or, where packets stand before any primary key, a

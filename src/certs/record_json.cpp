@@ -4,44 +4,167 @@
 #include "certs/records.h"
 
 #include "certs/grammar.h"
+#include "out/writer.h"
 #include "render/json/json_writer.h"
 
-#include <cstdio>
-#include <ctime>
+#include <cstring>
 
 namespace certs {
 
 namespace {
 
-void row(const char *k, int id, const emit::named *name) {
-    json::key(k);
-    json::begin_object();
-    json::key_number("id", id);
-    json::key("name");
-    if (name && name->id) json::word(name->id);
-    else json::null();
-    json::end_object();
+// "YYYY-MM-DDThh:mm:ssZ" of seconds since 1970 (days to civil date, H. Hinnant's
+// algorithm): without gmtime and strftime, which cost a tenth of the run.
+void iso_time(char (&b)[24], long long seconds) {
+    long long days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    long long rest = seconds - days * 86400;
+    long long z = days + 719468;
+    long long era = (z >= 0 ? z : z - 146096) / 146097;
+    long long doe = z - era * 146097;
+    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    long long y = yoe + era * 400;
+    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    long long mp = (5 * doy + 2) / 153;
+    long long d = doy - (153 * mp + 2) / 5 + 1;
+    long long m = mp < 10 ? mp + 3 : mp - 9;
+    if (m <= 2) y++;
+    if (y < 0 || y > 9999) y = 0;
+    auto two = [](char *w, long long v) {
+        w[0] = static_cast<char>('0' + v / 10);
+        w[1] = static_cast<char>('0' + v % 10);
+    };
+    two(b, y / 100);
+    two(b + 2, y % 100);
+    b[4] = '-';
+    two(b + 5, m);
+    b[7] = '-';
+    two(b + 8, d);
+    b[10] = 'T';
+    two(b + 11, rest / 3600);
+    b[13] = ':';
+    two(b + 14, rest / 60 % 60);
+    b[16] = ':';
+    two(b + 17, rest % 60);
+    b[19] = 'Z';
+    b[20] = 0;
+}
+
+// Members put together in place (json::members_begin): the record's own keys,
+// numbers, table ids and hex, nothing to escape; each block under
+// json::kMembersRoom bytes.
+struct members {
+    char *p;
+    char *start;
+    explicit members(char *at) : p(at), start(at) {}
+    void put(const char *s) {
+        size_t n = std::strlen(s);
+        std::memcpy(p, s, n);
+        p += n;
+    }
+    void key(const char *k) {
+        if (p != start) *p++ = ',';
+        *p++ = '"';
+        put(k);
+        *p++ = '"';
+        *p++ = ':';
+    }
+    void num(const char *k, long long v) {
+        key(k);
+        p = json::put_number(p, v);
+    }
+    void word(const char *k, const char *v) {
+        key(k);
+        *p++ = '"';
+        put(v);
+        *p++ = '"';
+    }
+    void boolean(const char *k, bool b) {
+        key(k);
+        put(b ? "true" : "false");
+    }
+    void row(const char *k, int id, const emit::named *name) {
+        key(k);
+        put("{\"id\":");
+        p = json::put_number(p, id);
+        put(",\"name\":");
+        if (name && name->id) {
+            *p++ = '"';
+            put(name->id);
+            *p++ = '"';
+        } else {
+            put("null");
+        }
+        *p++ = '}';
+    }
+    void time(const char *k, long long seconds) {
+        num(k, seconds);
+        if (p != start) *p++ = ',';
+        *p++ = '"';
+        put(k);
+        put("_utc\":\"");
+        char b[24];
+        iso_time(b, seconds);
+        put(b);
+        *p++ = '"';
+    }
+    void hex(const char *k, const byte *v, int n) {
+        key(k);
+        *p++ = '"';
+        for (int i = 0; i < n; i++) {
+            std::memcpy(p, HEX_PAIRS_UPPER.data() + 2 * v[i], 2);
+            p += 2;
+        }
+        *p++ = '"';
+    }
+    void name(const key_name &n) {
+        if (n.fpr_len > 0) hex("fingerprint", n.fpr.data(), n.fpr_len);
+        if (n.has_id) hex("key_id", n.id.data(), 8);
+    }
+    void list(const char *k, const alg_list &l) {
+        if (!l.present) return;
+        key(k);
+        *p++ = '[';
+        for (int i = 0; i < l.n; i++) {
+            if (i) *p++ = ',';
+            put("{\"id\":");
+            p = json::put_number(p, l.ids[static_cast<size_t>(i)]);
+            put(",\"name\":");
+            const emit::named *nm = l.names[static_cast<size_t>(i)];
+            if (nm && nm->id) {
+                *p++ = '"';
+                put(nm->id);
+                *p++ = '"';
+            } else {
+                put("null");
+            }
+            *p++ = '}';
+        }
+        *p++ = ']';
+    }
+    // Ends the block; a block that wrote nothing is given back untouched.
+    void end() {
+        if (p != start) json::members_end(p);
+    }
+};
+
+// A block of members, or nothing where no key is due.
+template <typename Fill> void block(Fill fill) {
+    char *at = json::members_begin();
+    if (!at) return;
+    members m(at);
+    fill(m);
+    m.end();
 }
 
 void time_pair(const char *k, long long seconds) {
     json::key_number(k, seconds);
-    time_t t = static_cast<time_t>(seconds);
-    struct tm tmv;
-    char b[32] = "";
-    if (gmtime_r(&t, &tmv)) strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%SZ", &tmv);
+    char b[24];
+    iso_time(b, seconds);
     json::key(k, "_utc");
     json::word(b);
 }
 
-void hex_member(const char *k, const byte *p, int n) {
-    json::key(k);
-    json::hex(p, static_cast<size_t>(n), true);
-}
 
-void name_members(const key_name &n) {
-    if (n.fpr_len > 0) hex_member("fingerprint", n.fpr.data(), n.fpr_len);
-    if (n.has_id) hex_member("key_id", n.id.data(), 8);
-}
 
 void list(const char *k, const alg_list &l) {
     if (!l.present) return;
@@ -74,52 +197,47 @@ static_assert(sizeof PLACES / sizeof *PLACES == static_cast<size_t>(issuer_place
 
 void sig_object(const signature &g) {
     json::begin_object();
-    row("sig_type", g.type, g.type_name);
-    json::key_number("version", g.version);
-    row("pub_alg", g.pub_alg, g.pub_alg_name);
-    row("hash_alg", g.hash_alg, g.hash_alg_name);
-    if (g.created >= 0) time_pair("creation_time", g.created);
-    if (g.expires_after >= 0) json::key_number("expiration_seconds", g.expires_after);
-    if (g.key_expires_after >= 0) json::key_number("key_expiration_seconds", g.key_expires_after);
-    if (g.has_key_flags) list("key_flags", g.flag_names);
-    if (g.primary_uid) {
-        json::key("primary_user_id");
-        json::boolean(true);
-    }
-    if (!g.exportable) {
-        json::key("exportable");
-        json::boolean(false);
-    }
-    if (!g.revocable) {
-        json::key("revocable");
-        json::boolean(false);
-    }
-    if (g.reason >= 0) row("reason", g.reason, g.reason_name);
+    block([&](members &m) {
+        m.row("sig_type", g.type, g.type_name);
+        m.num("version", g.version);
+        m.row("pub_alg", g.pub_alg, g.pub_alg_name);
+        m.row("hash_alg", g.hash_alg, g.hash_alg_name);
+        if (g.created >= 0) m.time("creation_time", g.created);
+        if (g.expires_after >= 0) m.num("expiration_seconds", g.expires_after);
+        if (g.key_expires_after >= 0) m.num("key_expiration_seconds", g.key_expires_after);
+        if (g.primary_uid) m.boolean("primary_user_id", true);
+        if (!g.exportable) m.boolean("exportable", false);
+        if (!g.revocable) m.boolean("revocable", false);
+        if (g.reason >= 0) m.row("reason", g.reason, g.reason_name);
+        if (g.trust_level >= 0) m.num("trust_level", g.trust_level);
+        if (g.revocation_keys > 0) m.num("revocation_keys", g.revocation_keys);
+    });
+    if (g.has_key_flags) block([&](members &m) { m.list("key_flags", g.flag_names); });
     if (!g.reason_text.empty()) input_text("reason_text", g.reason_text);
-    if (g.trust_level >= 0) json::key_number("trust_level", g.trust_level);
-    if (g.revocation_keys > 0) json::key_number("revocation_keys", g.revocation_keys);
-    list("preferred_symmetric_algorithms", g.pref_sym);
-    list("preferred_hash_algorithms", g.pref_hash);
-    list("preferred_compression_algorithms", g.pref_comp);
-    list("preferred_aead_algorithms", g.pref_aead);
-    if (g.type == 0x18) {
-        json::key("back_signature");
-        json::boolean(g.back_signature);
-    }
-    if (g.issuer.fpr_len > 0 || g.issuer.has_id) {
-        json::key("issuer");
-        json::begin_object();
-        name_members(g.issuer);
-        json::end_object();
-    }
-    json::key_word("issuer_location", PLACES[static_cast<size_t>(g.where)]);
-    if (g.where == issuer_place::subkey) json::key_number("issuer_subkey", g.where_index);
-    if (g.where == issuer_place::earlier) {
-        json::key_number("issuer_certificate", g.where_index);
-        if (g.where_cert.fpr_len > 0)
-            hex_member("issuer_certificate_fingerprint", g.where_cert.fpr.data(), g.where_cert.fpr_len);
-    }
-    json::key_number("offset", static_cast<long long>(g.offset));
+    block([&](members &m) { m.list("preferred_symmetric_algorithms", g.pref_sym); });
+    block([&](members &m) { m.list("preferred_hash_algorithms", g.pref_hash); });
+    block([&](members &m) { m.list("preferred_compression_algorithms", g.pref_comp); });
+    block([&](members &m) { m.list("preferred_aead_algorithms", g.pref_aead); });
+    block([&](members &m) {
+        if (g.type == 0x18) m.boolean("back_signature", g.back_signature);
+        if (g.issuer.fpr_len > 0 || g.issuer.has_id) {
+            m.key("issuer");
+            *m.p++ = '{';
+            char *inner = m.p;
+            members n(inner);
+            n.name(g.issuer);
+            m.p = n.p;
+            *m.p++ = '}';
+        }
+        m.word("issuer_location", g.unindexed ? "not_looked_up" : PLACES[static_cast<size_t>(g.where)]);
+        if (g.where == issuer_place::subkey) m.num("issuer_subkey", g.where_index);
+        if (g.where == issuer_place::earlier) {
+            m.num("issuer_certificate", g.where_index);
+            if (g.where_cert.fpr_len > 0)
+                m.hex("issuer_certificate_fingerprint", g.where_cert.fpr.data(), g.where_cert.fpr_len);
+        }
+        m.num("offset", static_cast<long long>(g.offset));
+    });
     json::end_object();
 }
 
@@ -132,11 +250,13 @@ void sigs(const std::vector<signature> &list, uint64_t not_kept) {
 }
 
 void key_members(const key &k) {
-    name_members(k.name);
-    json::key_number("tag", k.tag);
-    json::key_number("version", k.version);
-    row("pub_alg", k.pub_alg, k.pub_alg_name);
-    if (k.bits > 0) json::key_number("bits", k.bits);
+    block([&](members &m) {
+        m.name(k.name);
+        m.num("tag", k.tag);
+        m.num("version", k.version);
+        m.row("pub_alg", k.pub_alg, k.pub_alg_name);
+        if (k.bits > 0) m.num("bits", k.bits);
+    });
     if (!k.curve_oid.empty()) {
         json::key("curve");
         json::begin_object();
@@ -147,9 +267,11 @@ void key_members(const key &k) {
         json::text(k.curve_oid.c_str());
         json::end_object();
     }
-    if (k.created >= 0) time_pair("creation_time", k.created);
-    if (k.valid_days >= 0) json::key_number("valid_days", k.valid_days);
-    json::key_number("offset", static_cast<long long>(k.offset));
+    block([&](members &m) {
+        if (k.created >= 0) m.time("creation_time", k.created);
+        if (k.valid_days >= 0) m.num("valid_days", k.valid_days);
+        m.num("offset", static_cast<long long>(k.offset));
+    });
 }
 
 void validity_members(const key &k, const validity &v) {

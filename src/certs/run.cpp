@@ -56,6 +56,8 @@ void end_line(const char *error) {
 
 void on_diagnostic(const char *text, bool fatal) {
     if (!fatal || run.out.ended) return;
+    // The bytes read before the input ended, a cut user ID's included.
+    emit::runs_flush();
     if (run.b) run.b->finish(true);
     end_line(text);
 }

@@ -195,6 +195,10 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
+      --certs
+             one record per certificate (with --json one JSON line each): its
+             keys, validity, user IDs, subkeys, revocations and where each
+             signature's issuer is, as declared; nothing is verified
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key
@@ -204,6 +208,11 @@ or passphrases given below.
              decrypt with the session key on the first line of FILE
       --passphrase-file FILE
              decrypt what the passphrase on the first line of FILE opens
+      --diff OLD NEW
+             compare two certificates or keyrings: what NEW adds, removes and
+             changes; status 0 the same, 1 different, 2 trouble
+      --diff-order
+             with --diff, compare the order of the packets too
       --s2k-limit MEMORY[,WORK]
              spend at most MEMORY on one string-to-key (Argon2's memory) and
              WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)

@@ -351,6 +351,7 @@ void finish() {
         cur.keep = 0;
         cur.secret = withheld::maybe_secret;
     }
+    emit::passing(listing.secret_to_end ? emit::run_kind::secret : emit::run_kind::passed);
     const byte *p;
     for (;;) {
         unsigned int n = top_waiting();
@@ -359,6 +360,7 @@ void finish() {
         else if (Getc1() < 0)
             break;
     }
+    emit::passed_end();
     sync();
     hand_over(text);
 }
