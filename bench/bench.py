@@ -130,7 +130,8 @@ def keyring_head(src, dst, size):
 
 def json_table(a, hyperfine, tmp):
     """--json beside the text listing, and beside rnp's JSON packet listing (which
-    builds the whole document in memory, so it gets a 4 MB head of the keyring)."""
+    builds the whole document in memory, so it gets a 4 MB head of the keyring);
+    for the keyring, --certs --json too."""
     head = os.path.join(tmp, "keyring-4mb.gpg")
     keyring = os.path.join(a.data, "keyring.gpg")
     cases = []
@@ -153,6 +154,8 @@ def json_table(a, hyperfine, tmp):
                  ("quelpix --json" + "".join(" " + o for o in opts), [a.quelpix, "--json"] + opts + [path])]
         if rnp and path == head:
             progs.append(("rnp --list-packets --json", rnp + [path]))
+        if path == keyring and not opts:  # a record per certificate: half the listing's speed at least
+            progs.append(("quelpix --certs --json", [a.quelpix, "--certs", "--json", path]))
         results = []
         for prog, argv in progs:
             print(f"  {os.path.basename(path)}: {prog}", file=sys.stderr)

@@ -9,7 +9,8 @@
 # then times every program on every input and prints one table. -q uses a quelpix binary
 # built elsewhere instead. Peers that are not installed (gpg, sq, rnp) and hyperfine are
 # skipped; without hyperfine the runs are timed by bench/bench.py itself. -j times --json
-# instead: beside the text listing, and beside rnp's JSON on a 4 MB head of the keyring.
+# instead: beside the text listing, and beside rnp's JSON on a 4 MB head of the keyring
+# (and --certs --json beside the keyring's listing).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -13,7 +13,7 @@ set -eu
 #          the Debian package and the clean clone
 build="cmake make g++ pkg-config zlib1g-dev libbz2-dev nettle-dev libgcrypt20-dev"
 test="$build python3 python3-jsonschema libgtest-dev gnupg groff-base man-db python3-dask python3-distributed sqlite3"
-ci="$test clang afl++ dpkg-dev file git"
+ci="$test clang afl++ dpkg-dev file git sq rnp"
 
 case ${1:-build} in
 build) want=$build ;;

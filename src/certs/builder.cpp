@@ -103,7 +103,7 @@ struct builder_state {
         if (!open) start(false);
     }
 
-    void header(int t, int d) {
+    void header(int t, int d, long long len) {
         tag = t;
         depth = d;
         in_packet = true;
@@ -134,6 +134,7 @@ struct builder_state {
             if (static_cast<int>(cert.uids.size()) < limits::components) {
                 user_id &u = reuse(cert.uids, spare_uids);
                 u.attribute = t == 17;
+                u.length = len;
             } else {
                 cert.uids_not_kept++;
             }
@@ -301,15 +302,15 @@ void builder::block_begin(uint64_t, const byte *, size_t) {
     s->hand_over(false);
 }
 
-void builder::packet_header(int tag, const emit::named &, long long, bool, int depth) {
+void builder::packet_header(int tag, const emit::named &, long long len, bool, int depth) {
     s->end_packet();
-    s->header(tag, depth);
+    s->header(tag, depth, len);
 }
 
-void builder::packet_header_noted(int tag, const emit::named &, const char *, long long, bool,
-                                  int depth) {
+void builder::packet_header_noted(int tag, const emit::named &, const char *, long long len,
+                                  bool, int depth) {
     s->end_packet();
-    s->header(tag, depth);
+    s->header(tag, depth, len);
 }
 
 void builder::packet_end() {
@@ -524,7 +525,6 @@ void builder::bytes(emit::field f, emit::body, int len) {
         if (std::strcmp(f.key, "user_id") == 0) {
             b.want = capture::user_id;
             b.want_left = len;
-            if (user_id *u = b.current_uid()) u->length = len;
         }
         return;
     }

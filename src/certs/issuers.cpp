@@ -82,6 +82,7 @@ void issuer_index::locate(const certificate &c, signature &s) const {
     auto it = by_id.find(id);
     if (it == by_id.end()) {
         s.where = issuer_place::not_seen;
+        s.unindexed = full_;
         return;
     }
     s.where = issuer_place::earlier;

@@ -88,6 +88,7 @@ struct signature {
     issuer_place where = issuer_place::none;
     int where_index = 0;          // subkey number, or earlier certificate number
     key_name where_cert;          // for earlier: that certificate's primary key
+    bool unindexed = false;       // not_seen, but the index of earlier keys was full
     bool hashed_creation = false; // the creation time stood in the hashed area
     uint64_t offset = 0;          // of its packet header, in the outermost input
 };
@@ -140,7 +141,8 @@ struct finding {
 struct user_id {
     bool attribute = false;
     std::string text;             // a user ID's octets, at most limits::text_bytes
-    long long length = 0;         // the packet's body length
+    long long length = 0;         // the packet's body length (-1: to the end of the input;
+                                  // in partial chunks, the first chunk's)
     bool text_cut = false;        // longer than limits::text_bytes
     int images = 0;               // an attribute's image subpackets
     std::vector<signature> sigs;

@@ -229,7 +229,7 @@ void sig_object(const signature &g) {
             m.p = n.p;
             *m.p++ = '}';
         }
-        m.word("issuer_location", PLACES[static_cast<size_t>(g.where)]);
+        m.word("issuer_location", g.unindexed ? "not_looked_up" : PLACES[static_cast<size_t>(g.where)]);
         if (g.where == issuer_place::subkey) m.num("issuer_subkey", g.where_index);
         if (g.where == issuer_place::earlier) {
             m.num("issuer_certificate", g.where_index);

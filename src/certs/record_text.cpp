@@ -193,13 +193,13 @@ void revocation_line(const signature *r, int depth) {
 // "Signatures - 5: 1 self, 3 by keys earlier in this input, 1 by keys not in it"
 void signature_count(const std::vector<signature> &sigs, uint64_t not_kept, int depth) {
     if (sigs.empty() && not_kept == 0) return;
-    long long self = 0, sub = 0, earlier = 0, unseen = 0, none = 0;
+    long long self = 0, sub = 0, earlier = 0, unseen = 0, unindexed = 0, none = 0;
     for (const signature &g : sigs) {
         switch (g.where) {
         case issuer_place::primary: self++; break;
         case issuer_place::subkey: sub++; break;
         case issuer_place::earlier: earlier++; break;
-        case issuer_place::not_seen: unseen++; break;
+        case issuer_place::not_seen: (g.unindexed ? unindexed : unseen)++; break;
         case issuer_place::none: none++; break;
         }
     }
@@ -219,6 +219,7 @@ void signature_count(const std::vector<signature> &sigs, uint64_t not_kept, int 
     part(sub, " by a subkey of this certificate");
     part(earlier, " by certificates earlier in this input");
     part(unseen, " by keys not in this input before it");
+    part(unindexed, " by keys not looked up (the index of earlier keys is full)");
     part(none, " naming no issuer");
     part(static_cast<long long>(not_kept), " not kept (past the record's bound)");
     put_chr('\n');

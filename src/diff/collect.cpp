@@ -5,12 +5,10 @@
 
 #include "certs/builder.h"
 #include "decode/handlers.h"
-#include "decode/modern/modern.h"
 #include "emit/emit.h"
 #include "read/chain.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_map>
 #include <nettle/sha2.h>
 
@@ -66,12 +64,12 @@ digest signed_part(const std::string &s) {
     return sha256_of(body, from, body + to, n - to);
 }
 
-// Beside the builder: a tap on each packet that hashes its body, hands the
-// builder the bytes of the fields it asks for, and keeps the names the reports
-// carry, which the builder's records hold as numbers.
+// Beside the builder: each packet's body from the emitter's runs, hashed, by the
+// offset of its header; and the table rows the reports name, which the builder's
+// records hold as numbers.
 class packet_bytes : public emit::consumer {
   public:
-    packet_bytes(certs::builder &b, keyring &r, bool o) : builder(b), ring(r), order(o) {}
+    packet_bytes(keyring &r, bool o) : ring(r), order(o) {}
 
     void packet_header(int tag, const emit::named &name, long long, bool, int) override {
         open_packet(tag, name);
@@ -93,14 +91,13 @@ class packet_bytes : public emit::consumer {
     void flag(emit::value_kind k, unsigned long long v, const emit::named *name) override {
         if (name) ring.flag_names.try_emplace({static_cast<int>(k), v}, name);
     }
-    void bytes(emit::field, emit::body, int len) override { hand(len); }
-    void octet(emit::field) override { hand(1); }
-    void key_fingerprint(int, int n) override { hand(n); }
-
     // A kept packet is hashed at its end, once (a signature without its unhashed
     // area); one longer than the bound, and every packet whose digest is wanted
-    // whole, as it goes by.
-    void tapped(const byte *p, size_t n) {
+    // whole, as it goes by. The runs are the bodies' bytes, in order, before the
+    // report after them (packet_end included).
+    void run(const byte *p, int len, emit::run_kind) override {
+        if (!collecting() || len <= 0) return;
+        size_t n = static_cast<size_t>(len);
         total += n;
         if (keep) {
             size_t room = kKeep - body.size();
@@ -124,7 +121,6 @@ class packet_bytes : public emit::consumer {
     std::unordered_map<uint64_t, packet_facts> facts;
 
   private:
-    certs::builder &builder;
     keyring &ring;
     bool order;
     int open = 0;
@@ -149,29 +145,24 @@ class packet_bytes : public emit::consumer {
     }
 
     void loose(const digest &all) {
-        auto at = ring.loose.find({tag, all});
-        if (at == ring.loose.end()) {
+        auto it = ring.loose.find({tag, all});
+        if (it == ring.loose.end()) {
             if (ring.loose.size() >= kMaxLoose) {
                 ring.loose_not_kept++;
                 return;
             }
-            at = ring.loose.emplace(std::make_pair(tag, all),
+            it = ring.loose.emplace(std::make_pair(tag, all),
                                     loose_count{{tag, tag_name, static_cast<long long>(total), all}, 0})
                      .first;
         }
-        at->second.n++;
+        it->second.n++;
     }
 
     bool collecting() const { return collecting_at >= 0 && open == collecting_at + 1; }
 
-    static void tap(void *self, const byte *p, size_t n) {
-        static_cast<packet_bytes *>(self)->tapped(p, n);
-    }
-
     void open_packet(int t, const emit::named &name) {
         open++;
         if (open > kMaxOpen || collecting_at >= 0 || t == 8) return;
-        if (!chain_tap(tap, this)) return;
         collecting_at = open - 1;
         tag = t;
         tag_name = &name;
@@ -184,21 +175,7 @@ class packet_bytes : public emit::consumer {
         sha256_init(&whole);
     }
 
-    // The field just reported ends at the packet's last byte read: the builder
-    // takes its bytes from the kept body.
-    void hand(int len) {
-        if (!collecting() || !keep || len <= 0) return;
-        // The tap has the bytes up to the buffer's last refill: untapped, it takes
-        // the rest.
-        chain_untap(this);
-        chain_tap(tap, this);
-        size_t n = static_cast<size_t>(len);
-        if (total > body.size() || n > body.size()) return;
-        builder.field_bytes(reinterpret_cast<const byte *>(body.data()) + body.size() - n, len);
-    }
-
     void finish() {
-        chain_untap(this);
         collecting_at = -1;
         if (ignored_tag(tag)) return;
         digest all{};
@@ -345,15 +322,11 @@ class gather : public certs::receiver {
 } // namespace
 
 void collect(keyring &ring, bool order) {
-    // The receiver needs the facts, the facts' consumer the builder.
-    struct late : certs::receiver {
-        gather *g = nullptr;
-        void certificate(const certs::certificate &c) override { g->certificate(c); }
-    } relay;
-    certs::builder builder(relay);
-    packet_bytes bytes(builder, ring, order);
+    packet_bytes bytes(ring, order);
     gather g(ring, bytes.facts);
-    relay.g = &g;
+    certs::builder builder(g);
+    // The builder first: it hands a certificate over at the next one's first report,
+    // before the packet's facts come.
     emit::attach(builder);
     emit::attach(bytes);
     parse_packet();

@@ -239,10 +239,9 @@ struct comparison {
             for (long long i = 0; i < c.first; i++) whole({}, 0, '+', "packet", text);
         }
         if (o.loose_not_kept || n.loose_not_kept)
-            warning("past %zu distinct packets outside any certificate, %llu in the old input and %llu "
-                    "in the new one are not compared.",
-                    kMaxLoose, static_cast<unsigned long long>(o.loose_not_kept),
-                    static_cast<unsigned long long>(n.loose_not_kept));
+            warning("%s packets outside any certificate not compared: more than %s distinct ones.",
+                    std::to_string(o.loose_not_kept + n.loose_not_kept).c_str(),
+                    std::to_string(kMaxLoose).c_str());
     }
 
     void packet_order(const keyring &o, const keyring &n) {

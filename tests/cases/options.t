@@ -211,6 +211,11 @@ or passphrases given below.
              decrypt with the session key on the first line of FILE
       --passphrase-file FILE
              decrypt what the passphrase on the first line of FILE opens
+      --diff OLD NEW
+             compare two certificates or keyrings: what NEW adds, removes and
+             changes; status 0 the same, 1 different, 2 trouble
+      --diff-order
+             with --diff, compare the order of the packets too
       --s2k-limit MEMORY[,WORK]
              spend at most MEMORY on one string-to-key (Argon2's memory) and
              WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)

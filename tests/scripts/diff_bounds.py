@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""--diff at its bounds: what it keeps of packets outside any certificate and of
+the packets' order, and the memory a large input costs.
+
+Literal packets (tag 11, format b, no name, the time field counting up, one
+octet of data: cb 07 62 00 TTTTTTTT 78) belong to no certificate:
+- 70,000 distinct ones against none: 65,536 are compared (each one line),
+  the 4,464 past them are counted in one warning; peak RSS stays bounded.
+- 1,048,576 + 3 packets against the same with the last two swapped:
+  --diff-order compares the first 1,048,576 one by one and the rest by a
+  digest, so the one line names the packets after 1,048,576; without
+  --diff-order the two are the same.
+
+Usage: diff_bounds.py QUELPIX_BINARY
+"""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+
+
+def literal(t):
+    return b"\xcb\x07\x62\x00" + t.to_bytes(4, "big") + b"\x78"
+
+
+def main():
+    quelpix = sys.argv[1]
+    failed = 0
+    with tempfile.TemporaryDirectory() as d:
+        empty = os.path.join(d, "empty.gpg")
+        with open(empty, "wb") as f:
+            f.write(b"\xca\x03PGP")  # a marker alone: no difference, nothing kept
+        many = os.path.join(d, "many.gpg")
+        with open(many, "wb") as f:
+            f.write(b"".join(literal(t) for t in range(70000)))
+        r = subprocess.run([quelpix, "--diff", empty, many], capture_output=True)
+        lines = r.stdout.decode().splitlines()
+        want_err = ("quelpix: 4464 packets outside any certificate not compared: "
+                    "more than 65536 distinct ones.\n")
+        if (r.returncode != 1 or len(lines) != 65536 or
+                lines[0] != "+ Packet - Literal Data Packet(tag 11)(7 bytes)" or
+                r.stderr.decode() != want_err):
+            failed += 1
+            print("FAIL: 70000 loose packets: status %d, %d lines, stderr %r" %
+                  (r.returncode, len(lines), r.stderr.decode()))
+        rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        if rss > 200 * 1024:
+            failed += 1
+            print("FAIL: peak RSS %d KiB for 70000 loose packets" % rss)
+
+        n = 1 << 20
+        head = b"".join(literal(t) for t in range(n + 1))
+        a, b = literal(n + 1), literal(n + 2)
+        one, two = os.path.join(d, "one.gpg"), os.path.join(d, "two.gpg")
+        with open(one, "wb") as f:
+            f.write(head + a + b)
+        with open(two, "wb") as f:
+            f.write(head + b + a)
+        r = subprocess.run([quelpix, "--diff-order", "--diff", one, two], capture_output=True)
+        want = ("~ Packets after 1048576 - 3 more \u2192 3 more, not in the same order\n")
+        # 1,048,579 distinct packets an input, 65,536 kept: 983,043 counted in each.
+        want_err = ("quelpix: 1966086 packets outside any certificate not compared: "
+                    "more than 65536 distinct ones.\n")
+        if r.returncode != 1 or r.stdout.decode() != want or r.stderr.decode() != want_err:
+            failed += 1
+            print("FAIL: order past the bound: status %d, %r %r" %
+                  (r.returncode, r.stdout.decode()[:200], r.stderr.decode()[:200]))
+        r = subprocess.run([quelpix, "--diff", one, two], capture_output=True)
+        # Both keep the same first 65,536: no line, the same warning.
+        if r.returncode != 0 or r.stdout or r.stderr.decode() != want_err:
+            failed += 1
+            print("FAIL: without --diff-order: status %d, %r" % (r.returncode, r.stdout[:200]))
+    print("%d passed, %d failed" % (4 - failed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
