@@ -7,6 +7,7 @@
 #include "emit.h"
 #include "exit_status.h"
 #include "hexview.h"
+#include "html.h"
 #include "listing_state.h"
 #include "options.h"
 #include "terminal_text.h"
@@ -247,6 +248,7 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, stdio_buffers.in, _IOFBF, sizeof stdio_buffers.in);
 
     crypto_start();
+    if (opt.html) html::start();
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();
