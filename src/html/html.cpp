@@ -122,7 +122,8 @@ struct page_state final : emit::consumer, hexview::rows_sink {
         split(lines, nullptr);
     }
 
-    // Each line of s becomes a line of the tree; the first takes the span.
+    // Each line of s becomes a line of the tree; the last takes the span, as
+    // --hex shows the rows after it.
     void split(const std::string &s, const hexview::span *span) {
         size_t at = 0;
         bool first = true;
@@ -139,11 +140,11 @@ struct page_state final : emit::consumer, hexview::rows_sink {
                 held.text.append(s, at, end - at);
             } else {
                 begin_line(static_cast<int>(tabs), s.data() + at + tabs, end - at - tabs);
-                if (first && span) give_span(*span);
             }
             first = false;
             at = end + 1;
         }
+        if (span && held.used) give_span(*span);
     }
 
     void begin_line(int tabs, const char *s, size_t n) {

@@ -195,6 +195,8 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
+      --html write one self-contained HTML page: the listing as a tree beside
+             the bytes of each line, linked both ways
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key

@@ -263,7 +263,7 @@
     const pos = (p.level > 0 ? p.level + ':' : '') + a;
     row.append(el('span', 'o', pos));
     if (k !== 0) {
-      const g = el('span', 'gap', '\u2026 ' + (b - a) + ' bytes ' + WHY[k]);
+      const g = el('span', 'gap', '... ' + (b - a) + ' bytes ' + WHY[k]);
       g.dataset.o = a;
       if (inR(s, a)) g.classList.add('sel');
       if (inR(h, a)) g.classList.add('hov');
