@@ -208,10 +208,12 @@
       if (v.count * RH <= MAX_HEIGHT || span <= 0) return Math.floor(box.scrollTop / RH);
       return Math.floor(box.scrollTop / span * Math.max(0, v.count - view() + 1));
     };
-    v.render = () => {
+    v.render = (moved) => {
       const f = Math.max(0, Math.min(v.firstAt(), Math.max(0, v.count - 1)));
-      v.first = f;
       win.style.top = (v.count * RH <= MAX_HEIGHT ? f * RH : box.scrollTop) + 'px';
+      // A scroll within the first row keeps the rows drawn.
+      if (moved && f === v.first && win.childElementCount) return;
+      v.first = f;
       win.textContent = '';
       const last = Math.min(v.count, f + view() + 1);
       const frag = document.createDocumentFragment();
@@ -231,7 +233,7 @@
     box.addEventListener('scroll', () => {
       if (queued) return;
       queued = true;
-      requestAnimationFrame(() => { queued = false; v.render(); });
+      requestAnimationFrame(() => { queued = false; v.render(true); });
     });
     return v;
   }
@@ -361,11 +363,27 @@
     reveal(i);
   }
 
+  // The marks of the rows in sight, set again in place: the rows stay, so a
+  // pointer over one keeps it.
+  function remark() {
+    for (const row of tree.win.children) {
+      const i = +row.dataset.i;
+      row.classList.toggle('sel', i === sel);
+      row.classList.toggle('hov', i === hov);
+    }
+    const s = rangeOf(sel), h = rangeOf(hov), id = curPane ? curPane.id : -1;
+    const inR = (g, x) => !!g && g[0] === id && x >= g[1] && x < g[2];
+    for (const e of hex.win.querySelectorAll('[data-o]')) {
+      const x = +e.dataset.o;
+      e.classList.toggle('sel', inR(s, x));
+      e.classList.toggle('hov', inR(h, x));
+    }
+  }
+
   function hover(i) {
     if (i === hov) return;
     hov = i;
-    tree.render();
-    hex.render();
+    remark();
   }
 
   function toggle(i) {
