@@ -223,6 +223,7 @@ void list_blocks() {
         chain_reset();
         // The reset clears the taps: the rows of the block's bytes need theirs.
         hexview::restart();
+        emit::runs_restart();
         armor_block(block_tail);
         set_armor();
         list_packets();

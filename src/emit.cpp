@@ -1,21 +1,132 @@
 // emit: the reports with side consumers attached, out of line: the renderer
-// chosen, then each side consumer in turn.
+// chosen, then each side consumer in turn; and the runs of bytes they get.
 #include "emit.h"
+
+#include <climits>
 
 namespace emit {
 
-#define QUELPIX_BESIDE(name, params, args, to_text, to_json)                                       \
+namespace {
+
+// The tap's run goes to every side consumer, unless it is a header's.
+void side_run(void *, const byte *p, size_t n) {
+    if (sides.header) return;
+    for (int i = 0; i < sides.n; ++i)
+        sides.at[i]->run(p, static_cast<int>(n), sides.kind);
+}
+
+// Where the bytes read stop being a run (the header octets of a packet or a
+// chunk), where they start again, and what a reading report's bytes are.
+// Called before the side consumers, after the flush of what came before.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+struct run_edges final : consumer {
+    void packet_header(int, const named &, long long, bool, int) override { sides.header = false; }
+    void packet_header_noted(int, const named &, const char *, long long, bool, int) override {
+        sides.header = false;
+    }
+    void chunk_begin() override { sides.header = true; }
+    void chunk(long long, bool) override { sides.header = false; }
+    void packet_end() override { sides.header = true; }
+    // The decrypted packets start with a header; after them, the packet's own bytes.
+    void nested_begin() override { sides.header = true; }
+    void nested_end() override { sides.header = false; }
+    void block_begin(uint64_t, const byte *, size_t) override { sides.header = true; }
+    void bytes(field, body form, int) override { secret_if(form == body::secret); }
+    void bytes_long(field, body form, long long) override { secret_if(form == body::secret); }
+    void secret_mpi(field, int) override { sides.kind = run_kind::secret; }
+    void sized(field, body form, long long) override { secret_if(form == body::secret); }
+    static void secret_if(bool secret) {
+        sides.kind = secret ? run_kind::secret : run_kind::field;
+    }
+};
+#pragma GCC diagnostic pop
+
+run_edges edges;
+
+} // namespace
+
+void runs_tap(bool on) {
+    chain_untap(&sides);
+    if (!on) return;
+    sides.header = true;
+    if (!chain_tap(side_run, &sides)) warn_exit("no tap left for the side consumers.");
+}
+
+void runs_flush() {
+    chain_untap(&sides);
+    // A slot was just freed: the tap takes it again.
+    chain_tap(side_run, &sides);
+}
+
+void passing_beside(run_kind k) {
+    runs_flush();
+    sides.header = false;
+    sides.kind = k;
+}
+
+void passed_end_beside() {
+    runs_flush();
+    sides.header = true;
+    sides.kind = run_kind::field;
+}
+
+void undecoded_beside(int len, undecoded_kind k) {
+    // A renderer passing over a reading report's field: its kind stands.
+    if (sides.reading) {
+        undecoded_read(len, k);
+        return;
+    }
+    runs_flush();
+    sides.kind = k == undecoded_kind::plain ? run_kind::passed : run_kind::secret;
+    undecoded_read(len, k);
+    runs_flush();
+    sides.kind = run_kind::field;
+}
+
+void passed_run_beside(const byte *p, size_t n) {
+    while (n > 0) {
+        int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+        for (int i = 0; i < sides.n; ++i)
+            sides.at[i]->run(p, k, run_kind::passed);
+        p += k;
+        n -= static_cast<size_t>(k);
+    }
+}
+
+#define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
+        runs_flush();                                                                              \
         if (text_mode())                                                                           \
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \
+        edges.name args;                                                                           \
         for (int side_ = 0; side_ < sides.n; ++side_)                                              \
             sides.at[side_]->name args;                                                            \
     }
-#define QUELPIX_REPORT(name, params, args) QUELPIX_BESIDE(name, params, args, render_text, render_json)
-#define QUELPIX_READS(name, params, args) QUELPIX_BESIDE(name, params, args, reading, json_reading)
+// A report that reads: the consumers first, then the renderer reads, and
+// its bytes follow as runs.
+#define QUELPIX_BESIDE_READS(name, params, args, to_text, to_json)                                 \
+    void name##_beside params {                                                                    \
+        runs_flush();                                                                              \
+        edges.name args;                                                                           \
+        for (int side_ = 0; side_ < sides.n; ++side_)                                              \
+            sides.at[side_]->name args;                                                            \
+        sides.reading = true;                                                                      \
+        if (text_mode())                                                                           \
+            to_text::name args;                                                                    \
+        else                                                                                       \
+            to_json::name args;                                                                    \
+        runs_flush();                                                                              \
+        sides.reading = false;                                                                     \
+        sides.kind = run_kind::field;                                                              \
+    }
+#define QUELPIX_REPORT(name, params, args)                                                         \
+    QUELPIX_BESIDE_REPORT(name, params, args, render_text, render_json)
+#define QUELPIX_READS(name, params, args) QUELPIX_BESIDE_READS(name, params, args, reading, json_reading)
 #include "render_calls.h"
-#undef QUELPIX_BESIDE
+#undef QUELPIX_BESIDE_REPORT
+#undef QUELPIX_BESIDE_READS
 
 } // namespace emit

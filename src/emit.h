@@ -112,39 +112,97 @@
 
 namespace emit {
 
+// What a run of body bytes handed to a side consumer is.
+enum class run_kind : unsigned char {
+    field,  // a field's bytes, shown in the listing or not
+    passed, // bytes no field decodes (skip, a body without a handler, the rest
+            // after the listing, the ciphertext no key opens)
+    secret, // secret key material, or a run that may hold it, whatever -i says
+};
+
 // A consumer beside the renderer (a lint beside the text listing, a test that
-// counts): it gets every report after the renderer has written it, and
-// overrides the ones it needs. Reports that read the input (bytes, mpi, sized,
-// octet, ...) have read it by then; a side consumer must not read.
+// counts): it overrides the reports it needs. It gets each report after the
+// renderer has written it, but for the reports that read (QUELPIX_READS in
+// render_calls.h: bytes, mpi, sized, octet, ...), which it gets before the
+// renderer reads. A side consumer must not read: the bytes come to run().
+//
+// run() gets every byte of the packet bodies the top buffer hands out, each
+// once, in input order, whatever the display options and in either mode:
+//   - a reading report's bytes come after its hook and before the next report;
+//   - bytes a decoder reads itself (a version octet, a time, an algorithm, an
+//     integer's bit count) come before the next report (the one that shows
+//     them, or the reading report they lead);
+//   - bytes passed over (skip, skip_secret, the undecoded runs) come as passed
+//     or secret, before the next report.
+// Not runs: the octets of a packet header or of a later partial chunk's length
+// (packet_header, chunk and --offsets tell where they stand), armor lines and
+// clear-signed text (their own reports), and what is read below the top buffer:
+// a compressed packet's body and the ciphertext a key opens, whose decoded
+// bytes are the runs of the level above them (chain_level()). A run is at most
+// a buffer's worth (BUFSIZE) read from the chain, or a piece of a run read past it.
+// A fatal read may end the run before the bytes read of its field have come:
+// an exit handler that wants them calls runs_flush() first.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 struct consumer {
 #define QUELPIX_REPORT(name, params, args) \
     virtual void name params {}
 #include "render_calls.h"
+    virtual void run(const byte *p, int n, run_kind k) {}
     virtual ~consumer() = default;
 };
 #pragma GCC diagnostic pop
 
-// The side consumers, in the order they were attached.
+// The side consumers, in the order they were attached, and what the bytes
+// being read are to them.
 struct side_consumers {
     static constexpr int MAX = 4;
     consumer *at[MAX] = {};
     int n = 0;
+    run_kind kind = run_kind::field;
+    bool header = true;   // the octets read now frame a packet or chunk: no run
+    bool reading = false; // inside a report that reads: its skips are its field's
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
+
+inline bool has_sides() {
+    return (static_cast<unsigned>(render) & 2u) != 0;
+}
+
+// The runs' tap on the chain (emit.cpp): set with the first side consumer,
+// cleared with the last, set again after a chain_reset (runs_restart).
+void runs_tap(bool on);
+// Hands the consumers the bytes read since the last run.
+void runs_flush();
+// The chain was reset for a next input: its first octet is a header's.
+inline void runs_restart() {
+    if (has_sides()) [[unlikely]] runs_tap(true);
+}
+// Bytes read outside any report (what --hex reads on after the listing): a
+// run of kind k from passing(k) to passed_end().
+void passing_beside(run_kind k);
+void passed_end_beside();
+inline void passing(run_kind k) {
+    if (has_sides()) [[unlikely]] passing_beside(k);
+}
+inline void passed_end() {
+    if (has_sides()) [[unlikely]] passed_end_beside();
+}
 
 // Attaching one more than MAX is a fault of the program, not of its input.
 inline void attach(consumer &c) {
     if (sides.n == side_consumers::MAX) __builtin_trap();
     sides.at[sides.n++] = &c;
+    if (sides.n == 1) runs_tap(true);
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 2u);
 }
 inline void detach(consumer &c) {
+    if (has_sides()) runs_flush();
     int k = 0;
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
+    if (k == 0 && sides.n > 0) runs_tap(false);
     sides.n = k;
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 1u);
 }
@@ -339,7 +397,7 @@ inline body shown(asked a) {
 // so. maybe_secret: they may hold secret key material, and without -i none
 // shows; to_end: every byte to the end of the input.
 enum class undecoded_kind : unsigned char { plain, maybe_secret, maybe_secret_to_end };
-inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
+inline void undecoded_read(int len, undecoded_kind k) {
     bool to_end = k == undecoded_kind::maybe_secret_to_end;
     if (opt.hex) [[unlikely]] {
         if (k != undecoded_kind::plain && !opt.i)
@@ -354,15 +412,27 @@ inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
         pass(len);
     }
 }
+// With side consumers: the bytes are a run of their own (emit.cpp).
+void undecoded_beside(int len, undecoded_kind k);
+inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
+    if (has_sides()) [[unlikely]] {
+        undecoded_beside(len, k);
+        return;
+    }
+    undecoded_read(len, k);
+}
 
 // A run no field decodes that its reader reads past the chain (the ciphertext
 // no key opens): its bytes in order, then end() with the chain's position at
 // the run's end.
+void passed_run_beside(const byte *p, size_t n);
 struct undecoded_run {
     undecoded_run() {
+        if (has_sides()) [[unlikely]] runs_flush();
         if (opt.hex) [[unlikely]] hexview::undecoded_begin();
     }
     void bytes(const byte *p, size_t n) {
+        if (has_sides()) [[unlikely]] passed_run_beside(p, n);
         if (opt.hex) [[unlikely]] hexview::undecoded_bytes(p, n);
     }
     void end(uint64_t pos) {

@@ -359,6 +359,7 @@ void finish() {
         cur.keep = 0;
         cur.secret = withheld::maybe_secret;
     }
+    emit::passing(listing.secret_to_end ? emit::run_kind::secret : emit::run_kind::passed);
     const byte *p;
     for (;;) {
         unsigned int n = top_waiting();
@@ -367,6 +368,7 @@ void finish() {
         else if (Getc1() < 0)
             break;
     }
+    emit::passed_end();
     sync();
     hand_over(text);
 }

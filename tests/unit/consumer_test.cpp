@@ -1,12 +1,16 @@
 // A consumer beside the renderer: it gets every report the listing gets, and
 // the listing stays byte for byte what it is without it.
 #include "emit.h"
+#include "hexview.h"
 #include "render_json.h"
 
 #include "child_run.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,196 @@ TEST(SideConsumer, GetsTheSameReportsBesideJson) {
     EXPECT_EQ(listing_of(beside.out), plain.out);
     EXPECT_NE(plain.out.find("\"user_id\""), std::string::npos);
     EXPECT_EQ(count_of(beside.out), TWO_PACKETS_COUNT);
+}
+
+// A small secret key, a user ID and a packet no handler decodes, in two partial
+// chunks. Their bodies, by hand:
+//   c5 1c                       new format, tag 5 (secret key), 28 bytes
+//     04 00000000 01            version 4, created 0, RSA
+//     0009 0123  0002 03        n (9 bits), e (2 bits)
+//     00                        string-to-key usage 0: the secret integers follow in clear
+//     0004 0b  0002 03  0003 05  0001 01     d, p, q, u
+//     001c                      checksum (not checked by the listing)
+//   cd 03 'a' 'b' 'c'           tag 13, a user ID
+//   cf e0 'x' 02 'y' 'z'        tag 15 (unassigned): a chunk of 1 (e0 = 2^0) then the last of 2
+const std::vector<unsigned char> SMALL_KEY = {
+    0xc5, 0x1c, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x09, 0x01, 0x23, 0x00, 0x02, 0x03,
+    0x00, 0x00, 0x04, 0x0b, 0x00, 0x02, 0x03, 0x00, 0x03, 0x05, 0x00, 0x01, 0x01, 0x00, 0x1c,
+    0xcd, 0x03, 'a', 'b', 'c', 0xcf, 0xe0, 'x', 0x02, 'y', 'z'};
+const std::string SMALL_KEY_BODIES =
+    "5:04000000000100090123000203000004"
+    "0b000203000305000101001c 13:616263 15:78797a ";
+
+// Logs the runs between the reports that read, merging a kind's neighbouring
+// runs: "F:" a field's bytes, "P:" passed over, "S:" secret; "m" an integer's
+// report, "s" a secret integer's, "b" a bytes report; "[tag" ... "]" a packet.
+struct run_log : emit::consumer {
+    std::string log, bodies;
+    char last = 0; // the kind of the run the log ends with, 0 after a report
+    void mark(const std::string &m) {
+        if (last) log += " ";
+        log += m;
+        last = 0;
+    }
+    void packet_header(int tag, const emit::named &, long long, bool, int) override {
+        mark("[" + std::to_string(tag) + " ");
+        bodies += std::to_string(tag) + ":";
+    }
+    // --modern notes an unassigned tag's criticality in its header.
+    void packet_header_noted(int tag, const emit::named &n, const char *, long long len,
+                             bool partial, int depth) override {
+        packet_header(tag, n, len, partial, depth);
+    }
+    void packet_end() override {
+        mark("] ");
+        bodies += " ";
+    }
+    void mpi(emit::field, int) override { mark("m "); }
+    void secret_mpi(emit::field, int) override { mark("s "); }
+    void bytes(emit::field, emit::body, int) override { mark("b "); }
+    void run(const byte *p, int n, emit::run_kind k) override {
+        static constexpr char KIND[] = {'F', 'P', 'S'};
+        char c = KIND[static_cast<int>(k)];
+        if (c != last) {
+            if (last) log += " ";
+            log += c;
+            log += ':';
+        }
+        for (int i = 0; i < n; i++) {
+            char h[3];
+            snprintf(h, sizeof h, "%02x", p[i]);
+            log += h;
+            bodies += h;
+        }
+        last = c;
+    }
+};
+
+// The same runs under every display option and either renderer: each byte
+// once, the header octets (the chunk length 02 too) left out, the secret
+// integers' bytes marked secret even where -i shows them.
+const std::string SMALL_KEY_RUNS =
+    "[5 F:0400000000010009 m F:01230002 m F:03000004 s S:0b F:0002 s S:03 F:0003 s S:05 "
+    "F:0001 s S:01 b F:001c ] [13 b F:616263 ] [15 P:78797a ] ";
+
+TEST(SideConsumer, RunsAddUpToThePacketBodies) {
+    struct mode {
+        const char *name;
+        int i;
+        bool hex, json, modern;
+    };
+    // --modern and --json decode the key with reports of their own: the bodies still add up.
+    for (const mode &m :
+         {mode{"text", 0, false, false, false}, mode{"-i", 1, false, false, false},
+          mode{"--hex", 0, true, false, false}, mode{"--modern", 0, false, false, true},
+          mode{"--json", 0, false, true, true}, mode{"--json --hex -i", 1, true, true, true}}) {
+        auto r = child::run(SMALL_KEY, [&m] {
+            opt.i = m.i;
+            opt.hex = m.hex;
+            opt.json = m.json;
+            opt.modern = m.modern;
+            if (m.json) render_json::start();
+            run_log c;
+            emit::attach(c);
+            if (m.hex) hexview::start();
+            parse_packet();
+            if (m.hex) hexview::finish();
+            if (m.json) render_json::finish();
+            emit::detach(c);
+            // After the listing: --hex rows start with '#'.
+            std::string s = "\n@@" + c.bodies + "@" + c.log;
+            fputs(s.c_str(), stdout);
+        });
+        EXPECT_EQ(r.status, 0) << m.name;
+        std::string tail = r.out.substr(r.out.find("\n@@") + 3);
+        EXPECT_EQ(tail.substr(0, tail.find('@')), SMALL_KEY_BODIES) << m.name;
+        if (!m.modern) {
+            EXPECT_EQ(tail.substr(tail.find('@') + 1), SMALL_KEY_RUNS) << m.name;
+        }
+    }
+}
+
+// Under --offsets, the runs at level 0 and the header octets the offset
+// lines count tile the input (binary, or decoded from armor): each byte once, in order, no gap but the body of
+// a compressed packet (read below the top buffer), up to the input's end.
+struct tiler : emit::consumer {
+    uint64_t next = 0;
+    int tag = -1; // the level-0 packet's
+    std::string fault;
+    void cover(uint64_t start, uint64_t n, const char *what) {
+        if (fault.empty() && start != next && !(start > next && tag == 8))
+            fault = std::string(what) + " at " + std::to_string(start) + ", expected " +
+                    std::to_string(next);
+        next = start + n;
+    }
+    void packet_header(int t, const emit::named &, long long, bool, int depth) override {
+        if (depth == 0) tag = t;
+    }
+    void packet_header_noted(int t, const emit::named &n, const char *, long long len,
+                             bool partial, int depth) override {
+        packet_header(t, n, len, partial, depth);
+    }
+    void offset(const emit::position &p) override {
+        if (p.level == 0) cover(p.start, static_cast<uint64_t>(p.header), "header");
+    }
+    void run(const byte *, int n, emit::run_kind) override {
+        if (chain_level() == 0) cover(chain_pos() - static_cast<uint64_t>(n), n, "run");
+    }
+};
+
+// The tiler says what it found after the listing, or where a fatal input
+// ends the child through exit.
+tiler *tiling = nullptr;
+void tiling_said() {
+    if (!tiling) return;
+    emit::runs_flush();
+    fputs(("\n@@" + tiling->fault + "@" + std::to_string(tiling->next) + "@" +
+           std::to_string(tiling->tag))
+              .c_str(),
+          stdout);
+    tiling = nullptr;
+}
+
+TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
+    namespace fs = std::filesystem;
+    fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    int tried = 0;
+    for (const auto &e : fs::recursive_directory_iterator(data)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::vector<unsigned char> in((std::istreambuf_iterator<char>(f)), {});
+        if (in.empty()) continue;
+        bool binary = (in[0] & 0x80) != 0;
+        tried++;
+        for (bool modern : {false, true}) {
+            std::string name = e.path().string() + (modern ? " --modern" : "");
+            auto r = child::run(in, [modern] {
+                opt.offsets = true;
+                opt.modern = modern;
+                static tiler t;
+                tiling = &t;
+                atexit(tiling_said);
+                emit::attach(t);
+                parse_packet();
+                tiling_said();
+            });
+            auto at = r.out.rfind("\n@@");
+            ASSERT_NE(at, std::string::npos) << name;
+            std::string said = r.out.substr(at + 3);
+            std::string fault = said.substr(0, said.find('@'));
+            said = said.substr(said.find('@') + 1);
+            uint64_t end = std::stoull(said.substr(0, said.find('@')));
+            int last_tag = std::stoi(said.substr(said.find('@') + 1));
+            EXPECT_EQ(fault, "") << name;
+            // A complete listing reads to the end (past a compressed packet's
+            // body, unseen), a cut one no further.
+            if (binary && r.status == 0 && last_tag != 8) {
+                EXPECT_EQ(end, in.size()) << name;
+            }
+            EXPECT_LE(end, in.size()) << name;
+        }
+    }
+    EXPECT_GT(tried, 10);
 }
 
 // Once the last side consumer is gone, the default listing is back on its one test.
