@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -22,12 +21,13 @@ constexpr int kDepths = 64;
 // length); the rest of it is counted.
 constexpr size_t kTextCap = 1 << 20;
 
-struct packet_info {
-    int depth;     // the chain level of its header
-    int parent;    // the packet whose layer holds it, -1 for none
-    int pane;      // the pane of its own bytes
-    int tabs;      // its header line's indentation
+// The packet last seen at a level of the chain: the ones that hold the
+// current line are these, level by level, so nothing more is kept.
+struct level_packet {
+    int index = -1; // its header line, -1 for none
+    int pane = 0;   // the pane of its own bytes
     int inner = -1; // the pane of the layer it opens, once seen
+    int tabs = 0;   // its header line's indentation
 };
 
 // A line being placed: held until the next, since a packet header's level is
@@ -59,24 +59,18 @@ struct page_state final : emit::consumer, hexview::rows_sink {
     int pending_depth = -1;
 
     int nodes = 0;
-    int ctx = -1; // the packet whose lines these are; -1 outside any
+    int ctx = -1; // the level of the packet whose lines these are; -1 outside any
     int ctx_tabs = 0;
     struct open_line {
         int tabs, index;
     };
     std::vector<open_line> tab_stack;
-    std::vector<int> nested; // the packets whose decrypted layers are open
-    int last_at_depth[kDepths];
-    std::unordered_map<int, packet_info> packets;
+    std::vector<int> nested; // the levels of the packets whose decrypted layers are open
+    level_packet at_depth[kDepths];
     int top_pane = 0;
     int panes = 0;
     unsigned long long blocks = 0;
     bool finished = false;
-
-    page_state() {
-        for (int &d : last_at_depth)
-            d = -1;
-    }
 
     // ---- the listing's text ----
 
@@ -172,14 +166,17 @@ struct page_state final : emit::consumer, hexview::rows_sink {
     // ---- placing a line ----
 
     int pane_for(int level) {
-        int q = ctx;
-        while (q >= 0 && packets[q].depth > level)
-            q = packets[q].parent;
-        if (q < 0) return top_pane;
-        packet_info &p = packets[q];
-        if (p.depth == level) return p.pane;
-        if (p.inner < 0) p.inner = new_pane(p.depth + 1, q);
-        return p.inner;
+        if (ctx < 0 || level < 0) return top_pane;
+        if (level <= ctx) return at_depth[level].index >= 0 ? at_depth[level].pane : top_pane;
+        if (level == ctx + 1) return inner_of(ctx);
+        return top_pane;
+    }
+
+    // The pane of the layer the packet last seen at level d opens.
+    int inner_of(int d) {
+        level_packet &c = at_depth[d];
+        if (c.inner < 0) c.inner = new_pane(d + 1, c.index);
+        return c.inner;
     }
 
     int new_pane(int level, int container) {
@@ -191,29 +188,29 @@ struct page_state final : emit::consumer, hexview::rows_sink {
     void flush_held() {
         if (!held.used) return;
         held.used = false;
+        // Past the page's limits a line is counted, no more kept.
+        if (page.full()) {
+            page.left(held.has_span ? held.span.length : 0);
+            return;
+        }
         int index = nodes++;
         int parent;
         if (held.kind == 'p') {
             int depth = held.depth >= 0 ? held.depth : chain_level();
             if (depth >= kDepths) depth = kDepths - 1;
-            parent = depth > 0 ? last_at_depth[depth - 1] : -1;
-            last_at_depth[depth] = index;
+            bool held_in = depth > 0 && at_depth[depth - 1].index >= 0;
+            parent = held_in ? at_depth[depth - 1].index : -1;
+            int pane = held_in ? inner_of(depth - 1) : top_pane;
+            at_depth[depth] = {index, pane, -1, held.tabs};
             for (int d = depth + 1; d < kDepths; d++)
-                last_at_depth[d] = -1;
-            packet_info info{depth, parent, top_pane, held.tabs};
-            if (parent >= 0) {
-                packet_info &c = packets[parent];
-                if (c.inner < 0) c.inner = new_pane(c.depth + 1, parent);
-                info.pane = c.inner;
-            }
-            packets[index] = info;
-            ctx = index;
+                at_depth[d] = {};
+            ctx = depth;
             ctx_tabs = held.tabs;
             tab_stack.clear();
         } else {
             while (!tab_stack.empty() && tab_stack.back().tabs >= held.tabs)
                 tab_stack.pop_back();
-            parent = !tab_stack.empty() ? tab_stack.back().index : ctx;
+            parent = !tab_stack.empty() ? tab_stack.back().index : ctx >= 0 ? at_depth[ctx].index : -1;
             if (held.tabs > ctx_tabs) tab_stack.push_back({held.tabs, index});
         }
         html_page::line l;
@@ -290,7 +287,7 @@ struct page_state final : emit::consumer, hexview::rows_sink {
         if (nested.empty()) return;
         ctx = nested.back();
         nested.pop_back();
-        ctx_tabs = ctx >= 0 ? packets[ctx].tabs : 0;
+        ctx_tabs = ctx >= 0 ? at_depth[ctx].tabs : 0;
         tab_stack.clear();
     }
 
@@ -303,8 +300,14 @@ struct page_state final : emit::consumer, hexview::rows_sink {
         ctx_tabs = 0;
         tab_stack.clear();
         nested.clear();
-        for (int &d : last_at_depth)
-            d = -1;
+        for (level_packet &d : at_depth)
+            d = {};
+    }
+
+    // The line the listing wrote last: the one held, or the one before.
+    int last_line() {
+        place_text(false);
+        return held.used ? nodes : nodes - 1;
     }
 
     void finish() {
@@ -338,6 +341,11 @@ void told(string text, bool fatal) {
 } // namespace
 
 namespace html {
+
+void finding(int severity, const char *text) {
+    if (!state || state->finished) return;
+    state->page.finding(state->last_line(), severity, text);
+}
 
 void start() {
     // Lives to the exit handlers; never freed.

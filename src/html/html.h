@@ -16,4 +16,9 @@ namespace html {
 // takes standard output over and sets the page's hooks; the page ends at exit.
 void start();
 
+// A finding about the line the listing wrote last (a lint's, made during
+// that line's report): the page lists it above the tree, linked to the line,
+// and marks the line. severity: 0 note, 1 warning, 2 error.
+void finding(int severity, const char *text);
+
 } // namespace html

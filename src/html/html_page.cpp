@@ -86,10 +86,8 @@ void writer::pane(int id, int level, int container, unsigned long long block) {
 }
 
 void writer::node(const line &l) {
-    uint64_t n = l.span ? l.span->length : 0;
-    if (lines >= kMaxLines || bytes >= kMaxBytes) {
-        left_lines++;
-        left_bytes += n;
+    if (full()) {
+        left(l.span ? l.span->length : 0);
         return;
     }
     lines++;
@@ -130,6 +128,17 @@ void writer::node(const line &l) {
 
 void writer::diagnostic(const char *text, bool fatal) {
     put(fatal ? "D 1|" : "D 0|");
+    put_text(text);
+    put("\n");
+}
+
+void writer::finding(int line, int severity, const char *text) {
+    if (full()) return;
+    put("F ");
+    put_number(static_cast<unsigned long long>(line < 0 ? 0 : line));
+    put(" ");
+    put_number(static_cast<unsigned long long>(severity < 0 ? 0 : severity > 2 ? 2 : severity));
+    put("|");
     put_text(text);
     put("\n");
 }

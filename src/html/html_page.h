@@ -14,6 +14,8 @@
 //   P ID LEVEL CONTAINER BLOCK|       a pane: the stream of LEVEL (0: the input
 //       or armored block BLOCK; more: inside the packet of line CONTAINER)
 //   D FATAL|TEXT                      a diagnostic
+//   F LINE SEVERITY|TEXT              a finding about line LINE (0 note, 1
+//       warning, 2 error)
 //   E LINES BYTES|                    the end: lines and bytes past the page's limits
 #pragma once
 
@@ -49,7 +51,16 @@ struct writer {
     void pane(int id, int level, int container, unsigned long long block);
     void node(const line &l);
     void diagnostic(const char *text, bool fatal);
+    void finding(int line, int severity, const char *text);
     void end();
+    bool full() const {
+        return lines >= kMaxLines || bytes >= kMaxBytes;
+    }
+    // A line past the limits, which read n bytes.
+    void left(uint64_t n) {
+        left_lines++;
+        left_bytes += n;
+    }
 
   private:
     void put(std::string_view s);

@@ -2,8 +2,8 @@
 """The records of the --html page: what each line of the tree holds.
 
 Hand-made inputs pin the record form, the escaping of text that would end the
-data block, the nesting of compressed and decrypted layers, a cut input and
-the usage error beside --json. Over fixtures and option sets the byte spans of
+data block, the nesting of compressed and decrypted layers, a cut input, the
+limit of lines and the usage error beside --json. Over fixtures and option sets the byte spans of
 the page's lines tile the spans of --json --hex exactly (each line's span is
 one or more consecutive JSON spans of its level, no byte left over either
 side), and where neither elides, the bytes are the same. The page outside its
@@ -227,6 +227,16 @@ def main():
     st, out, err = run(q, ["--html"], b"\xb4\x05Ali")
     if st != 1 or not out.endswith("</html>\n") or "D 1|unexpected end of file." not in (records(out) or []):
         fail("cut input: status %d, records %r" % (st, records(out)))
+
+    # The limit of 4,000,000 lines: 2,000,001 empty user IDs (b4 00) make
+    # 4,000,002; the last packet's two lines are left out, its header's 2 bytes
+    # counted, and the page says so in its end record.
+    with tempfile.TemporaryFile() as f:
+        r = subprocess.run([q, "--html"], input=b"\xb4\x00" * 2000001, stdout=f, timeout=120)
+        f.seek(-(1 << 17), os.SEEK_END)
+        tail = f.read().decode("utf-8", "replace")
+    if r.returncode != 0 or "\nE 2 2|\n</script>" not in tail or not tail.endswith("</html>\n"):
+        fail("limit: status %d, the end record or the message is missing" % r.returncode)
 
     st, out, err = run(q, ["--html", "--json"], b"\xb4\x05Alice")
     if st != 2 or out or "--html and --json are two forms of the listing: give one." not in err:

@@ -21,7 +21,7 @@
   const off = new Float64Array(cap), len = new Float64Array(cap), shown = new Float64Array(cap);
   const why = new Uint8Array(cap);
   const text = [], b64 = [];
-  const panes = [], diags = [];
+  const panes = [], diags = [], findings = [];
   let left = null, N = 0;
   const unescape = s => s.replace(/\\([\s\S])/g, (m, c) => c === 'n' ? '\n' : c === 'l' ? '<' : c);
   for (const r of recs) {
@@ -35,6 +35,8 @@
       panes.push({ id: +m[1], level: +m[2], container: +m[3], block: +m[4], nodes: null, rows: null });
     } else if (k === 'D') {
       diags.push({ fatal: m[1] === '1', text: t.indexOf('\\') >= 0 ? unescape(t) : t });
+    } else if (k === 'F') {
+      findings.push({ line: +m[1], severity: +m[2], text: t.indexOf('\\') >= 0 ? unescape(t) : t });
     } else if (k === 'E') {
       left = { lines: +m[1], bytes: +m[2] };
     } else {
@@ -171,6 +173,14 @@
   bar.append(title, bExpand, bCollapse, el('span', 'lbl', 'Bytes of'), paneSel);
   const notes = el('div', 'notes');
   for (const d of diags) notes.append(el('div', d.fatal ? 'diag fatal' : 'diag', d.text));
+  const SEVERITY = ['note', 'warning', 'error'];
+  const flagged = new Map();
+  for (const f of findings) {
+    const d = el('div', 'diag finding s' + f.severity, SEVERITY[f.severity] + ' at line ' + (f.line + 1) + ': ' + f.text);
+    d.dataset.line = f.line;
+    notes.append(d);
+    flagged.set(f.line, Math.max(flagged.get(f.line) || 0, f.severity + 1));
+  }
   if (left && left.lines > 0)
     notes.append(el('div', 'diag limit', 'This page stops after ' + N + ' lines: ' + left.lines +
       ' more lines, which read ' + left.bytes + ' more bytes, are not in it. The listing without --html shows them all.'));
@@ -253,6 +263,7 @@
     if (i === sel) row.classList.add('sel');
     if (i === hov) row.classList.add('hov');
     if (pane[i] < 0 || len[i] === 0) row.classList.add('nob');
+    if (flagged.has(i)) row.classList.add('flag' + (flagged.get(i) - 1));
     return row;
   });
 
@@ -418,6 +429,10 @@
   hexBox.addEventListener('mouseover', e => {
     const o = e.target.dataset && e.target.dataset.o;
     if (o !== undefined && curPane) hover(nodeAt(curPane, +o));
+  });
+  notes.addEventListener('click', e => {
+    const f = e.target.closest('.finding');
+    if (f && +f.dataset.line < N) select(+f.dataset.line, false);
   });
   paneSel.addEventListener('change', () => showPane(paneById.get(+paneSel.value)));
   bExpand.addEventListener('click', () => { collapsed.fill(0); layoutTree(); tree.setCount(nVis); });
