@@ -292,8 +292,17 @@ struct page_state final : emit::consumer, hexview::rows_sink {
     }
 
     void block_begin(uint64_t n, const byte *, size_t) override {
+        // The block's own line, written last, opens the block's part of the tree.
+        fflush(listing);
+        std::string own;
+        size_t nl = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        if (!text.empty() && text.back() == '\n') {
+            own = text.substr(nl == std::string::npos ? 0 : nl + 1);
+            text.resize(nl == std::string::npos ? 0 : nl + 1);
+        }
         place_text(false);
         flush_held();
+        text.insert(0, own);
         blocks = n;
         top_pane = new_pane(0, -1);
         ctx = -1;
@@ -302,6 +311,9 @@ struct page_state final : emit::consumer, hexview::rows_sink {
         nested.clear();
         for (level_packet &d : at_depth)
             d = {};
+        // Not a line that goes on with the one before.
+        place_text(false);
+        flush_held();
     }
 
     // The line the listing wrote last: the one held, or the one before.

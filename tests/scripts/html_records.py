@@ -63,7 +63,7 @@ def lines(recs):
             d = int(m[1])
             line = {"kind": m[0], "parent": i - d if d else -1, "text": unescape(text)}
             if len(m) > 2:
-                line.update(level=panes[int(m[2])], offset=int(m[3]), length=int(m[4]),
+                line.update(pane=int(m[2]), level=panes[int(m[2])], offset=int(m[3]), length=int(m[4]),
                             shown=int(m[5]), why=int(m[6]), bytes=base64.b64decode(m[7]))
             out.append(line)
     return out
@@ -222,6 +222,17 @@ def main():
                     fail("%s: no data block" % name)
                     continue
                 tiles(name, lines(recs), json_spans(js))
+
+    # Every armored block: its line stands alone at the top of the tree and its
+    # packets' bytes are a pane of its own (P ID 0 -1 BLOCK).
+    st, out, _ = run(q, ["--html", "--all-blocks"], path=os.path.join(DATA, "sig", "clear.asc"))
+    recs = records(out) or []
+    ls = lines(recs)
+    block2 = [r.split(" ")[1] for r in recs if r.startswith("P ") and r.endswith(" -1 2|")]
+    sig = [l for l in ls if l["text"].startswith("Old: Signature Packet")]
+    own = [l for l in ls if l["text"] == "Armor: SIGNATURE(block 2)"]
+    if len(block2) != 1 or len(sig) != 1 or sig[0].get("pane") != int(block2[0]) or len(own) != 1 or own[0]["parent"] != -1:
+        fail("--all-blocks: blocks and panes %r" % recs[:12])
 
     # A cut input: the page is whole, says why, and the status is the listing's.
     st, out, err = run(q, ["--html"], b"\xb4\x05Ali")

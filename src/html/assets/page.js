@@ -199,6 +199,7 @@
     return 'level ' + p.level + ': inside line ' + (p.container + 1) + ' (' + c.slice(0, 48) + ')';
   }
   for (const p of panes) {
+    if (p.nodes.length === 0 && panes.length > 1) continue;
     const o = el('option', '', paneName(p));
     o.value = p.id;
     paneSel.append(o);
@@ -248,7 +249,7 @@
     return v;
   }
 
-  let sel = -1, hov = -1, curPane = panes.length ? panes[0] : null;
+  let sel = -1, hov = -1, curPane = panes.find(p => p.nodes.length) || panes[0] || null;
   const rangeOf = i => i >= 0 && pane[i] >= 0 && len[i] > 0 ? [pane[i], off[i], off[i] + len[i]] : null;
 
   const tree = vlist(treeBox, r => {
