@@ -15,8 +15,9 @@
 
   // ---- the records ----
   const raw = document.getElementById('qp-data').textContent;
-  const recs = raw.split('\n');
-  let cap = recs.length;
+  const RAWLEN = raw.length;
+  let cap = 1;
+  for (let at = raw.indexOf('\n'); at >= 0; at = raw.indexOf('\n', at + 1)) cap++;
   const parent = new Int32Array(cap), pane = new Int32Array(cap), kind = new Uint8Array(cap);
   const off = new Float64Array(cap), len = new Float64Array(cap), shown = new Float64Array(cap);
   const why = new Uint8Array(cap);
@@ -24,35 +25,52 @@
   const panes = [], diags = [], findings = [];
   let left = null, N = 0;
   const unescape = s => s.replace(/\\([\s\S])/g, (m, c) => c === 'n' ? '\n' : c === 'l' ? '<' : c);
-  for (const r of recs) {
-    if (r.length === 0) continue;
-    const bar = r.indexOf('|');
-    if (bar < 0) continue;
-    const t = r.slice(bar + 1);
-    const m = r.slice(0, bar).split(' ');
-    const k = m[0];
-    if (k === 'P') {
-      panes.push({ id: +m[1], level: +m[2], container: +m[3], block: +m[4], nodes: null, rows: null });
-    } else if (k === 'D') {
-      diags.push({ fatal: m[1] === '1', text: t.indexOf('\\') >= 0 ? unescape(t) : t });
-    } else if (k === 'F') {
-      findings.push({ line: +m[1], severity: +m[2], text: t.indexOf('\\') >= 0 ? unescape(t) : t });
-    } else if (k === 'E') {
-      left = { lines: +m[1], bytes: +m[2] };
+  const readText = (a, b) => {
+    const t = raw.slice(a, b);
+    return t.indexOf('\\') >= 0 ? unescape(t) : t;
+  };
+  // A record's fields are read in place: a split of each would cost more than the rest.
+  let q = 0;
+  const num = () => {
+    let v = 0, neg = false, c = raw.charCodeAt(q);
+    if (c === 45) { neg = true; q++; c = raw.charCodeAt(q); }
+    while (c >= 48 && c <= 57) { v = v * 10 + c - 48; c = raw.charCodeAt(++q); }
+    if (c === 32) q++;
+    return neg ? -v : v;
+  };
+  for (let pos = 0; pos < RAWLEN;) {
+    let nl = raw.indexOf('\n', pos);
+    if (nl < 0) nl = RAWLEN;
+    const bar = raw.indexOf('|', pos);
+    if (bar < 0 || bar > nl) { pos = nl + 1; continue; }
+    const k = raw.charCodeAt(pos);
+    q = pos + 2;
+    if (k === 80 /* P */) {
+      const id = num(), level = num(), container = num(), block = num();
+      panes.push({ id, level, container, block, nodes: null, rows: null });
+    } else if (k === 68 /* D */) {
+      diags.push({ fatal: num() === 1, text: readText(bar + 1, nl) });
+    } else if (k === 70 /* F */) {
+      const line = num(), severity = num();
+      findings.push({ line, severity, text: readText(bar + 1, nl) });
+    } else if (k === 69 /* E */) {
+      const lines = num(), bytes = num();
+      left = { lines, bytes };
     } else {
       const i = N++;
-      kind[i] = k.charCodeAt(0);
-      const d = +m[1];
+      kind[i] = k;
+      const d = num();
       parent[i] = d === 0 ? -1 : i - d;
-      text.push(t.indexOf('\\') >= 0 ? unescape(t) : t);
-      if (m.length > 2) {
-        pane[i] = +m[2]; off[i] = +m[3]; len[i] = +m[4]; shown[i] = +m[5]; why[i] = +m[6];
-        b64.push(m[7] || '');
+      text.push(readText(bar + 1, nl));
+      if (q < bar) {
+        pane[i] = num(); off[i] = num(); len[i] = num(); shown[i] = num(); why[i] = num();
+        b64.push(q < bar ? raw.slice(q, bar) : '');
       } else {
         pane[i] = -1;
         b64.push('');
       }
     }
+    pos = nl + 1;
   }
   document.getElementById('qp-data').textContent = '';
 
