@@ -220,9 +220,9 @@ template <typename Each> hexview::span drain(Each each) {
 }
 
 // The line's span and bytes to the rows sink, the rows unwritten.
-void to_rows_sink() {
+[[gnu::cold, gnu::noinline]] void to_rows_sink() {
     cur.rows->line(current());
-    drain([](const byte *p, size_t n) { cur.rows->bytes(p, n); });
+    drain([](const byte *p, size_t n) { cur.rows->kept(p, n); });
     cur.rows->done();
 }
 

@@ -97,7 +97,7 @@ void set_undecoded_sink(undecoded_fn f);
 // nothing), then its kept bytes in runs, then done.
 struct rows_sink {
     virtual void line(const span &s) = 0;
-    virtual void bytes(const byte *p, size_t n) = 0;
+    virtual void kept(const byte *p, size_t n) = 0;
     virtual void done() = 0;
     virtual ~rows_sink() = default;
 };

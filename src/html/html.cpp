@@ -50,7 +50,6 @@ struct page_state final : emit::consumer, hexview::rows_sink {
 
     // Listing text written since the last line was placed.
     std::string text;
-    bool dropping = false;
     unsigned long long dropped_chars = 0;
 
     line_in held, cur;
@@ -74,37 +73,29 @@ struct page_state final : emit::consumer, hexview::rows_sink {
 
     // ---- the listing's text ----
 
+    // Past the cap the text waiting to be placed is counted, not kept.
     void take_text(const char *s, size_t n) {
-        if (dropping) {
-            const void *nl = memchr(s, '\n', n);
-            if (!nl) {
-                dropped_chars += n;
-                return;
-            }
-            size_t k = static_cast<size_t>(static_cast<const char *>(nl) - s);
-            dropped_chars += k;
-            text += " [";
-            text += std::to_string(dropped_chars);
-            text += " more characters not in this page]";
-            dropping = false;
-            dropped_chars = 0;
-            s += k;
-            n -= k;
-        }
-        if (text.size() + n > kTextCap) {
-            size_t k = kTextCap > text.size() ? kTextCap - text.size() : 0;
-            text.append(s, k);
-            dropping = true;
-            dropped_chars = 0;
-            take_text(s + k, n - k);
-            return;
-        }
-        text.append(s, n);
+        size_t room = text.size() < kTextCap ? kTextCap - text.size() : 0;
+        size_t k = n < room ? n : room;
+        text.append(s, k);
+        dropped_chars += n - k;
+    }
+
+    // The count of what the cap left out, at the end of the text it cut.
+    void note_dropped() {
+        if (dropped_chars == 0) return;
+        std::string note = " [" + std::to_string(dropped_chars) + " more characters not in this page]";
+        dropped_chars = 0;
+        if (!text.empty() && text.back() == '\n')
+            text.insert(text.size() - 1, note);
+        else
+            text += note;
     }
 
     // The listing's text so far, up to its last line end (all of it: whole).
     void place_text(bool whole) {
         fflush(listing);
+        note_dropped();
         size_t end = text.size();
         if (!whole) {
             size_t nl = text.rfind('\n');
@@ -229,6 +220,7 @@ struct page_state final : emit::consumer, hexview::rows_sink {
 
     void line(const hexview::span &s) override {
         fflush(listing);
+        note_dropped();
         std::string lines;
         lines.swap(text);
         if (!lines.empty()) {
@@ -243,7 +235,7 @@ struct page_state final : emit::consumer, hexview::rows_sink {
         in_line = held.used && held.has_span && s.length > 0;
     }
 
-    void bytes(const byte *p, size_t n) override {
+    void kept(const byte *p, size_t n) override {
         if (in_line) held.bytes.append(reinterpret_cast<const char *>(p), n);
     }
 

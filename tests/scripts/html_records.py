@@ -234,6 +234,14 @@ def main():
     if len(block2) != 1 or len(sig) != 1 or sig[0].get("pane") != int(block2[0]) or len(own) != 1 or own[0]["parent"] != -1:
         fail("--all-blocks: blocks and panes %r" % recs[:12])
 
+    # A line's text past 1 MiB (a literal of many lines under -l) is cut with a count.
+    body = b"b\x00\x00\x00\x00\x00" + b"ab\n" * 400000
+    st, out, _ = run(q, ["--html", "-l"], b"\xcb\xff" + len(body).to_bytes(4, "big") + body)
+    lit = [l for l in lines(records(out) or []) if l["text"].startswith("Literal - ")]
+    if st != 0 or len(lit) != 1 or not re.search(r" \[\d+ more characters not in this page\]$", lit[0]["text"]) \
+            or len(lit[0]["text"]) > (1 << 20) + 64:
+        fail("long literal: status %d, %d lines" % (st, len(lit)))
+
     # A cut input: the page is whole, says why, and the status is the listing's.
     st, out, err = run(q, ["--html"], b"\xb4\x05Ali")
     if st != 1 or not out.endswith("</html>\n") or "D 1|unexpected end of file." not in (records(out) or []):
