@@ -8,6 +8,7 @@
 #include "decode/listing_state.h"
 #include "emit/emit.h"
 #include "emit/offsets.h"
+#include "html/html.h"
 #include "lint/lint.h"
 #include "out/diagnostics.h"
 #include "read/inflate.h"
@@ -98,6 +99,7 @@ int main(int argc, char *argv[]) {
     decrypt_start(crypto_start());
     set_chunk_hook(chunk_seen);
     if (opt.diff) exit(diff::run());
+    if (opt.html) html::start();
     if (opt.hex) hexview::start();
     parse_packet();
     if (opt.hex) hexview::finish();

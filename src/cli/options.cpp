@@ -77,6 +77,8 @@ constexpr const char *quelpix_version =
            "      --resync\n"
            "             after a fatal error in a packet, report the damage and go on at the\n"
            "             next plausible packet header; the bytes between are passed over\n"
+           "      --html write one self-contained HTML page: the listing as a tree beside\n"
+           "             the bytes of each line, linked both ways\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -135,7 +137,8 @@ enum long_only {
     opt_certs,
     opt_resync,
     opt_diff,
-    opt_diff_order
+    opt_diff_order,
+    opt_html
 };
 
 constexpr struct option long_options[] = {
@@ -144,6 +147,7 @@ constexpr struct option long_options[] = {
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"json", no_argument, nullptr, opt_json},
     {"hex", no_argument, nullptr, opt_hex},
+    {"html", no_argument, nullptr, opt_html},
     {"version", no_argument, nullptr, opt_version},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
@@ -280,6 +284,7 @@ void parse_options(int argc, char *argv[]) {
             opt.at_given = true;
             break;
         case opt_certs: opt.certs = true; break;
+        case opt_html: opt.html = opt.hex = true; break;
         default: bad_option(c, argv);
         }
     }
@@ -293,4 +298,5 @@ void parse_options(int argc, char *argv[]) {
         return;
     }
     if (argc - optind > 0) opt.input = argv[optind];
+    if (opt.html && opt.json) usage_exit("--html and --json are two forms of the listing: give one.");
 }

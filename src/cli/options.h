@@ -33,6 +33,7 @@ struct options {
     bool at_given = false;
     bool certs = false; // --certs: one record per certificate instead of the listing
     bool resync = false; // --resync: after damage, go on at the next plausible packet
+    bool html = false; // --html: one HTML page, the tree beside its bytes (sets hex)
     const char *input = nullptr; // the file operand; standard input without one
     // --diff OLD NEW: the two operands compared ("-": standard input), and
     // --diff-order: the packets' order compared too.

@@ -202,6 +202,8 @@ or passphrases given below.
       --resync
              after a fatal error in a packet, report the damage and go on at the
              next plausible packet header; the bytes between are passed over
+      --html write one self-contained HTML page: the listing as a tree beside
+             the bytes of each line, linked both ways
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key

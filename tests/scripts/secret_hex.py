@@ -9,7 +9,7 @@ S-expression). Then, under each option set below without -i, for inputs cut in
 the middle of each secret, and for the first packet alone under a header that runs
 to the end of the input (read on after its decoder), no 8 consecutive bytes of any of them appear in the
 output: not in the rows of --hex read as one stream, not in the JSON strings of hex
-digits, not anywhere in the output with every character but letters and digits
+digits, not in the bytes of the --html page's lines (base64), not anywhere in the output with every character but letters and digits
 removed (hex in any spacing or case). With -i the same search must find them,
 so a search that finds nothing proves something.
 Usage: secret_hex.py QUELPIX_BINARY
@@ -30,6 +30,8 @@ FIELD = re.compile(r"^\t+([^\t(]+?)\((\d+) (?:bits|bytes)\) - ((?:[0-9a-f]{2} )*
 SECRET_LABEL = re.compile(r"secret|^RSA [dpqu]$|^(?:ElGamal|DSA) x$|S-expression")
 ROW = re.compile(r"^# *(?:\d+:)?\d+  ([0-9a-f ]{49}) \|")
 JSON_HEX = re.compile(r'"([0-9A-Fa-f]{16,})"')
+# The bytes of a line of the --html page, in base64.
+PAGE_BYTES = re.compile(r"^[fpu] \d+ \d+ \d+ \d+ \d+ \d ([A-Za-z0-9+/=]+)\|", re.M)
 WINDOW = 8
 
 OPTION_SETS = [
@@ -45,6 +47,8 @@ OPTION_SETS = [
     ["--modern", "--json", "--hex", "-p"],
     ["--modern", "--all-blocks", "--hex", "--fingerprint"],
     ["--modern", "-a", "-g", "-l", "-m", "-p"],
+    ["--html"],
+    ["--modern", "--html", "-p", "-l", "--fingerprint"],
 ]
 # The sets an input cut inside a secret is listed with.
 CUT_SETS = [["--hex"], ["--json", "--hex"], ["--modern", "--hex", "-p"], ["--modern", "--json", "--hex"]]
@@ -72,7 +76,8 @@ def haystacks(out):
     rows = "".join(m.group(1).replace(" ", "") for m in map(ROW.match, out.splitlines()) if m)
     js = "".join(JSON_HEX.findall(out)).lower()
     flat = re.sub(r"[^0-9a-z]", "", out.lower())
-    return (rows, js, flat)
+    page = "".join(base64.b64decode(b).hex() for b in PAGE_BYTES.findall(out))
+    return (rows, js, flat, page)
 
 
 def leaked(out, secrets):
@@ -191,7 +196,8 @@ def main():
                 continue
             keys += 1
             # The search finds what -i shows.
-            for args in (["--modern", "--hex", "-i"], ["--modern", "--json", "--hex", "-i"]):
+            for args in (["--modern", "--hex", "-i"], ["--modern", "--json", "--hex", "-i"],
+                         ["--modern", "--html", "-i"]):
                 runs += 1
                 if not leaked(run(q, args, data), secrets):
                     failures += 1

@@ -48,6 +48,7 @@ struct line_bytes {
     bool cut = false;        // a JSON listing's cut has taken what was read
     bool hooked = false;     // at_exit is registered
     hexview::undecoded_fn sink = nullptr; // outside the text listing, takes each undecoded run
+    hexview::rows_sink *rows = nullptr;   // takes each line's bytes in place of the rows
 };
 
 // One for the run: the exit hook, which shows what a cut input left in a line,
@@ -222,7 +223,18 @@ template <typename Each> hexview::span drain(Each each) {
     return s;
 }
 
+// The line's span and bytes to the rows sink, the rows unwritten.
+[[gnu::cold, gnu::noinline]] void to_rows_sink() {
+    cur.rows->line(current());
+    drain([](const byte *p, size_t n) { cur.rows->kept(p, n); });
+    cur.rows->done();
+}
+
 void show() {
+    if (cur.rows) [[unlikely]] {
+        to_rows_sink();
+        return;
+    }
     if (cur.total == 0) {
         cur.keep = base_keep();
         cur.undecoded = false;
@@ -367,6 +379,10 @@ void finish() {
 
 void set_undecoded_sink(undecoded_fn f) {
     cur.sink = f;
+}
+
+void set_rows_sink(rows_sink *r) {
+    cur.rows = r;
 }
 
 span pending() {

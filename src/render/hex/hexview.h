@@ -92,4 +92,15 @@ bool cut_once();
 using undecoded_fn = void (*)();
 void set_undecoded_sink(undecoded_fn f);
 
+// For a consumer that lays out the bytes itself (--html): at each line's end,
+// in place of the rows, the line's span (length 0 for a line that read
+// nothing), then its kept bytes in runs, then done.
+struct rows_sink {
+    virtual void line(const span &s) = 0;
+    virtual void kept(const byte *p, size_t n) = 0;
+    virtual void done() = 0;
+    virtual ~rows_sink() = default;
+};
+void set_rows_sink(rows_sink *r);
+
 } // namespace hexview
