@@ -146,7 +146,7 @@ inline void detach(consumer &c) {
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
     sides.n = k;
-    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 1u);
+    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
 }
 
 // The emitter's reading for the text listing: it takes the field's bytes from

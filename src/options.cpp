@@ -69,6 +69,9 @@ constexpr const char *quelpix_version =
            "             end line that says whether the listing is complete\n"
            "      --hex  after each line, the bytes it was read from, 16 to a row, with\n"
            "             their offsets; long fields and undecoded runs shortened\n"
+           "      --redact\n"
+           "             replace user IDs, addresses, key IDs, fingerprints, notation\n"
+           "             values, URIs and file names by pseudonyms; no integer values\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -107,6 +110,7 @@ enum long_only {
     opt_modern,
     opt_json,
     opt_hex,
+    opt_redact,
     opt_s2k_limit
 };
 
@@ -116,6 +120,7 @@ constexpr struct option long_options[] = {
     {"all-blocks", no_argument, nullptr, opt_all_blocks},
     {"json", no_argument, nullptr, opt_json},
     {"hex", no_argument, nullptr, opt_hex},
+    {"redact", no_argument, nullptr, opt_redact},
     {"version", no_argument, nullptr, opt_version},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
@@ -233,8 +238,11 @@ void parse_options(int argc, char *argv[]) {
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
+        case opt_redact: opt.redact = true; break;
         default: bad_option(c, argv);
         }
     }
+    // Integer values identify a key (its public ones give its fingerprint).
+    if (opt.redact) opt.i = 0;
     if (argc - optind > 0) opt.input = argv[optind];
 }

@@ -9,6 +9,7 @@
 #include "hexview.h"
 #include "listing_state.h"
 #include "options.h"
+#include "redact/redact.h"
 #include "terminal_text.h"
 
 #include <cerrno>
@@ -235,6 +236,7 @@ int main(int argc, char *argv[]) {
         break;
     }
     if (opt.json) render_json::start();
+    if (opt.redact) redact::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 
