@@ -71,7 +71,7 @@ constexpr const char *quelpix_version =
            "             their offsets; long fields and undecoded runs shortened\n"
            "      --redact\n"
            "             replace user IDs, addresses, key IDs, fingerprints, notation\n"
-           "             values, URIs and file names by pseudonyms; no integer values\n"
+           "             values, URIs and file names by pseudonyms; -i and -p ignored\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -242,7 +242,8 @@ void parse_options(int argc, char *argv[]) {
         default: bad_option(c, argv);
         }
     }
-    // Integer values identify a key (its public ones give its fingerprint).
-    if (opt.redact) opt.i = 0;
+    // Integer values identify a key (its public ones give its fingerprint), and
+    // a private packet may hold anything.
+    if (opt.redact) opt.i = opt.p = 0;
     if (argc - optind > 0) opt.input = argv[optind];
 }

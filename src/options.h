@@ -27,7 +27,7 @@ struct options {
     bool all_blocks = false; // --all-blocks: every armored block, and clear-signed text
     bool json = false; // --json: JSON Lines instead of the text listing
     bool hex = false; // --hex: the bytes of each line under it
-    bool redact = false; // --redact: pseudonyms for identifying values, -i ignored
+    bool redact = false; // --redact: pseudonyms for identifying values, -i and -p ignored
     const char *input = nullptr; // the file operand; standard input without one
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};

@@ -240,10 +240,6 @@ bool kept_header(const char *key, size_t n) {
 
 void rewrite(const byte *&fpr, int &len, const byte *&key_id) {
     if (len < 8 || len > 32) return;
-    bool zero = true;
-    for (int i = 0; i < 8; i++)
-        zero = zero && key_id[i] == 0;
-    if (zero) return;
     key_pseudonym(key_number(key_id), len, fpr_out, key_id_out);
     fpr = fpr_out;
     key_id = key_id_out;

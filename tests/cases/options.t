@@ -195,6 +195,9 @@ or passphrases given below.
              end line that says whether the listing is complete
       --hex  after each line, the bytes it was read from, 16 to a row, with
              their offsets; long fields and undecoded runs shortened
+      --redact
+             replace user IDs, addresses, key IDs, fingerprints, notation
+             values, URIs and file names by pseudonyms; -i and -p ignored
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key
