@@ -217,13 +217,16 @@ byte fpr_out[32];
 byte key_id_out[8];
 
 // An armor header line in pieces: its key and colon pass, its value is read
-// for its number and stands as one pseudonym in the line's last piece.
+// for its number and stands as one pseudonym in the line's last piece. A line
+// without a colon in its first kKey octets is all value.
+constexpr size_t kKey = 64;
 struct header_line {
     bool in_value = false;
+    bool all_value = false;
     bool kept = false; // a header whose value names no one
     bool any = false;  // the value has an octet
     sha256_ctx c;
-    char key[16];
+    char key[kKey];
     size_t key_len = 0;
     std::string out;
 };
@@ -248,9 +251,7 @@ void rewrite(const byte *&fpr, int &len, const byte *&key_id) {
 void rewrite(const byte *&s, size_t &len, bool &first, bool &last) {
     header_line &h = header;
     if (first) {
-        h.in_value = false;
-        h.kept = false;
-        h.any = false;
+        h.in_value = h.all_value = h.kept = h.any = false;
         h.key_len = 0;
         sha256_init(&h.c);
         byte tag = static_cast<byte>(kind::header);
@@ -258,30 +259,40 @@ void rewrite(const byte *&s, size_t &len, bool &first, bool &last) {
     }
     h.out.clear();
     size_t i = 0;
-    if (!h.in_value) {
-        const byte *colon = static_cast<const byte *>(memchr(s, ':', len));
-        size_t upto = colon ? static_cast<size_t>(colon - s) + 1 : len;
-        for (size_t j = 0; j < upto - (colon ? 1 : 0) && h.key_len < sizeof h.key; j++)
-            h.key[h.key_len++] = static_cast<char>(s[j]);
-        if (colon) {
+    // The key is held back until its colon shows it is one.
+    for (; !h.in_value && !h.all_value && i < len; i++) {
+        if (s[i] == ':') {
             h.in_value = true;
             h.kept = kept_header(h.key, h.key_len);
-            if (upto < len && s[upto] == ' ') upto++;
+            h.out.assign(h.key, h.key_len);
+            h.out += ':';
+            if (++i < len && s[i] == ' ') h.out += static_cast<char>(s[i++]);
+            break;
         }
-        h.out.assign(reinterpret_cast<const char *>(s), upto);
-        i = upto;
+        if (h.key_len == kKey) {
+            h.all_value = true;
+            break;
+        }
+        h.key[h.key_len++] = static_cast<char>(s[i]);
     }
-    if (h.in_value && !h.kept && i < len) {
+    if (last && !h.in_value) h.all_value = true;
+    if (h.all_value && h.key_len > 0) {
+        sha256_update(&h.c, h.key_len, reinterpret_cast<const byte *>(h.key));
+        h.any = true;
+        h.key_len = 0;
+    }
+    if (h.kept) {
+        h.out.append(reinterpret_cast<const char *>(s + i), len - i);
+    } else if ((h.in_value || h.all_value) && i < len) {
         sha256_update(&h.c, len - i, s + i);
         h.any = true;
-    } else if (i < len) {
-        h.out.append(reinterpret_cast<const char *>(s + i), len - i);
     }
-    if (last && h.in_value && !h.kept && h.any) {
+    if (last && !h.kept && h.any) {
         byte d[SHA256_DIGEST_SIZE];
         sha256_digest(&h.c, sizeof d, d);
         char text[32];
-        h.out.append(text, static_cast<size_t>(snprintf(text, sizeof text, "header-%u",
+        h.out.append(text, static_cast<size_t>(snprintf(text, sizeof text, "%s%u",
+                                                        FORMS[static_cast<int>(kind::header)].before,
                                                         names.number(kind::header, d))));
     }
     s = reinterpret_cast<const byte *>(h.out.data());

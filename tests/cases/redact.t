@@ -166,7 +166,7 @@ b4 03 42 6f 62   # user ID "Bob"
 {"end":"complete"}
 --- end
 
-### name: armor header values but Version, Hash and Charset by pseudonyms
+### name: armor header values but Version, Hash and Charset by pseudonyms; a line without a key all value
 ### args: --redact --all-blocks
 --- input text
 -----BEGIN PGP PUBLIC KEY BLOCK-----
@@ -174,6 +174,8 @@ Version: test 1
 Comment: Alice <a@x.org>
 Comment: 0123 4567
 Comment: Alice <a@x.org>
+alice@x.org
+Hash: SHA1
 
 tANhYmM=
 =abcd
@@ -184,6 +186,8 @@ Armor: PUBLIC KEY BLOCK(block 1)
 \tHeader - Comment: header-1
 \tHeader - Comment: header-2
 \tHeader - Comment: header-1
+\tHeader - header-3
+\tHeader - Hash: SHA1
 Old: User ID Packet(tag 13)(3 bytes)
 \tUser ID - User 1 <user1@redacted.invalid>
 Armor checksum: =abcd

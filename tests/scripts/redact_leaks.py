@@ -229,9 +229,13 @@ def value_line(line):
     m = re.match(r"^(\t*)([A-Za-z ]+) - (.*)$", line)
     if m and m.group(2) in TEXT_LABELS:
         return m.group(1) + m.group(2), m.group(3)
-    m = re.match(r"^(\tHeader - [^:]*:) ?(.*)$", line)
-    if m and m.group(1)[len("\tHeader - "):-1] not in KEPT_HEADERS:
-        return m.group(1), m.group(2)
+    m = re.match(r"^\tHeader - (.*)$", line)
+    if m:
+        key, colon, value = m.group(1).partition(":")
+        if not colon or len(key) > 64:
+            return "\tHeader - ", m.group(1)
+        if key not in KEPT_HEADERS:
+            return "\tHeader - " + key, value.lstrip(" ")
     return None
 
 
@@ -323,6 +327,8 @@ def compare_json(a, b, where, p):
                     la_ = bytes.fromhex(la_).decode("latin-1")
                     lb_ = bytes.fromhex(lb_).decode("latin-1")
                 ha, hb = la_.partition(":"), lb_.partition(":")
+                if not ha[1] or len(ha[0]) > 64:
+                    ha = hb = ("", ":", "")
                 if ha[0] != hb[0] or (ha[0] in KEPT_HEADERS and la_ != lb_):
                     fail("%s: header %r -> %r" % (where, a[k], b[k]))
             else:
