@@ -216,7 +216,10 @@ def leaks(out, values, shown):
         forms = [raw.hex().upper(), raw.hex(), " ".join("%02x" % c for c in raw)]
         if kind == "text":
             forms.append(v)
-        if any(f in text for f in forms) or (len(raw) >= 6 and any(raw in r for r in rows)):
+        # A value of few distinct octets (a fuzzed user ID of repeated headers) may
+        # be what rows of headers side by side show: not looked for there.
+        in_rows = len(raw) >= 6 and len(set(raw)) >= 4 and any(raw in r for r in rows)
+        if in_rows or any(f in text for f in forms):
             hit.append(v)
     return hit
 
@@ -283,17 +286,22 @@ def compare_text(plain, red, where):
             if va and va[1] not in ("", "0x0000000000000000") and not re.fullmatch(r"(00 )+", va[1]):
                 fail("%s: value shown as it is: %r" % (where, x[:200]))
             i, j = i + 1, j + 1
-            continue
-        if not va or not vb or va[0] != vb[0]:
+            if not va:
+                continue
+        elif not va or not vb or va[0] != vb[0]:
             fail("%s: structure line changed: %r -> %r" % (where, x[:200], y[:200]))
             return
-        p.add(va[0].strip(), va[1], vb[1])
-        i, j = i + 1, j + 1
+        else:
+            p.add(va[0].strip(), va[1], vb[1])
+            i, j = i + 1, j + 1
         # A value with a line end in it goes on over lines of its own.
-        while i < len(a) and j < len(b) and a[i] != b[j] and not (
-                value_line(a[i]) and value_line(b[j]) and value_line(a[i])[0] == value_line(b[j])[0]):
+        while i < len(a) and (j == len(b) or a[i] != b[j] and not (
+                value_line(a[i]) and value_line(b[j]) and value_line(a[i])[0] == value_line(b[j])[0])):
             i += 1
-    if len(a) - i != len(b) - j:
+    last = next((l for l in reversed(b) if l), "")
+    # A value the input cuts short ends the listing inside its lines.
+    cut = j == len(b) and value_line(last.split("quelpix:")[0])
+    if len(a) - i != len(b) - j and not cut:
         fail("%s: %d lines left over, unredacted %d" % (where, len(b) - j, len(a) - i))
     p.linked()
 
