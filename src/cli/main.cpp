@@ -12,6 +12,7 @@
 #include "lint/lint.h"
 #include "out/diagnostics.h"
 #include "read/inflate.h"
+#include "redact/redact.h"
 #include "render/hex/hexview.h"
 #include "render/text/terminal_text.h"
 #include "resync/resync.h"
@@ -85,6 +86,7 @@ int main(int argc, char *argv[]) {
     if (opt.certs) certs::start();
     else if (opt.json && !opt.diff) render_json::start();
     if (opt.lint) lint::start();
+    if (opt.redact) redact::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
 

@@ -79,6 +79,9 @@ constexpr const char *quelpix_version =
            "             next plausible packet header; the bytes between are passed over\n"
            "      --html write one self-contained HTML page: the listing as a tree beside\n"
            "             the bytes of each line, linked both ways\n"
+           "      --redact\n"
+           "             replace user IDs, addresses, key IDs, fingerprints, notation\n"
+           "             values, URIs and file names by pseudonyms; -i and -p ignored\n"
            "      --session-key [ALGO:]HEX\n"
            "             decrypt with this session key: the symmetric algorithm's number\n"
            "             and the key in hexadecimal, or the key alone: as gpg --show-session-key\n"
@@ -138,7 +141,8 @@ enum long_only {
     opt_resync,
     opt_diff,
     opt_diff_order,
-    opt_html
+    opt_html,
+    opt_redact
 };
 
 constexpr struct option long_options[] = {
@@ -148,6 +152,7 @@ constexpr struct option long_options[] = {
     {"json", no_argument, nullptr, opt_json},
     {"hex", no_argument, nullptr, opt_hex},
     {"html", no_argument, nullptr, opt_html},
+    {"redact", no_argument, nullptr, opt_redact},
     {"version", no_argument, nullptr, opt_version},
     {"fingerprint", no_argument, nullptr, opt_fingerprint},
     {"offsets", no_argument, nullptr, opt_offsets},
@@ -285,9 +290,13 @@ void parse_options(int argc, char *argv[]) {
             break;
         case opt_certs: opt.certs = true; break;
         case opt_html: opt.html = opt.hex = true; break;
+        case opt_redact: opt.redact = true; break;
         default: bad_option(c, argv);
         }
     }
+    // Integer values identify a key (its public ones give its fingerprint), and
+    // a private packet may hold anything.
+    if (opt.redact) opt.i = opt.p = 0;
     if (opt.diff_order && !opt.diff) usage_exit("option --diff-order needs --diff.");
     if (opt.diff) {
         if (argc - optind != 2) usage_exit("option --diff needs two inputs, OLD and NEW.");

@@ -34,6 +34,7 @@ struct options {
     bool certs = false; // --certs: one record per certificate instead of the listing
     bool resync = false; // --resync: after damage, go on at the next plausible packet
     bool html = false; // --html: one HTML page, the tree beside its bytes (sets hex)
+    bool redact = false; // --redact: pseudonyms for identifying values, -i and -p ignored
     const char *input = nullptr; // the file operand; standard input without one
     // --diff OLD NEW: the two operands compared ("-": standard input), and
     // --diff-order: the packets' order compared too.

@@ -1,7 +1,9 @@
 // emit: the reports with side consumers attached, out of line: the renderer
 // chosen, then each side consumer in turn; and the runs of bytes they get.
+// Under --redact the values go through the redaction first (redact/redact.h).
 #include "emit/emit.h"
 #include "out/diagnostics.h"
+#include "redact/redact.h"
 
 #include <climits>
 
@@ -98,6 +100,8 @@ void passed_run_beside(const byte *p, size_t n) {
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
         runs_flush();                                                                              \
+        if (redacting()) [[unlikely]]                                                              \
+            redact::rewrite args;                                                                  \
         if (listing_off()) [[unlikely]]                                                            \
             unlisted::name args;                                                                   \
         else if (text_mode())                                                                      \
@@ -119,7 +123,12 @@ void passed_run_beside(const byte *p, size_t n) {
         sides.reading = true;                                                                      \
         if (listing_off()) [[unlikely]]                                                            \
             unlisted::name args;                                                                   \
-        else if (text_mode())                                                                      \
+        else if (redacting()) [[unlikely]] {                                                       \
+            if (text_mode())                                                                       \
+                redact::text_reading::name args;                                                   \
+            else                                                                                   \
+                redact::json_reading::name args;                                                   \
+        } else if (text_mode())                                                                    \
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \

@@ -213,7 +213,7 @@ inline void detach(consumer &c) {
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
     if (k == 0 && sides.n > 0) runs_tap(false);
     sides.n = k;
-    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 5u);
+    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
 }
 
 // The emitter's reading for the text listing: it takes the field's bytes from

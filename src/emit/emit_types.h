@@ -13,7 +13,8 @@ namespace emit {
 
 // Who receives the reports: bit 0 the renderer (text or JSON, render_json.cpp),
 // bit 1 whether side consumers run beside it (emit::attach), bit 2 no listing
-// at all (the side consumers write the output). One byte, so the default
+// at all (the side consumers write the output), bit 3 whether the values go
+// through the redaction first (--redact, src/redact). One byte, so the default
 // listing pays one test per report.
 enum class render_mode : unsigned char {
     text,
@@ -27,6 +28,9 @@ inline render_mode render = render_mode::text;
 
 inline bool text_mode() {
     return (static_cast<unsigned>(render) & 1u) == 0;
+}
+inline bool redacting() {
+    return (static_cast<unsigned>(render) & 8u) != 0;
 }
 // --json: the JSON renderer takes the reports, side consumers stay.
 inline void select_json() {

@@ -204,6 +204,9 @@ or passphrases given below.
              next plausible packet header; the bytes between are passed over
       --html write one self-contained HTML page: the listing as a tree beside
              the bytes of each line, linked both ways
+      --redact
+             replace user IDs, addresses, key IDs, fingerprints, notation
+             values, URIs and file names by pseudonyms; -i and -p ignored
       --session-key [ALGO:]HEX
              decrypt with this session key: the symmetric algorithm's number
              and the key in hexadecimal, or the key alone: as gpg --show-session-key

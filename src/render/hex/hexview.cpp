@@ -182,6 +182,7 @@ void elided_line(int level, uint64_t off, uint64_t count, hexview::withheld why)
     case hexview::withheld::maybe_secret:
         put_str(" bytes not shown, they may hold secret key material (-i shows them)\n");
         break;
+    case hexview::withheld::redacted: put_str(" bytes not shown (--redact)\n"); break;
     }
 }
 
@@ -303,8 +304,9 @@ void line_end() {
 
 void elide() {
     sync();
-    // At most the first rows of the line, whatever came before the field.
-    if (opt.hex) cur.keep = std::max(cur.total, ELIDED_KEEP);
+    // At most the first rows of the line, whatever came before the field;
+    // none under --redact, as an integer's rows would identify its key.
+    if (opt.hex) cur.keep = opt.redact ? std::min(cur.keep, cur.total) : std::max(cur.total, ELIDED_KEEP);
 }
 
 void conceal() {
@@ -314,12 +316,25 @@ void conceal() {
     cur.secret = withheld::secret;
 }
 
+void redact() {
+    sync();
+    cur.keep = std::min(cur.keep, cur.total);
+    cur.secret = withheld::redacted;
+}
+
 void undecoded_begin() {
     // Whatever was read since the line before is that line's.
     sync();
     hand_over(emit::text_mode());
     cur.undecoded = true;
-    if (opt.hex && !opt.p) cur.keep = std::max(cur.total, ELIDED_KEEP);
+    if (opt.redact) {
+        // What no field decodes may be an identity (an issuer fingerprint the
+        // default passes over), even under -p.
+        cur.keep = std::min(cur.keep, cur.total);
+        cur.secret = withheld::redacted;
+    } else if (opt.hex && !opt.p) {
+        cur.keep = std::max(cur.total, ELIDED_KEEP);
+    }
 }
 
 void undecoded_bytes(const byte *p, size_t n) {
@@ -359,6 +374,10 @@ void finish() {
     hand_over(text);
     cur.undecoded = true;
     if (!opt.p) cur.keep = ELIDED_KEEP;
+    if (opt.redact) {
+        cur.keep = 0;
+        cur.secret = withheld::redacted;
+    }
     if (listing.secret_to_end && !opt.i) {
         cur.keep = 0;
         cur.secret = withheld::maybe_secret;

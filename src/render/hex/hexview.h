@@ -43,6 +43,8 @@ void line_end();
 void elide();
 // The bytes read from here on in this line are secret key material: none is kept.
 void conceal();
+// The same for a field the listing shows by a pseudonym (--redact).
+void redact();
 // Passes over len bytes that no field decodes, and shows them under a line
 // that says so (emit::undecoded under --hex).
 void undecoded(int len);
@@ -70,7 +72,7 @@ void finish();
 // not; undecoded: they are a run no field decodes.
 // What the bytes past those shown are, when they are withheld for a reason
 // of their own.
-enum class withheld : unsigned char { none, secret, maybe_secret };
+enum class withheld : unsigned char { none, secret, maybe_secret, redacted };
 struct span {
     int level;
     uint64_t offset;

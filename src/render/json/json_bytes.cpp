@@ -62,7 +62,10 @@ void span_object(const hexview::span &s) {
         hexview::take(hex_into, &o);
         o.lit("\",\"elided\":");
         o.u(s.length - s.shown);
-        if (s.secret != hexview::withheld::none) o.lit(",\"secret\":true");
+        if (s.secret == hexview::withheld::redacted)
+            o.lit(",\"redacted\":true");
+        else if (s.secret != hexview::withheld::none)
+            o.lit(",\"secret\":true");
         o.lit("}");
         json::raw(o.buf, static_cast<size_t>(o.w - o.buf));
         return;
@@ -80,7 +83,7 @@ void span_object(const hexview::span &s) {
     json::key("elided");
     json::unsigned_number(s.length - s.shown);
     if (s.secret != hexview::withheld::none) {
-        json::key("secret");
+        json::key(s.secret == hexview::withheld::redacted ? "redacted" : "secret");
         json::boolean(true);
     }
     json::end_object();
