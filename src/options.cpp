@@ -81,6 +81,13 @@ constexpr const char *quelpix_version =
            "      --s2k-limit MEMORY[,WORK]\n"
            "             spend at most MEMORY on one string-to-key (Argon2's memory) and\n"
            "             WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)\n"
+           "      --disasm FILE\n"
+           "             write the packets of FILE (- for standard input) in a text form\n"
+           "             that --asm assembles back into the same octets\n"
+           "      --asm FILE\n"
+           "             write the packets that the text form in FILE stands for\n"
+           "      --asm-armor\n"
+           "             with --asm, write them ASCII armored\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -107,7 +114,10 @@ enum long_only {
     opt_modern,
     opt_json,
     opt_hex,
-    opt_s2k_limit
+    opt_s2k_limit,
+    opt_disasm,
+    opt_asm,
+    opt_asm_armor
 };
 
 constexpr struct option long_options[] = {
@@ -123,6 +133,9 @@ constexpr struct option long_options[] = {
     {"session-key-file", required_argument, nullptr, opt_session_key_file},
     {"passphrase-file", required_argument, nullptr, opt_passphrase_file},
     {"s2k-limit", required_argument, nullptr, opt_s2k_limit},
+    {"disasm", required_argument, nullptr, opt_disasm},
+    {"asm", required_argument, nullptr, opt_asm},
+    {"asm-armor", no_argument, nullptr, opt_asm_armor},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -233,8 +246,13 @@ void parse_options(int argc, char *argv[]) {
         case opt_all_blocks: opt.all_blocks = true; break;
         case opt_json: opt.json = opt.modern = true; break;
         case opt_hex: opt.hex = true; break;
+        case opt_disasm: opt.disasm = optarg; break;
+        case opt_asm: opt.asm_text = optarg; break;
+        case opt_asm_armor: opt.asm_armor = true; break;
         default: bad_option(c, argv);
         }
     }
+    if (opt.disasm && opt.asm_text) usage_exit("--disasm and --asm do not go together.");
+    if (opt.asm_armor && !opt.asm_text) usage_exit("--asm-armor needs --asm.");
     if (argc - optind > 0) opt.input = argv[optind];
 }

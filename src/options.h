@@ -28,6 +28,9 @@ struct options {
     bool json = false; // --json: JSON Lines instead of the text listing
     bool hex = false; // --hex: the bytes of each line under it
     const char *input = nullptr; // the file operand; standard input without one
+    const char *disasm = nullptr; // --disasm FILE: the text form of FILE ("-": stdin)
+    const char *asm_text = nullptr; // --asm FILE: the packets the text form in FILE makes
+    bool asm_armor = false; // --asm-armor: --asm writes ASCII armor
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};
     int n_secrets = 0;

@@ -2,6 +2,7 @@
 // counted runs of input (the options are read in options.cpp).
 #include "quelpix.h"
 
+#include "asm/asm.h"
 #include "crypto.h"
 #include "decrypt.h"
 #include "emit.h"
@@ -227,6 +228,8 @@ int main(int argc, char *argv[]) {
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
     atexit(check_stdout);
     parse_options(argc, argv);
+    if (opt.disasm) exit(pgpasm::disasm_main(opt.disasm));
+    if (opt.asm_text) exit(pgpasm::asm_main(opt.asm_text, opt.asm_armor));
     atexit(modern_hint);
     // About the command line, not the input: on standard error only, not in the JSON.
     for (int i = 0; i < opt.n_secrets; i++) {
