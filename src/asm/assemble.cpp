@@ -473,7 +473,7 @@ class parser {
             next();
             if (cur.kind != tok::str) fail(cur, std::string("expected a string after '") + std::string(w) + "'");
             std::string s(cur.data.begin(), cur.data.end());
-            if (s.find_first_of("\r\n") != std::string::npos) fail(cur, "an armor line holds no line end");
+            if (s.find('\n') != std::string::npos) fail(cur, "an armor line holds no line feed");
             if (w == "label")
                 p.label = s;
             else
