@@ -20,6 +20,13 @@ void u8(text_out &o, cursor &c, const std::string &comment) {
     o.line("u8 " + std::to_string(c.be(1)), comment);
 }
 
+// Signature types are read in hexadecimal.
+void u8_hex(text_out &o, cursor &c, const std::string &comment) {
+    char b[16];
+    snprintf(b, sizeof b, "u8 0x%02x", static_cast<unsigned>(c.be(1)));
+    o.line(b, comment);
+}
+
 std::string date(std::uint64_t t) {
     time_t s = static_cast<time_t>(t);
     struct tm tm;
@@ -183,7 +190,7 @@ void sig_fields(text_out &o, cursor &c, walk &w) {
     o.line("u8 " + std::to_string(ver), "version");
     if (ver == 2 || ver == 3) {
         counted(o, c, 1, "hashed material", [&](cursor &h) {
-            u8(o, h, name_of(sig_type_row(h.p[h.i]), h.p[h.i], "signature type"));
+            u8_hex(o, h, name_of(sig_type_row(h.left() ? h.p[h.i] : 0), h.left() ? h.p[h.i] : 0, "signature type"));
             time4(o, h, "creation time");
         });
         fixed_hex(o, c, 8, "key ID");
@@ -200,7 +207,7 @@ void sig_fields(text_out &o, cursor &c, walk &w) {
         return;
     }
     unsigned type = c.left() ? c.p[c.i] : 0;
-    u8(o, c, name_of(sig_type_row(type), type, "signature type"));
+    u8_hex(o, c, name_of(sig_type_row(type), type, "signature type"));
     unsigned pk = c.left() ? c.p[c.i] : 0;
     u8(o, c, name_of(pub_alg_row(pk), pk, "public-key algorithm"));
     unsigned hash = c.left() ? c.p[c.i] : 0;
@@ -336,7 +343,7 @@ bool body_fields(text_out &o, int tag, const std::uint8_t *p, std::size_t n, wal
         t.line("u8 " + std::to_string(ver), "version");
         if (ver == 3 || ver == 6) {
             unsigned type = c.left() ? c.p[c.i] : 0;
-            u8(t, c, name_of(sig_type_row(type), type, "signature type"));
+            u8_hex(t, c, name_of(sig_type_row(type), type, "signature type"));
             unsigned hash = c.left() ? c.p[c.i] : 0;
             u8(t, c, name_of(hash_alg_row(hash), hash, "hash algorithm"));
             unsigned pk = c.left() ? c.p[c.i] : 0;
