@@ -44,3 +44,26 @@ packet old 6 {                          # Public Key Packet
   mpi { `03` }                          # RSA e, 2 bits
 }
 --- end
+
+### name: the text form's options: --disasm and --asm exclude each other
+### args: --disasm - --asm -
+### args: --asm - --disasm -
+### status: 2
+--- stderr
+quelpix: --disasm and --asm do not go together.
+--- end
+
+### name: the text form's options: --asm-armor needs --asm
+### args: --asm-armor
+### args: --asm-armor --disasm -
+### status: 2
+--- stderr
+quelpix: --asm-armor needs --asm.
+--- end
+
+### name: --disasm of an unreadable file
+### args: --disasm /nonexistent/x
+### status: 1
+--- stderr
+quelpix: can't open /nonexistent/x: No such file or directory.
+--- end

@@ -207,6 +207,13 @@ or passphrases given below.
       --s2k-limit MEMORY[,WORK]
              spend at most MEMORY on one string-to-key (Argon2's memory) and
              WORK on all of them (default 256M,2G; WORK: 8 times MEMORY)
+      --disasm FILE
+             write the packets of FILE (- for standard input) in a text form
+             that --asm assembles back into the same octets
+      --asm FILE
+             write the packets that the text form in FILE stands for
+      --asm-armor
+             with --asm, write them ASCII armored
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error
