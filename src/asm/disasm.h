@@ -62,6 +62,7 @@ struct walk {
     int depth = 0;
     bool secrets = false;
     bool withheld = false; // some secret was left out: the text does not assemble
+    std::size_t inflated = 0; // octets inflated for nested blocks, all together
 };
 
 // A packet stream at the text's current depth, each packet checked to assemble

@@ -273,8 +273,10 @@ void stream(text_out &o, const std::uint8_t *p, std::size_t n, walk &w) {
 
 namespace {
 
-// What a nested block may inflate to: enough for a real message, bounded for a bomb.
+// What a nested block may inflate to: enough for a real message, bounded for a
+// bomb; and what all of them may, for many small bombs.
 constexpr std::size_t SHOWN_LIMIT = std::size_t{16} << 20;
+constexpr std::size_t SHOWN_BUDGET = std::size_t{64} << 20;
 constexpr int MAX_NESTING = 8;
 
 } // namespace
@@ -284,25 +286,40 @@ void compressed_body(text_out &o, int algo, const std::uint8_t *p, std::size_t n
     squeeze how = static_cast<squeeze>(algo);
     bytes inner;
     std::string why;
-    bool ok = w.depth < MAX_NESTING;
-    if (ok)
-        ok = inflate(how, p, n, SHOWN_LIMIT, inner, why);
-    else
-        why = "nested too deep to show";
+    std::size_t budget = SHOWN_BUDGET - w.inflated;
+    bool ok = w.depth < MAX_NESTING && budget > 0;
+    if (ok) {
+        ok = inflate(how, p, n, budget < SHOWN_LIMIT ? budget : SHOWN_LIMIT, inner, why);
+        w.inflated += inner.size();
+    } else {
+        why = budget == 0 ? "not shown: the nested blocks have shown 64 MiB" : "nested too deep to show";
+    }
     bytes again;
     // Where --asm would compress the packets into these very octets, they need not be kept.
     bool keep = !ok || !compress(how, inner, again) || again.size() != n || !std::equal(again.begin(), again.end(), p);
+    text_out packets;
+    packets.depth = o.depth + 1;
+    bool was_withheld = w.withheld;
+    w.withheld = false;
+    w.depth++;
+    stream(packets, inner.data(), inner.size(), w);
+    w.depth--;
+    // Kept octets would carry the secrets that the packets inside hold back.
+    bool hide = keep && w.withheld;
+    w.withheld = was_withheld || w.withheld;
     o.open(words[algo], ok ? (keep ? "the packets inside; kept: the octets as compressed"
                                    : "the packets inside, compressed again by --asm")
                            : "the octets as compressed; inside, " + why);
-    if (keep) {
+    if (hide) {
+        o.open("kept");
+        o.line("withheld " + std::to_string(n), "compressed secret key material: --disasm -i writes it");
+        o.close();
+    } else if (keep) {
         o.open("kept");
         o.hex(p, n);
         o.close();
     }
-    w.depth++;
-    stream(o, inner.data(), inner.size(), w);
-    w.depth--;
+    o.s += packets.s;
     o.close();
 }
 

@@ -67,3 +67,59 @@ quelpix: --asm-armor needs --asm.
 --- stderr
 quelpix: can't open /nonexistent/x: No such file or directory.
 --- end
+
+### name: disasm: secret key material only with -i
+### args: --disasm {in}
+--- input hex
+94 12 04 00000000 01 0001 01 0002 03   # v4 secret RSA key, n = 1, e = 3
+00 0001 01 00 01                       # the secret part: usage 0, d = 1, checksum
+--- stdout
+packet old 5 {                          # Secret Key Packet
+  u8 4                                  # version
+  u32 0                                 # creation time: 1970-01-01 00:00:00 UTC
+  u8 1                                  # public-key algorithm: RSA Encrypt or Sign(pub 1)
+  mpi { `01` }                          # RSA n, 1 bits
+  mpi { `03` }                          # RSA e, 2 bits
+  withheld 6                            # secret key material: --disasm -i writes it
+}
+--- end
+
+### name: disasm -i: the secret part as hex
+### args: -i --disasm {in}
+--- input hex
+94 12 04 00000000 01 0001 01 0002 03   # v4 secret RSA key, n = 1, e = 3
+00 0001 01 00 01                       # the secret part: usage 0, d = 1, checksum
+--- stdout
+packet old 5 {                          # Secret Key Packet
+  u8 4                                  # version
+  u32 0                                 # creation time: 1970-01-01 00:00:00 UTC
+  u8 1                                  # public-key algorithm: RSA Encrypt or Sign(pub 1)
+  mpi { `01` }                          # RSA n, 1 bits
+  mpi { `03` }                          # RSA e, 2 bits
+  `000001010001`                        # secret part: string-to-key usage, its fields and the secret material
+}
+--- end
+
+### name: disasm: compressed octets that hold a secret key are withheld too
+### args: --disasm {in}
+--- input hex
+a0 19 02                               # compressed data, 25 octets, ZLIB
+78019b22c4c200048c0c8c8c0c4ccc40069005000d9100b6   # zlib level 1 of the key above
+--- stdout
+packet old 8 {                          # Compressed Data Packet
+  u8 2                                  # compression algorithm: ZLIB <RFC1950>(comp 2)
+  zlib {                                # the packets inside; kept: the octets as compressed
+    kept {
+      withheld 24                       # compressed secret key material: --disasm -i writes it
+    }
+    packet old 5 {                      # Secret Key Packet
+      u8 4                              # version
+      u32 0                             # creation time: 1970-01-01 00:00:00 UTC
+      u8 1                              # public-key algorithm: RSA Encrypt or Sign(pub 1)
+      mpi { `01` }                      # RSA n, 1 bits
+      mpi { `03` }                      # RSA e, 2 bits
+      withheld 6                        # secret key material: --disasm -i writes it
+    }
+  }
+}
+--- end
