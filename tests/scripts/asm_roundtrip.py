@@ -47,12 +47,24 @@ def seeds(tmp):
     return [os.path.join(out, n) for n in sorted(os.listdir(out))]
 
 
+def bombs(tmp):
+    """200 compressed packets of 1 MiB each: past the bound of what nested
+    blocks show, which must then keep the octets alone."""
+    import zlib
+    lit = b"\xcb\xff" + ((1 << 20) + 6).to_bytes(4, "big") + b"b" + b"\x00" * 5 + b"\x00" * (1 << 20)
+    z = zlib.compress(lit, 9)
+    path = os.path.join(tmp, "bombs.bin")
+    with open(path, "wb") as f:
+        f.write((b"\xc8\xff" + (len(z) + 1).to_bytes(4, "big") + b"\x02" + z) * 200)
+    return [path]
+
+
 def main():
     binary = sys.argv[1]
     bad = 0
     count = 0
     with tempfile.TemporaryDirectory() as tmp:
-        for path in list(files()) + seeds(tmp):
+        for path in list(files()) + seeds(tmp) + bombs(tmp):
             data = open(path, "rb").read()
             d = subprocess.run([binary, "-i", "--disasm", path], capture_output=True, timeout=300)
             if d.returncode != 0:
@@ -67,6 +79,9 @@ def main():
                 continue
             again = subprocess.run([binary, "-i", "--disasm", "-"], input=a.stdout,
                                    capture_output=True, timeout=300)
+            if path.endswith("bombs.bin") and b"have shown 64 MiB" not in d.stdout:
+                print(f"FAIL {path}: no bound on what the nested blocks show")
+                bad += 1
             if again.stdout != d.stdout:
                 print(f"FAIL {path}: the second --disasm differs from the first")
                 bad += 1
