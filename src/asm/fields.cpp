@@ -3,6 +3,7 @@
 // headers of the others, their octets after. Names come from the listing's tables.
 #include "asm/disasm.h"
 #include "asm/names.h"
+#include "quelpix.h"
 #include "subpacket_table.h"
 
 #include <cstdio>
@@ -220,6 +221,82 @@ void sig_fields(text_out &o, cursor &c, walk &w) {
     sig_material(o, c, pk);
 }
 
+// A string-to-key specifier; false for a type whose fields are unknown.
+bool s2k(text_out &o, cursor &c) {
+    unsigned type = c.left() ? c.p[c.i] : 0;
+    u8(o, c, "string-to-key type");
+    if (type == 4) {
+        fixed_hex(o, c, 16, "Argon2 salt");
+        u8(o, c, "passes");
+        u8(o, c, "parallelism");
+        u8(o, c, "memory exponent");
+        return true;
+    }
+    if (type != 0 && type != 1 && type != 3) return false;
+    unsigned hash = c.left() ? c.p[c.i] : 0;
+    u8(o, c, name_of(hash_alg_row(hash), hash, "hash algorithm"));
+    if (type != 0) fixed_hex(o, c, 8, "salt");
+    if (type == 3) {
+        unsigned k = c.left() ? c.p[c.i] : 0;
+        u8(o, c, "count: " + std::to_string((16u + (k & 15)) << ((k >> 4) + 6)) + " octets hashed");
+    }
+    return true;
+}
+
+void skesk_fields(text_out &o, cursor &c) {
+    unsigned ver = static_cast<unsigned>(c.be(1));
+    o.line("u8 " + std::to_string(ver), "version");
+    if (ver == 4) {
+        unsigned sym = c.left() ? c.p[c.i] : 0;
+        u8(o, c, name_of(sym_alg_row(sym), sym, "symmetric algorithm"));
+        if (s2k(o, c)) rest(o, c, "encrypted session key");
+    } else if (ver == 6) {
+        counted(o, c, 1, "the fields up to the key", [&](cursor &f) {
+            unsigned sym = f.left() ? f.p[f.i] : 0;
+            u8(o, f, name_of(sym_alg_row(sym), sym, "symmetric algorithm"));
+            u8(o, f, "AEAD mode");
+            counted(o, f, 1, "string-to-key", [&](cursor &k) { s2k(o, k); });
+            rest(o, f, "nonce");
+        });
+        rest(o, c, "encrypted session key and tag");
+    }
+}
+
+// A v4 secret key's part after its public one: the protection, then the integers
+// in the clear or the octets encrypted.
+void secret_part(text_out &o, cursor &c, unsigned algo) {
+    unsigned usage = c.left() ? c.p[c.i] : 0;
+    u8(o, c, "string-to-key usage");
+    if (usage == 254 || usage == 255 || usage == 253) {
+        unsigned sym = c.left() ? c.p[c.i] : 0;
+        u8(o, c, name_of(sym_alg_row(sym), sym, "symmetric algorithm"));
+        if (usage == 253) u8(o, c, "AEAD mode");
+        if (!s2k(o, c)) return;
+        if (usage != 253 && iv_len(sym) > 0) fixed_hex(o, c, static_cast<std::size_t>(iv_len(sym)), "IV");
+        rest(o, c, "encrypted secret material");
+        return;
+    }
+    if (usage != 0) return;
+    switch (algo) {
+    case 1:
+    case 2:
+    case 3:
+        mpi(o, c, "RSA d");
+        mpi(o, c, "RSA p");
+        mpi(o, c, "RSA q");
+        mpi(o, c, "RSA u");
+        break;
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 22: mpi(o, c, "secret integer"); break;
+    default: return;
+    }
+    if (c.left() == 2) o.line("u16 " + std::to_string(c.be(2)), "checksum");
+}
+
 void oid(text_out &o, cursor &c) {
     counted(o, c, 1, "curve OID", [&](cursor &s) { rest(o, s, nullptr); });
 }
@@ -286,6 +363,16 @@ bool key_fields(text_out &o, cursor &c, bool secret, walk &w) {
             o.line("withheld " + std::to_string(c.left()), "secret key material: --disasm -i writes it");
             c.i = c.n;
         } else {
+            if (ver == 4) {
+                cursor part = c;
+                text_out t;
+                t.depth = o.depth;
+                secret_part(t, part, algo);
+                if (!part.bad) {
+                    o.s += t.s;
+                    c = part;
+                }
+            }
             rest(o, c, "secret part: string-to-key usage, its fields and the secret material");
         }
     }
@@ -333,11 +420,20 @@ bool body_fields(text_out &o, int tag, const std::uint8_t *p, std::size_t n, wal
                 mpi(t, c, "ElGamal g^k");
                 mpi(t, c, "ElGamal m*y^k");
             }
+            if (algo == 18) {
+                mpi(t, c, "ECDH ephemeral point");
+                counted(t, c, 1, "wrapped session key", [&](cursor &k) { rest(t, k, nullptr); });
+            }
+            if (algo == 25 || algo == 26) {
+                fixed_hex(t, c, algo == 25 ? 32 : 56, "ephemeral public key");
+                counted(t, c, 1, "encrypted session key", [&](cursor &k) { rest(t, k, nullptr); });
+            }
         }
         rest(t, c, "encrypted session key");
         break;
     }
     case 2: sig_fields(t, c, w); break;
+    case 3: skesk_fields(t, c); break;
     case 4: {
         unsigned ver = static_cast<unsigned>(c.be(1));
         t.line("u8 " + std::to_string(ver), "version");
