@@ -16,7 +16,9 @@ void text_out::line(std::string_view code, std::string_view comment) {
     s.append(static_cast<std::size_t>(2 * depth), ' ');
     s += code;
     if (!comment.empty()) {
-        std::size_t width = s.size() - start;
+        std::size_t width = 0; // in characters: UTF-8 continuation octets take no column
+        for (std::size_t i = start; i < s.size(); i++)
+            width += (static_cast<unsigned char>(s[i]) & 0xc0) != 0x80;
         s.append(width < 40 ? 40 - width : 1, ' ');
         s += "# ";
         for (char c : comment) // a comment is one line, whatever the input named
@@ -42,10 +44,35 @@ void text_out::hex(const std::uint8_t *p, std::size_t n, std::string_view commen
     }
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at p of a printable character
+// (U+00A0 on), or 0.
+std::size_t utf8_printable(const std::uint8_t *p, std::size_t n) {
+    unsigned c = p[0];
+    std::size_t k = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+    if (k == 0 || k > n) return 0;
+    std::uint32_t v = c & (0x7f >> k);
+    for (std::size_t i = 1; i < k; i++) {
+        if ((p[i] & 0xc0) != 0x80) return 0;
+        v = v << 6 | (p[i] & 0x3f);
+    }
+    static const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (v < least[k] || v < 0xa0 || (v >= 0xd800 && v <= 0xdfff) || v > 0x10ffff) return 0;
+    return k;
+}
+
+} // namespace
+
 std::string quoted(const std::uint8_t *p, std::size_t n) {
     std::string q = "\"";
     for (std::size_t i = 0; i < n; i++) {
         unsigned c = p[i];
+        if (std::size_t k = c >= 0x80 ? utf8_printable(p + i, n - i) : 0) {
+            q.append(reinterpret_cast<const char *>(p + i), k);
+            i += k - 1;
+            continue;
+        }
         if (c == '"' || c == '\\') {
             q += '\\';
             q += static_cast<char>(c);

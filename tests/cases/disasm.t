@@ -123,3 +123,17 @@ packet old 8 {                          # Compressed Data Packet
   }
 }
 --- end
+
+### name: disasm: printable UTF-8 as it stands, the rest escaped
+### args: --disasm {in}
+--- input hex
+b4 0c                 # User ID, 12 octets
+4a 6f 73 c3 a9 20     # "José "
+c2 85                 # U+0085, a C1 control: escaped
+ff                    # no UTF-8: escaped
+e2 82 ac              # the euro sign
+--- stdout
+packet old 13 {                         # User ID Packet
+  "Jos\xc3\xa9 \\xc2\\x85\\xff\xe2\x82\xac"                  # user ID
+}
+--- end
