@@ -17,12 +17,26 @@ std::string name_of(const emit::named *row, unsigned v, const char *what) {
     return std::string(what) + ": " + std::to_string(v);
 }
 
+// Each field is written only when it is read whole; one that runs past the body
+// stops the fields of its block, whose octets are then written as hex.
 void u8(text_out &o, cursor &c, const std::string &comment) {
-    o.line("u8 " + std::to_string(c.be(1)), comment);
+    if (c.need(1)) o.line("u8 " + std::to_string(c.be(1)), comment);
+}
+
+void u16(text_out &o, cursor &c, const std::string &comment) {
+    if (c.need(2)) o.line("u16 " + std::to_string(c.be(2)), comment);
+}
+
+// The version octet, which decides the fields after it (0 where there is none).
+unsigned version(text_out &o, cursor &c) {
+    unsigned v = c.left() ? c.p[c.i] : 0;
+    u8(o, c, "version");
+    return v;
 }
 
 // Signature types are read in hexadecimal.
 void u8_hex(text_out &o, cursor &c, const std::string &comment) {
+    if (!c.need(1)) return;
     char b[16];
     snprintf(b, sizeof b, "u8 0x%02x", static_cast<unsigned>(c.be(1)));
     o.line(b, comment);
@@ -37,6 +51,7 @@ std::string date(std::uint64_t t) {
 }
 
 void time4(text_out &o, cursor &c, const char *what) {
+    if (!c.need(4)) return;
     std::uint64_t t = c.be(4);
     o.line("u32 " + std::to_string(t), std::string(what) + ": " + date(t));
 }
@@ -47,16 +62,20 @@ void fixed_hex(text_out &o, cursor &c, std::size_t k, const char *what) {
 }
 
 void rest(text_out &o, cursor &c, const char *what) {
-    if (c.left() == 0 || c.bad) return;
-    o.hex(c.p + c.i, c.left(), what ? what : "");
+    if (c.left() == 0) return;
+    o.hex(c.p + c.i, c.left(), c.bad ? "a field runs past its block" : what ? what : "");
     c.i = c.n;
 }
 
 void mpi(text_out &o, cursor &c, const char *what) {
+    std::size_t start = c.i;
     std::uint64_t bits = c.be(2);
     std::size_t k = static_cast<std::size_t>((bits + 7) / 8);
     const std::uint8_t *q = c.take(k);
-    if (!q) return;
+    if (!q) {
+        c.i = start; // the count and what it counts go as hex together
+        return;
+    }
     std::size_t z = 0;
     while (z < k && q[z] == 0)
         z++;
@@ -97,7 +116,6 @@ void counted(text_out &o, cursor &c, int width, const char *what, F fill) {
     o.open(head, what);
     cursor in{c.p + c.i, have};
     fill(in);
-    if (in.bad) c.bad = true;
     rest(o, in, "past the fields");
     o.close();
     c.i += have;
@@ -187,8 +205,7 @@ void sig_material(text_out &o, cursor &c, unsigned pk) {
 }
 
 void sig_fields(text_out &o, cursor &c, walk &w) {
-    unsigned ver = static_cast<unsigned>(c.be(1));
-    o.line("u8 " + std::to_string(ver), "version");
+    unsigned ver = version(o, c);
     if (ver == 2 || ver == 3) {
         counted(o, c, 1, "hashed material", [&](cursor &h) {
             u8_hex(o, h, name_of(sig_type_row(h.left() ? h.p[h.i] : 0), h.left() ? h.p[h.i] : 0, "signature type"));
@@ -244,8 +261,7 @@ bool s2k(text_out &o, cursor &c) {
 }
 
 void skesk_fields(text_out &o, cursor &c) {
-    unsigned ver = static_cast<unsigned>(c.be(1));
-    o.line("u8 " + std::to_string(ver), "version");
+    unsigned ver = version(o, c);
     if (ver == 4) {
         unsigned sym = c.left() ? c.p[c.i] : 0;
         u8(o, c, name_of(sym_alg_row(sym), sym, "symmetric algorithm"));
@@ -294,7 +310,7 @@ void secret_part(text_out &o, cursor &c, unsigned algo) {
     case 22: mpi(o, c, "secret integer"); break;
     default: return;
     }
-    if (c.left() == 2) o.line("u16 " + std::to_string(c.be(2)), "checksum");
+    if (c.left() == 2) u16(o, c, "checksum");
 }
 
 void oid(text_out &o, cursor &c) {
@@ -341,10 +357,9 @@ void key_material(text_out &o, cursor &c, unsigned algo) {
 }
 
 bool key_fields(text_out &o, cursor &c, bool secret, walk &w) {
-    unsigned ver = static_cast<unsigned>(c.be(1));
-    o.line("u8 " + std::to_string(ver), "version");
+    unsigned ver = version(o, c);
     time4(o, c, "creation time");
-    if (ver == 2 || ver == 3) o.line("u16 " + std::to_string(c.be(2)), "days valid");
+    if (ver == 2 || ver == 3) u16(o, c, "days valid");
     unsigned algo = c.left() ? c.p[c.i] : 0;
     u8(o, c, name_of(pub_alg_row(algo), algo, "public-key algorithm"));
     bool known = algo <= 3 || algo == 16 || algo == 17 || algo == 18 || algo == 19 || algo == 20 ||
@@ -356,7 +371,7 @@ bool key_fields(text_out &o, cursor &c, bool secret, walk &w) {
     } else if (secret) {
         return false;
     }
-    if (c.bad) return false;
+    if (c.bad) return !secret; // a secret's octets past a broken field: all withheld or all hex
     if (secret && c.left()) {
         if (!w.secrets) {
             w.withheld = true;
@@ -409,8 +424,7 @@ bool body_fields(text_out &o, int tag, const std::uint8_t *p, std::size_t n, wal
     bool withheld = w.withheld;
     switch (tag) {
     case 1: {
-        unsigned ver = static_cast<unsigned>(c.be(1));
-        t.line("u8 " + std::to_string(ver), "version");
+        unsigned ver = version(t, c);
         if (ver == 3) {
             fixed_hex(t, c, 8, "key ID");
             unsigned algo = c.left() ? c.p[c.i] : 0;
@@ -435,8 +449,7 @@ bool body_fields(text_out &o, int tag, const std::uint8_t *p, std::size_t n, wal
     case 2: sig_fields(t, c, w); break;
     case 3: skesk_fields(t, c); break;
     case 4: {
-        unsigned ver = static_cast<unsigned>(c.be(1));
-        t.line("u8 " + std::to_string(ver), "version");
+        unsigned ver = version(t, c);
         if (ver == 3 || ver == 6) {
             unsigned type = c.left() ? c.p[c.i] : 0;
             u8_hex(t, c, name_of(sig_type_row(type), type, "signature type"));
@@ -488,8 +501,7 @@ bool body_fields(text_out &o, int tag, const std::uint8_t *p, std::size_t n, wal
     case 17: subpackets(t, c, w, true); break;
     case 18:
     case 20: {
-        unsigned ver = static_cast<unsigned>(c.be(1));
-        t.line("u8 " + std::to_string(ver), "version");
+        unsigned ver = version(t, c);
         if ((tag == 18 && ver == 2) || (tag == 20 && ver == 1)) {
             unsigned sym = c.left() ? c.p[c.i] : 0;
             u8(t, c, name_of(sym_alg_row(sym), sym, "symmetric algorithm"));
@@ -501,11 +513,6 @@ bool body_fields(text_out &o, int tag, const std::uint8_t *p, std::size_t n, wal
         break;
     }
     default: break;
-    }
-    if (c.bad) {
-        w.withheld = withheld;
-        why = "the fields run past the body";
-        return false;
     }
     rest(t, c, nullptr);
     o.s += t.s;

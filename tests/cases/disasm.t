@@ -137,3 +137,26 @@ packet old 13 {                         # User ID Packet
   "Jos\xc3\xa9 \\xc2\\x85\\xff\xe2\x82\xac"                  # user ID
 }
 --- end
+
+### name: disasm: a field that runs past the body ends the fields, the rest is hex
+### args: --disasm {in}
+--- input hex
+c2 0c                 # signature, 12 octets
+04 00 01 08           # v4, binary, RSA, SHA256
+0000 0000             # empty areas
+abcd                  # hash left 16 bits
+0009                  # an integer of 9 bits, whose 2 octets are missing
+--- stdout
+packet new 2 {                          # Signature Packet
+  u8 4                                  # version
+  u8 0x00                               # signature type: Signature of a binary document(0x00).
+  u8 1                                  # public-key algorithm: RSA Encrypt or Sign(pub 1)
+  u8 8                                  # hash algorithm: SHA256(hash 8)
+  len16 {                               # hashed subpackets
+  }
+  len16 {                               # unhashed subpackets
+  }
+  `abcd`                                # hash left 16 bits
+  `0009`                                # a field runs past its block
+}
+--- end
