@@ -3,6 +3,7 @@
 // headers of the others, their octets after. Names come from the listing's tables.
 #include "asm/disasm.h"
 #include "asm/names.h"
+#include "attribute_table.h"
 #include "quelpix.h"
 #include "subpacket_table.h"
 
@@ -145,7 +146,8 @@ void subpackets(text_out &o, cursor &c, walk &w, bool attribute) {
         if (form != want) head += " len" + std::to_string(form);
         std::string name;
         if (attribute)
-            name = type == 1 && !(octet & 0x80) ? "image" : "attribute subpacket " + std::to_string(octet);
+            name = octet < ATTRIBUTE_TYPES && ATTRIBUTES[octet].name.text ? ATTRIBUTES[octet].name.text
+                                                                           : "attribute subpacket " + std::to_string(octet);
         else
             name = SUBPACKETS[type].name.text ? SUBPACKETS[type].name.text : "subpacket " + std::to_string(type);
         if (!attribute && (octet & 0x80)) name += ", critical";
