@@ -16,14 +16,14 @@ _quelpix() {
         w=${COMP_WORDS[i]}
         case $w in
         --) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --session-key | --session-key-file | --passphrase-file | --s2k-limit) ((i++)) ;;
+        --session-key | --session-key-file | --passphrase-file | --s2k-limit | --disasm | --asm) ((i++)) ;;
         -*) ;;
         *) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         esac
     done
 
     case $prev in
-    --session-key-file | --passphrase-file)
+    --session-key-file | --passphrase-file | --disasm | --asm)
         COMPREPLY=($(compgen -f -- "$cur"))
         return
         ;;

@@ -1,5 +1,6 @@
 // main: the program's entry: the standard descriptors and buffers, the options,
 // then the listing of the input (the options are read in cli/options.cpp).
+#include "asm/asm.h"
 #include "certs/records.h"
 #include "cli/exit_status.h"
 #include "crypt/decrypt.h"
@@ -76,6 +77,8 @@ int main(int argc, char *argv[]) {
     setprog(argc > 0 && argv[0] ? argv[0] : "quelpix");
     atexit(check_stdout);
     parse_options(argc, argv);
+    if (opt.disasm) exit(pgpasm::disasm_main(opt.disasm));
+    if (opt.asm_text) exit(pgpasm::asm_main(opt.asm_text, opt.asm_armor));
     atexit(modern_hint);
     // About the command line, not the input: on standard error only, not in the JSON.
     for (int i = 0; i < opt.n_secrets; i++) {

@@ -107,6 +107,13 @@ constexpr const char *quelpix_version =
            "      --at TIME\n"
            "             judge as of TIME (ISO 8601: 2024-01-31 or 2024-01-31T12:00:00Z);\n"
            "             default now\n"
+           "      --disasm FILE\n"
+           "             write the packets of FILE (- for standard input) in a text form\n"
+           "             that --asm assembles back into the same octets\n"
+           "      --asm FILE\n"
+           "             write the packets that the text form in FILE stands for\n"
+           "      --asm-armor\n"
+           "             with --asm, write them ASCII armored\n"
            "  -h         print the short usage text on standard error\n"
            "  -v, --version\n"
            "             print the version line on standard error\n"
@@ -142,7 +149,10 @@ enum long_only {
     opt_diff,
     opt_diff_order,
     opt_html,
-    opt_redact
+    opt_redact,
+    opt_disasm,
+    opt_asm,
+    opt_asm_armor
 };
 
 constexpr struct option long_options[] = {
@@ -167,6 +177,9 @@ constexpr struct option long_options[] = {
     {"resync", no_argument, nullptr, opt_resync},
     {"diff", no_argument, nullptr, opt_diff},
     {"diff-order", no_argument, nullptr, opt_diff_order},
+    {"disasm", required_argument, nullptr, opt_disasm},
+    {"asm", required_argument, nullptr, opt_asm},
+    {"asm-armor", no_argument, nullptr, opt_asm_armor},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -291,12 +304,17 @@ void parse_options(int argc, char *argv[]) {
         case opt_certs: opt.certs = true; break;
         case opt_html: opt.html = opt.hex = true; break;
         case opt_redact: opt.redact = true; break;
+        case opt_disasm: opt.disasm = optarg; break;
+        case opt_asm: opt.asm_text = optarg; break;
+        case opt_asm_armor: opt.asm_armor = true; break;
         default: bad_option(c, argv);
         }
     }
     // Integer values identify a key (its public ones give its fingerprint), and
     // a private packet may hold anything.
     if (opt.redact) opt.i = opt.p = 0;
+    if (opt.disasm && opt.asm_text) usage_exit("--disasm and --asm do not go together.");
+    if (opt.asm_armor && !opt.asm_text) usage_exit("--asm-armor needs --asm.");
     if (opt.diff_order && !opt.diff) usage_exit("option --diff-order needs --diff.");
     if (opt.diff) {
         if (argc - optind != 2) usage_exit("option --diff needs two inputs, OLD and NEW.");

@@ -42,6 +42,9 @@ struct options {
     bool diff_order = false;
     const char *diff_old = nullptr;
     const char *diff_new = nullptr;
+    const char *disasm = nullptr; // --disasm FILE: the text form of FILE ("-": stdin)
+    const char *asm_text = nullptr; // --asm FILE: the packets the text form in FILE makes
+    bool asm_armor = false; // --asm-armor: --asm writes ASCII armor
     // --session-key, --session-key-file, --passphrase-file: at most 16 of each.
     secret_arg secrets[48] = {};
     int n_secrets = 0;

@@ -39,6 +39,10 @@ static_assert(rows_in_order(SIG_TYPE));
 
 } // namespace
 
+const emit::named *sig_type_row(unsigned int type) {
+    return row_name(SIG_TYPE, type, opt.modern);
+}
+
 // The type is a byte just read, 0 to 255.
 void signature_type(int type) {
     emit::value(emit::value_kind::sig_type, type,

@@ -173,6 +173,18 @@ void pub_algs(unsigned int type) {
                 row_name(PUB_ALGS, type, opt.modern));
 }
 
+const emit::named *pub_alg_row(unsigned int type) {
+    return row_name(PUB_ALGS, type, opt.modern);
+}
+
+const emit::named *hash_alg_row(unsigned int type) {
+    return row_name(HASH_ALGS, type, opt.modern);
+}
+
+const emit::named *comp_alg_row(unsigned int type) {
+    return row(COMP_ALGS, type);
+}
+
 const emit::named *sym_alg_row(unsigned int type) {
     return row_name(SYM_ALGS, type, opt.modern);
 }

@@ -232,6 +232,13 @@ or passphrases given below.
       --at TIME
              judge as of TIME (ISO 8601: 2024-01-31 or 2024-01-31T12:00:00Z);
              default now
+      --disasm FILE
+             write the packets of FILE (- for standard input) in a text form
+             that --asm assembles back into the same octets
+      --asm FILE
+             write the packets that the text form in FILE stands for
+      --asm-armor
+             with --asm, write them ASCII armored
   -h         print the short usage text on standard error
   -v, --version
              print the version line on standard error
