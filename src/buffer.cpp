@@ -207,6 +207,17 @@ void chain_untap(void *ctx) {
     }
 }
 
+bool chain_tap_flush(void *ctx) {
+    for (int i = 0; i < top.ntaps; i++) {
+        auto &t = top.taps[i];
+        if (t.ctx != ctx) continue;
+        flush_slot(t);
+        t.from = cur.next;
+        return true;
+    }
+    return false;
+}
+
 void chain_reset() {
     inflate_reset();
     armor_reset();

@@ -163,6 +163,8 @@ struct side_consumers {
     run_kind kind = run_kind::field;
     bool header = true;   // the octets read now frame a packet or chunk: no run
     bool reading = false; // inside a report that reads: its skips are its field's
+    bool rows = false;    // --hex: hexview takes every byte handed out, headers too
+    bool closing = false; // the run is ending: the last bytes go to hexview alone
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
@@ -171,15 +173,21 @@ inline bool has_sides() {
     return (static_cast<unsigned>(render) & 2u) != 0;
 }
 
-// The runs' tap on the chain (emit.cpp): set with the first side consumer,
-// cleared with the last, set again after a chain_reset (runs_restart).
+// The runs' tap on the chain (emit.cpp), which feeds hexview's rows too: set
+// with the first side consumer or rows_start, cleared with the last of both,
+// set again after a chain_reset (runs_restart).
 void runs_tap(bool on);
-// Hands the consumers the bytes read since the last run.
-void runs_flush();
+// Hands the consumers (and hexview) the bytes read since the last run; false
+// where no tap is left to go on with.
+bool runs_flush();
 // The chain was reset for a next input: its first octet is a header's.
 inline void runs_restart() {
     if (has_sides()) [[unlikely]] runs_tap(true);
 }
+// --hex: hexview gets every byte from here on; rows_last hands it the last
+// ones at exit, to no side consumer.
+bool rows_start();
+void rows_last();
 // Bytes read outside any report (what --hex reads on after the listing): a
 // run of kind k from passing(k) to passed_end().
 void passing_beside(run_kind k);
@@ -203,8 +211,9 @@ inline void detach(consumer &c) {
     int k = 0;
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
-    if (k == 0 && sides.n > 0) runs_tap(false);
+    bool last = k == 0 && sides.n > 0;
     sides.n = k;
+    if (last) runs_tap(false);
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & 1u);
 }
 
@@ -473,15 +482,19 @@ inline body shown(asked a) {
 // so. maybe_secret: they may hold secret key material, and without -i none
 // shows; to_end: every byte to the end of the input.
 enum class undecoded_kind : unsigned char { plain, maybe_secret, maybe_secret_to_end };
+// --hex (emit.cpp): the run read here, under a line that says it is not
+// decoded; one that may be secret is counted, not shown (len -1: to the end).
+void undecoded_rows(int len);
+void undecoded_secret_rows(int len);
 inline void undecoded_read(int len, undecoded_kind k) {
     bool to_end = k == undecoded_kind::maybe_secret_to_end;
     if (opt.hex) [[unlikely]] {
         if (k != undecoded_kind::plain && !opt.i)
-            hexview::undecoded_secret(to_end ? -1 : len);
+            undecoded_secret_rows(to_end ? -1 : len);
         else if (to_end)
             pass_to_end(); // with -i, read as the current line's bytes
         else
-            hexview::undecoded(len);
+            undecoded_rows(len);
     } else if (to_end) {
         pass_to_end();
     } else {
@@ -490,6 +503,8 @@ inline void undecoded_read(int len, undecoded_kind k) {
 }
 // With side consumers: the bytes are a run of their own (emit.cpp).
 void undecoded_beside(int len, undecoded_kind k);
+// --hex: the bytes after the listing of a binary input, read and shown as not decoded.
+void undecoded_rest();
 inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
     if (has_sides()) [[unlikely]] {
         undecoded_beside(len, k);
@@ -505,7 +520,7 @@ void passed_run_beside(const byte *p, size_t n);
 struct undecoded_run {
     undecoded_run() {
         if (has_sides()) [[unlikely]] runs_flush();
-        if (opt.hex) [[unlikely]] hexview::undecoded_begin();
+        if (opt.hex) [[unlikely]] hexview::undecoded_begin(false);
     }
     void bytes(const byte *p, size_t n) {
         if (has_sides()) [[unlikely]] passed_run_beside(p, n);

@@ -249,7 +249,7 @@ int main(int argc, char *argv[]) {
     decrypt_start(crypto_start());
     if (opt.hex) hexview::start();
     parse_packet();
-    if (opt.hex) hexview::finish();
+    if (opt.hex) emit::undecoded_rest();
     if (opt.json) render_json::finish();
     exit(decrypt_status());
 }

@@ -194,7 +194,7 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
             emit::attach(c);
             if (m.hex) hexview::start();
             parse_packet();
-            if (m.hex) hexview::finish();
+            if (m.hex) emit::undecoded_rest();
             if (m.json) render_json::finish();
             emit::detach(c);
             // After the listing: --hex rows start with '#'.
