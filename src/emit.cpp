@@ -24,8 +24,6 @@ void side_run(void *, const byte *p, size_t n) {
 // Where the bytes read stop being a run (the header octets of a packet or a
 // chunk), where they start again, and what a reading report's bytes are.
 // Called before the side consumers, after the flush of what came before.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 struct run_edges final : consumer {
     void packet_header(int, const named &, long long, bool, int) override { sides.header = false; }
     void packet_header_noted(int, const named &, const char *, long long, bool, int) override {
@@ -46,7 +44,6 @@ struct run_edges final : consumer {
         sides.kind = secret ? run_kind::secret : run_kind::field;
     }
 };
-#pragma GCC diagnostic pop
 
 run_edges edges;
 

@@ -6,7 +6,8 @@
 // listing. The text renderer (render_text.cpp) writes the listing, tabs,
 // labels, dashes and parentheses included; the JSON renderer
 // (render_json.cpp, --json) writes one JSON object per packet. Side consumers
-// (struct consumer below, emit::attach) get every report after the renderer.
+// (struct consumer below, emit::attach) get every report beside the renderer,
+// and the bytes of the packet bodies in runs.
 //
 // The calls are written once, in render_calls.h: one line per report gives
 // its name, parameters and arguments, and generates the renderers'
