@@ -211,7 +211,7 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
 }
 
 // Under --offsets, the runs at level 0 and the header octets the offset
-// lines count tile the input (binary, or decoded from armor): each byte once, in order, no gap but the body of
+// lines count tile the input (binary, or decoded from armor, block by block): each byte once, in order, no gap but the body of
 // a compressed packet (read below the top buffer), up to the input's end.
 struct tiler : emit::consumer {
     uint64_t next = 0;
@@ -229,6 +229,11 @@ struct tiler : emit::consumer {
     void packet_header_noted(int t, const emit::named &n, const char *, long long len,
                              bool partial, int depth) override {
         packet_header(t, n, len, partial, depth);
+    }
+    // Each armored block is a fresh stream (--all-blocks).
+    void block_begin(uint64_t, const byte *, size_t) override {
+        next = 0;
+        tag = -1;
     }
     void offset(const emit::position &p) override {
         if (p.level == 0) cover(p.start, static_cast<uint64_t>(p.header), "header");
@@ -262,11 +267,15 @@ TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
         if (in.empty()) continue;
         bool binary = (in[0] & 0x80) != 0;
         tried++;
-        for (bool modern : {false, true}) {
-            std::string name = e.path().string() + (modern ? " --modern" : "");
-            auto r = child::run(in, [modern] {
+        // Armor also block by block, each block's stream from 0.
+        for (int set = 0; set < (binary ? 2 : 3); set++) {
+            bool modern = set == 1, blocks = set == 2;
+            std::string name = e.path().string() + (modern ? " --modern" : "") +
+                               (blocks ? " --all-blocks" : "");
+            auto r = child::run(in, [modern, blocks] {
                 opt.offsets = true;
                 opt.modern = modern;
+                opt.all_blocks = blocks;
                 static tiler t;
                 tiling = &t;
                 atexit(tiling_said);
