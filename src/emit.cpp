@@ -39,7 +39,10 @@ struct run_edges final : consumer {
     void bytes(field, body form, int) override { secret_if(form == body::secret); }
     void bytes_long(field, body form, long long) override { secret_if(form == body::secret); }
     void secret_mpi(field, int) override { sides.kind = run_kind::secret; }
-    void sized(field, body form, long long) override { secret_if(form == body::secret); }
+    void sized(field, body form, long long) override {
+        secret_if(form == body::secret || sides.secret_next);
+        sides.secret_next = false;
+    }
     static void secret_if(bool secret) {
         sides.kind = secret ? run_kind::secret : run_kind::field;
     }

@@ -166,6 +166,7 @@ struct side_consumers {
     bool reading = false; // inside a report that reads: its skips are its field's
     bool rows = false;    // --hex: hexview takes every byte handed out, headers too
     bool closing = false; // the run is ending: the last bytes go to hexview alone
+    bool secret_next = false; // the next sized field is secret key material, shown or not
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
@@ -477,6 +478,13 @@ inline body shown(asked a) {
     case asked::padding: return opt.p || opt.i ? body::hex : body::elided;
     }
     return body::elided;
+}
+
+// n bytes of secret key material of declared size: shown as asked::secret
+// says, a secret run to side consumers either way.
+inline void secret_sized(field f, long long n) {
+    if (has_sides()) [[unlikely]] sides.secret_next = true;
+    sized(f, shown(asked::secret), n);
 }
 
 // len bytes no field decodes, read here: --hex shows them under a line saying

@@ -125,8 +125,9 @@ const std::string SMALL_KEY_BODIES =
 // runs: "F:" a field's bytes, "P:" passed over, "S:" secret; "m" an integer's
 // report, "s" a secret integer's, "b" a bytes report; "[tag" ... "]" a packet.
 struct run_log : emit::consumer {
-    std::string log, bodies;
+    std::string log, bodies, kinds;
     char last = 0; // the kind of the run the log ends with, 0 after a report
+    char last_kind = 0; // the same in kinds, which has no reports but the packets
     void mark(const std::string &m) {
         if (last) log += " ";
         log += m;
@@ -135,6 +136,8 @@ struct run_log : emit::consumer {
     void packet_header(int tag, const emit::named &, long long, bool, int) override {
         mark("[" + std::to_string(tag) + " ");
         bodies += std::to_string(tag) + ":";
+        kinds += std::to_string(tag) + ":";
+        last_kind = 0;
     }
     // --modern notes an unassigned tag's criticality in its header.
     void packet_header_noted(int tag, const emit::named &n, const char *, long long len,
@@ -144,6 +147,7 @@ struct run_log : emit::consumer {
     void packet_end() override {
         mark("] ");
         bodies += " ";
+        kinds += " ";
     }
     void mpi(emit::field, int) override { mark("m "); }
     void secret_mpi(emit::field, int) override { mark("s "); }
@@ -156,19 +160,27 @@ struct run_log : emit::consumer {
             log += c;
             log += ':';
         }
+        if (c != last_kind) {
+            kinds += ' ';
+            kinds += c;
+            kinds += ':';
+        }
         for (int i = 0; i < n; i++) {
             char h[3];
             snprintf(h, sizeof h, "%02x", p[i]);
             log += h;
             bodies += h;
+            kinds += h;
         }
-        last = c;
+        last = last_kind = c;
     }
 };
 
 // The same runs under every display option and either renderer: each byte
 // once, the header octets (the chunk length 02 too) left out, the secret
 // integers' bytes marked secret even where -i shows them.
+const std::string SMALL_KEY_KINDS = "5: F:04000000000100090123000203000004 S:0b F:0002 S:03 F:0003 "
+                                    "S:05 F:0001 S:01 F:001c 13: F:616263 15: P:78797a ";
 const std::string SMALL_KEY_RUNS =
     "[5 F:0400000000010009 m F:01230002 m F:03000004 s S:0b F:0002 s S:03 F:0003 s S:05 "
     "F:0001 s S:01 b F:001c ] [13 b F:616263 ] [15 P:78797a ] ";
@@ -198,16 +210,60 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
             if (m.json) render_json::finish();
             emit::detach(c);
             // After the listing: --hex rows start with '#'.
-            std::string s = "\n@@" + c.bodies + "@" + c.log;
+            std::string s = "\n@@" + c.bodies + "@" + c.kinds + "@" + c.log;
             fputs(s.c_str(), stdout);
         });
         EXPECT_EQ(r.status, 0) << m.name;
         std::string tail = r.out.substr(r.out.find("\n@@") + 3);
         EXPECT_EQ(tail.substr(0, tail.find('@')), SMALL_KEY_BODIES) << m.name;
+        tail = tail.substr(tail.find('@') + 1);
+        EXPECT_EQ(tail.substr(0, tail.find('@')), SMALL_KEY_KINDS) << m.name;
         if (!m.modern) {
             EXPECT_EQ(tail.substr(tail.find('@') + 1), SMALL_KEY_RUNS) << m.name;
         }
     }
+}
+
+// A version 6 X25519 secret key, whose secret is 32 octets of its own size
+// (not an integer), read by --modern:
+//   c5 4b                 tag 5, 75 bytes
+//     06 00000000 19      version 6, created 0, X25519 (25)
+//     00000020            32 octets of public key material: 20 21 ... 3f
+//     00                  string-to-key usage 0
+//     40 41 ... 5f        the secret, 32 octets: a secret run, -i or not
+TEST(SideConsumer, FixedSizeSecretsAreSecretRunsUnderI) {
+    std::vector<unsigned char> in = {0xc5, 0x4b, 0x06, 0, 0, 0, 0, 0x19, 0, 0, 0, 0x20};
+    std::string pub, sec;
+    for (int b = 0x20; b < 0x40; b++) {
+        in.push_back(static_cast<unsigned char>(b));
+        char h[3];
+        snprintf(h, sizeof h, "%02x", b);
+        pub += h;
+    }
+    in.push_back(0x00);
+    for (int b = 0x40; b < 0x60; b++) {
+        in.push_back(static_cast<unsigned char>(b));
+        char h[3];
+        snprintf(h, sizeof h, "%02x", b);
+        sec += h;
+    }
+    const std::string want = "5: F:06000000001900000020" + pub + "00 S:" + sec + " ";
+    for (int i : {0, 1})
+        for (bool json : {false, true}) {
+            auto r = child::run(in, [i, json] {
+                opt.i = i;
+                opt.modern = true;
+                opt.json = json;
+                if (json) render_json::start();
+                run_log c;
+                emit::attach(c);
+                parse_packet();
+                if (json) render_json::finish();
+                emit::detach(c);
+                fputs(("\n@@" + c.kinds).c_str(), stdout);
+            });
+            EXPECT_EQ(r.out.substr(r.out.rfind("\n@@") + 3), want) << "-i " << i << " json " << json;
+        }
 }
 
 // Under --offsets, the runs at level 0 and the header octets the offset
