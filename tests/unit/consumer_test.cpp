@@ -315,6 +315,7 @@ void tiling_said() {
 TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
     namespace fs = std::filesystem;
     fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    if (!fs::is_directory(data)) GTEST_SKIP() << "no " << data;
     int tried = 0;
     for (const auto &e : fs::recursive_directory_iterator(data)) {
         if (!e.is_regular_file()) continue;
