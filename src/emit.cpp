@@ -145,6 +145,7 @@ void undecoded_beside(int len, undecoded_kind k) {
 }
 
 void passed_run_beside(const byte *p, size_t n) {
+    sides.past = true;
     while (n > 0) {
         int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
         for (int i = 0; i < sides.n; ++i)
@@ -152,6 +153,7 @@ void passed_run_beside(const byte *p, size_t n) {
         p += k;
         n -= static_cast<size_t>(k);
     }
+    sides.past = false;
 }
 
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \

@@ -141,7 +141,8 @@ enum class run_kind : unsigned char {
 // clear-signed text (their own reports), and what is read below the top buffer:
 // a compressed packet's body and the ciphertext a key opens, whose decoded
 // bytes are the runs of the level above them (chain_level()). A run is at most
-// a buffer's worth (BUFSIZE) read from the chain, or a piece of a run read past it.
+// a buffer's worth (BUFSIZE) read from the chain, or a piece of a run read past it
+// (run_past_chain()); for one from the chain, chain_pos() - n is where it starts.
 // A fatal read may end the run before the bytes read of its field have come:
 // an exit handler that wants them calls runs_flush() first.
 #pragma GCC diagnostic push
@@ -167,12 +168,18 @@ struct side_consumers {
     bool rows = false;    // --hex: hexview takes every byte handed out, headers too
     bool closing = false; // the run is ending: the last bytes go to hexview alone
     bool secret_next = false; // the next sized field is secret key material, shown or not
+    bool past = false;        // the runs now given were read past the chain
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
 
 inline bool has_sides() {
     return (static_cast<unsigned>(render) & 2u) != 0;
+}
+// Inside run(): the run was read past the chain (the ciphertext no key opens),
+// so chain_pos() does not tell where it stands; in order all the same.
+inline bool run_past_chain() {
+    return sides.past;
 }
 
 // The runs' tap on the chain (emit.cpp), which feeds hexview's rows too: set

@@ -1,5 +1,7 @@
 // A consumer beside the renderer: it gets every report the listing gets, and
 // the listing stays byte for byte what it is without it.
+#include "crypto.h"
+#include "decrypt.h"
 #include "emit.h"
 #include "hexview.h"
 #include "render_json.h"
@@ -273,8 +275,11 @@ struct tiler : emit::consumer {
     uint64_t next = 0;
     int tag = -1; // the level-0 packet's
     std::string fault;
+    // Compressed data, and encrypted data a key opens, are read below the top
+    // buffer: their bodies leave a gap.
+    bool below() const { return tag == 8 || tag == 9 || tag == 18 || tag == 20; }
     void cover(uint64_t start, uint64_t n, const char *what) {
-        if (fault.empty() && start != next && !(start > next && tag == 8))
+        if (fault.empty() && start != next && !(start > next && below()))
             fault = std::string(what) + " at " + std::to_string(start) + ", expected " +
                     std::to_string(next);
         next = start + n;
@@ -295,6 +300,11 @@ struct tiler : emit::consumer {
         if (p.level == 0) cover(p.start, static_cast<uint64_t>(p.header), "header");
     }
     void run(const byte *, int n, emit::run_kind) override {
+        // The ciphertext no key opens is read past the chain: in the gap of its body.
+        if (emit::run_past_chain()) {
+            if (!below() && fault.empty()) fault = "a run past the chain outside encrypted data";
+            return;
+        }
         if (chain_level() == 0) cover(chain_pos() - static_cast<uint64_t>(n), n, "run");
     }
 };
@@ -357,6 +367,41 @@ TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
         }
     }
     EXPECT_GT(tried, 10);
+}
+
+// The same with the passphrase of the decryption fixtures: the packets a key
+// opens are listed a level up, the runs still tile level 0 around their bodies.
+TEST(SideConsumer, RunsAndHeadersTileUnderDecryption) {
+    namespace fs = std::filesystem;
+    fs::path dec = fs::path(__FILE__).parent_path().parent_path() / "data" / "dec";
+    if (!fs::is_directory(dec)) GTEST_SKIP() << "no " << dec;
+    static std::string pw = (dec / "pw.txt").string();
+    int tried = 0;
+    for (const auto &e : fs::recursive_directory_iterator(dec)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::vector<unsigned char> in((std::istreambuf_iterator<char>(f)), {});
+        if (in.empty() || !(in[0] & 0x80)) continue;
+        tried++;
+        auto r = child::run(in, [] {
+            opt.offsets = true;
+            opt.secrets[0].kind = secret_arg::passphrase_file;
+            opt.secrets[0].arg = pw.data();
+            opt.n_secrets = 1;
+            decrypt_start(crypto_start());
+            static tiler t;
+            tiling = &t;
+            atexit(tiling_said);
+            emit::attach(t);
+            parse_packet();
+            tiling_said();
+        });
+        auto at = r.out.rfind("\n@@");
+        ASSERT_NE(at, std::string::npos) << e.path();
+        std::string said = r.out.substr(at + 3);
+        EXPECT_EQ(said.substr(0, said.find('@')), "") << e.path();
+    }
+    EXPECT_GT(tried, 5);
 }
 
 // Once the last side consumer is gone, the default listing is back on its one test.
