@@ -107,7 +107,7 @@ int main(int argc, char *argv[]) {
     if (opt.html) html::start();
     if (opt.hex) hexview::start();
     parse_packet();
-    if (opt.hex) hexview::finish();
+    if (opt.hex) emit::undecoded_rest();
     if (opt.resync) resync::summary();
     if (opt.lint) lint::finish();
     if (opt.certs) certs::finish();

@@ -5,15 +5,21 @@
 #include "out/diagnostics.h"
 #include "redact/redact.h"
 
+#include "read/chain.h"
+#include "render/hex/hexview.h"
+#include "decode/listing_state.h"
+
 #include <climits>
 
 namespace emit {
 
 namespace {
 
-// The tap's run goes to every side consumer, unless it is a header's.
+// The tap's run goes to hexview's rows, and to every side consumer unless it
+// is a header's. With no side consumer, hexview's rows take the tap themselves.
 void side_run(void *, const byte *p, size_t n) {
-    if (sides.header) return;
+    if (sides.rows) hexview::bytes(nullptr, p, n);
+    if (sides.header || sides.closing) return;
     for (int i = 0; i < sides.n; ++i)
         sides.at[i]->run(p, static_cast<int>(n), sides.kind);
 }
@@ -21,8 +27,6 @@ void side_run(void *, const byte *p, size_t n) {
 // Where the bytes read stop being a run (the header octets of a packet or a
 // chunk), where they start again, and what a reading report's bytes are.
 // Called before the side consumers, after the flush of what came before.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 struct run_edges final : consumer {
     void packet_header(int, const named &, long long, bool, int) override { sides.header = false; }
     void packet_header_noted(int, const named &, const char *, long long, bool, int) override {
@@ -38,28 +42,84 @@ struct run_edges final : consumer {
     void bytes(field, body form, int) override { secret_if(form == body::secret); }
     void bytes_long(field, body form, long long) override { secret_if(form == body::secret); }
     void secret_mpi(field, int) override { sides.kind = run_kind::secret; }
-    void sized(field, body form, long long) override { secret_if(form == body::secret); }
+    void sized(field, body form, long long) override {
+        secret_if(form == body::secret || sides.secret_next);
+        sides.secret_next = false;
+    }
     static void secret_if(bool secret) {
         sides.kind = secret ? run_kind::secret : run_kind::field;
     }
 };
-#pragma GCC diagnostic pop
 
 run_edges edges;
+
+bool tap_wanted() {
+    return sides.n > 0 || sides.rows;
+}
+
+bool tap() {
+    return chain_tap(sides.n > 0 ? side_run : hexview::bytes, &sides);
+}
 
 } // namespace
 
 void runs_tap(bool on) {
+    if (on) sides.header = true;
     chain_untap(&sides);
-    if (!on) return;
-    sides.header = true;
-    if (!chain_tap(side_run, &sides)) warn_exit("no tap left for the side consumers.");
+    if (!tap_wanted()) return;
+    if (!tap())
+        warn_exit(sides.rows ? "no tap left for --hex." : "no tap left for the side consumers.");
 }
 
-void runs_flush() {
+bool runs_flush() {
+    // A chain_reset clears the tap: it is set again.
+    return chain_tap_flush(&sides) || !tap_wanted() || tap();
+}
+
+bool rows_start() {
+    sides.rows = true;
     chain_untap(&sides);
-    // A slot was just freed: the tap takes it again.
-    chain_tap(side_run, &sides);
+    return tap();
+}
+
+void rows_last() {
+    sides.closing = true;
+    chain_untap(&sides);
+    sides.rows = false;
+}
+
+void undecoded_rows(int len) {
+    if (len <= 0) return;
+    hexview::undecoded_begin(false);
+    pass(len);
+    hexview::undecoded_done();
+}
+
+void undecoded_secret_rows(int len) {
+    if (len == 0 || len < -1) return;
+    hexview::undecoded_begin(true);
+    if (len > 0) {
+        pass(len);
+    } else {
+        while (Getc1() >= 0) {
+        }
+    }
+    hexview::undecoded_done();
+}
+
+void undecoded_rest() {
+    if (!hexview::rest_begin()) return;
+    passing(listing.secret_to_end ? run_kind::secret : run_kind::passed);
+    const byte *p;
+    for (;;) {
+        unsigned int n = top_waiting();
+        if (n > 0)
+            Getc_bulk(&p, static_cast<int>(n));
+        else if (Getc1() < 0)
+            break;
+    }
+    passed_end();
+    hexview::rest_end();
 }
 
 void passing_beside(run_kind k) {
@@ -88,6 +148,7 @@ void undecoded_beside(int len, undecoded_kind k) {
 }
 
 void passed_run_beside(const byte *p, size_t n) {
+    sides.past = true;
     while (n > 0) {
         int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
         for (int i = 0; i < sides.n; ++i)
@@ -95,6 +156,7 @@ void passed_run_beside(const byte *p, size_t n) {
         p += k;
         n -= static_cast<size_t>(k);
     }
+    sides.past = false;
 }
 
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \

@@ -6,7 +6,8 @@
 // listing. The text renderer (render_text.cpp) writes the listing, tabs,
 // labels, dashes and parentheses included; the JSON renderer
 // (render_json.cpp, --json) writes one JSON object per packet. Side consumers
-// (struct consumer below, emit::attach) get every report after the renderer.
+// (struct consumer below, emit::attach) get every report beside the renderer,
+// and the bytes of the packet bodies in runs.
 //
 // The calls are written once, in render_calls.h: one line per report gives
 // its name, parameters and arguments, and generates the renderers'
@@ -148,7 +149,8 @@ enum class run_kind : unsigned char {
 // clear-signed text (their own reports), and what is read below the top buffer:
 // a compressed packet's body and the ciphertext a key opens, whose decoded
 // bytes are the runs of the level above them (chain_level()). A run is at most
-// a buffer's worth (BUFSIZE) read from the chain, or a piece of a run read past it.
+// a buffer's worth (BUFSIZE) read from the chain, or a piece of a run read past it
+// (run_past_chain()); for one from the chain, chain_pos() - n is where it starts.
 // A fatal read may end the run before the bytes read of its field have come:
 // an exit handler that wants them calls runs_flush() first.
 #pragma GCC diagnostic push
@@ -171,6 +173,10 @@ struct side_consumers {
     run_kind kind = run_kind::field;
     bool header = true;   // the octets read now frame a packet or chunk: no run
     bool reading = false; // inside a report that reads: its skips are its field's
+    bool rows = false;    // --hex: hexview takes every byte handed out, headers too
+    bool closing = false; // the run is ending: the last bytes go to hexview alone
+    bool secret_next = false; // the next sized field is secret key material, shown or not
+    bool past = false;        // the runs now given were read past the chain
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
@@ -178,16 +184,27 @@ inline side_consumers sides;
 inline bool has_sides() {
     return (static_cast<unsigned>(render) & 2u) != 0;
 }
+// Inside run(): the run was read past the chain (the ciphertext no key opens),
+// so chain_pos() does not tell where it stands; in order all the same.
+inline bool run_past_chain() {
+    return sides.past;
+}
 
-// The runs' tap on the chain (emit.cpp): set with the first side consumer,
-// cleared with the last, set again after a chain_reset (runs_restart).
+// The runs' tap on the chain (emit.cpp), which feeds hexview's rows too: set
+// with the first side consumer or rows_start, cleared with the last of both,
+// set again after a chain_reset (runs_restart).
 void runs_tap(bool on);
-// Hands the consumers the bytes read since the last run.
-void runs_flush();
+// Hands the consumers (and hexview) the bytes read since the last run; false
+// where no tap is left to go on with.
+bool runs_flush();
 // The chain was reset for a next input: its first octet is a header's.
 inline void runs_restart() {
     if (has_sides()) [[unlikely]] runs_tap(true);
 }
+// --hex: hexview gets every byte from here on; rows_last hands it the last
+// ones at exit, to no side consumer.
+bool rows_start();
+void rows_last();
 // Bytes read outside any report (what --hex reads on after the listing): a
 // run of kind k from passing(k) to passed_end().
 void passing_beside(run_kind k);
@@ -211,8 +228,9 @@ inline void detach(consumer &c) {
     int k = 0;
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
-    if (k == 0 && sides.n > 0) runs_tap(false);
+    bool last = k == 0 && sides.n > 0;
     sides.n = k;
+    if (last) runs_tap(false);
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
 }
 
@@ -519,19 +537,30 @@ inline body shown(asked a) {
     return body::elided;
 }
 
+// n bytes of secret key material of declared size: shown as asked::secret
+// says, a secret run to side consumers either way.
+inline void secret_sized(field f, long long n) {
+    if (has_sides()) [[unlikely]] sides.secret_next = true;
+    sized(f, shown(asked::secret), n);
+}
+
 // len bytes no field decodes, read here: --hex shows them under a line saying
 // so. maybe_secret: they may hold secret key material, and without -i none
 // shows; to_end: every byte to the end of the input.
 enum class undecoded_kind : unsigned char { plain, maybe_secret, maybe_secret_to_end };
+// --hex (emit.cpp): the run read here, under a line that says it is not
+// decoded; one that may be secret is counted, not shown (len -1: to the end).
+void undecoded_rows(int len);
+void undecoded_secret_rows(int len);
 inline void undecoded_read(int len, undecoded_kind k) {
     bool to_end = k == undecoded_kind::maybe_secret_to_end;
     if (opt.hex) [[unlikely]] {
         if (k != undecoded_kind::plain && !opt.i)
-            hexview::undecoded_secret(to_end ? -1 : len);
+            undecoded_secret_rows(to_end ? -1 : len);
         else if (to_end)
             pass_to_end(); // with -i, read as the current line's bytes
         else
-            hexview::undecoded(len);
+            undecoded_rows(len);
     } else if (to_end) {
         pass_to_end();
     } else {
@@ -540,6 +569,8 @@ inline void undecoded_read(int len, undecoded_kind k) {
 }
 // With side consumers: the bytes are a run of their own (emit.cpp).
 void undecoded_beside(int len, undecoded_kind k);
+// --hex: the bytes after the listing of a binary input, read and shown as not decoded.
+void undecoded_rest();
 inline void undecoded(int len, undecoded_kind k = undecoded_kind::plain) {
     if (has_sides()) [[unlikely]] {
         undecoded_beside(len, k);
@@ -555,7 +586,7 @@ void passed_run_beside(const byte *p, size_t n);
 struct undecoded_run {
     undecoded_run() {
         if (has_sides()) [[unlikely]] runs_flush();
-        if (opt.hex) [[unlikely]] hexview::undecoded_begin();
+        if (opt.hex) [[unlikely]] hexview::undecoded_begin(false);
     }
     void bytes(const byte *p, size_t n) {
         if (has_sides()) [[unlikely]] passed_run_beside(p, n);

@@ -206,6 +206,17 @@ void chain_untap(void *ctx) {
     }
 }
 
+bool chain_tap_flush(void *ctx) {
+    for (int i = 0; i < top.ntaps; i++) {
+        auto &t = top.taps[i];
+        if (t.ctx != ctx) continue;
+        flush_slot(t);
+        t.from = cur.next;
+        return true;
+    }
+    return false;
+}
+
 void chain_top_reset() {
     top = top_buffer{};
     cur.next = cur.buf;

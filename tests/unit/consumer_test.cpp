@@ -1,7 +1,9 @@
 // A consumer beside the renderer: it gets every report the listing gets, and
 // the listing stays byte for byte what it is without it.
-#include "emit/emit.h"
+#include "crypt/secrets.h"
 #include "decode/handlers.h"
+#include "crypt/decrypt.h"
+#include "emit/emit.h"
 #include "render/hex/hexview.h"
 #include "render/json/render_json.h"
 
@@ -126,8 +128,9 @@ const std::string SMALL_KEY_BODIES =
 // runs: "F:" a field's bytes, "P:" passed over, "S:" secret; "m" an integer's
 // report, "s" a secret integer's, "b" a bytes report; "[tag" ... "]" a packet.
 struct run_log : emit::consumer {
-    std::string log, bodies;
+    std::string log, bodies, kinds;
     char last = 0; // the kind of the run the log ends with, 0 after a report
+    char last_kind = 0; // the same in kinds, which has no reports but the packets
     void mark(const std::string &m) {
         if (last) log += " ";
         log += m;
@@ -136,6 +139,8 @@ struct run_log : emit::consumer {
     void packet_header(int tag, const emit::named &, long long, bool, int) override {
         mark("[" + std::to_string(tag) + " ");
         bodies += std::to_string(tag) + ":";
+        kinds += std::to_string(tag) + ":";
+        last_kind = 0;
     }
     // --modern notes an unassigned tag's criticality in its header.
     void packet_header_noted(int tag, const emit::named &n, const char *, long long len,
@@ -145,6 +150,7 @@ struct run_log : emit::consumer {
     void packet_end() override {
         mark("] ");
         bodies += " ";
+        kinds += " ";
     }
     void mpi(emit::field, int) override { mark("m "); }
     void secret_mpi(emit::field, int) override { mark("s "); }
@@ -157,19 +163,27 @@ struct run_log : emit::consumer {
             log += c;
             log += ':';
         }
+        if (c != last_kind) {
+            kinds += ' ';
+            kinds += c;
+            kinds += ':';
+        }
         for (int i = 0; i < n; i++) {
             char h[3];
             snprintf(h, sizeof h, "%02x", p[i]);
             log += h;
             bodies += h;
+            kinds += h;
         }
-        last = c;
+        last = last_kind = c;
     }
 };
 
 // The same runs under every display option and either renderer: each byte
 // once, the header octets (the chunk length 02 too) left out, the secret
 // integers' bytes marked secret even where -i shows them.
+const std::string SMALL_KEY_KINDS = "5: F:04000000000100090123000203000004 S:0b F:0002 S:03 F:0003 "
+                                    "S:05 F:0001 S:01 F:001c 13: F:616263 15: P:78797a ";
 const std::string SMALL_KEY_RUNS =
     "[5 F:0400000000010009 m F:01230002 m F:03000004 s S:0b F:0002 s S:03 F:0003 s S:05 "
     "F:0001 s S:01 b F:001c ] [13 b F:616263 ] [15 P:78797a ] ";
@@ -195,31 +209,78 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
             emit::attach(c);
             if (m.hex) hexview::start();
             parse_packet();
-            if (m.hex) hexview::finish();
+            if (m.hex) emit::undecoded_rest();
             if (m.json) render_json::finish();
             emit::detach(c);
             // After the listing: --hex rows start with '#'.
-            std::string s = "\n@@" + c.bodies + "@" + c.log;
+            std::string s = "\n@@" + c.bodies + "@" + c.kinds + "@" + c.log;
             fputs(s.c_str(), stdout);
         });
         EXPECT_EQ(r.status, 0) << m.name;
         std::string tail = r.out.substr(r.out.find("\n@@") + 3);
         EXPECT_EQ(tail.substr(0, tail.find('@')), SMALL_KEY_BODIES) << m.name;
+        tail = tail.substr(tail.find('@') + 1);
+        EXPECT_EQ(tail.substr(0, tail.find('@')), SMALL_KEY_KINDS) << m.name;
         if (!m.modern) {
             EXPECT_EQ(tail.substr(tail.find('@') + 1), SMALL_KEY_RUNS) << m.name;
         }
     }
 }
 
+// A version 6 X25519 secret key, whose secret is 32 octets of its own size
+// (not an integer), read by --modern:
+//   c5 4b                 tag 5, 75 bytes
+//     06 00000000 19      version 6, created 0, X25519 (25)
+//     00000020            32 octets of public key material: 20 21 ... 3f
+//     00                  string-to-key usage 0
+//     40 41 ... 5f        the secret, 32 octets: a secret run, -i or not
+TEST(SideConsumer, FixedSizeSecretsAreSecretRunsUnderI) {
+    std::vector<unsigned char> in = {0xc5, 0x4b, 0x06, 0, 0, 0, 0, 0x19, 0, 0, 0, 0x20};
+    std::string pub, sec;
+    for (int b = 0x20; b < 0x40; b++) {
+        in.push_back(static_cast<unsigned char>(b));
+        char h[3];
+        snprintf(h, sizeof h, "%02x", b);
+        pub += h;
+    }
+    in.push_back(0x00);
+    for (int b = 0x40; b < 0x60; b++) {
+        in.push_back(static_cast<unsigned char>(b));
+        char h[3];
+        snprintf(h, sizeof h, "%02x", b);
+        sec += h;
+    }
+    const std::string want = "5: F:06000000001900000020" + pub + "00 S:" + sec + " ";
+    for (int i : {0, 1})
+        for (bool json : {false, true}) {
+            auto r = child::run(in, [i, json] {
+                opt.i = i;
+                opt.modern = true;
+                opt.json = json;
+                if (json) render_json::start();
+                run_log c;
+                emit::attach(c);
+                parse_packet();
+                if (json) render_json::finish();
+                emit::detach(c);
+                fputs(("\n@@" + c.kinds).c_str(), stdout);
+            });
+            EXPECT_EQ(r.out.substr(r.out.rfind("\n@@") + 3), want) << "-i " << i << " json " << json;
+        }
+}
+
 // Under --offsets, the runs at level 0 and the header octets the offset
-// lines count tile the input (binary, or decoded from armor): each byte once, in order, no gap but the body of
+// lines count tile the input (binary, or decoded from armor, block by block): each byte once, in order, no gap but the body of
 // a compressed packet (read below the top buffer), up to the input's end.
 struct tiler : emit::consumer {
     uint64_t next = 0;
     int tag = -1; // the level-0 packet's
     std::string fault;
+    // Compressed data, and encrypted data a key opens, are read below the top
+    // buffer: their bodies leave a gap.
+    bool below() const { return tag == 8 || tag == 9 || tag == 18 || tag == 20; }
     void cover(uint64_t start, uint64_t n, const char *what) {
-        if (fault.empty() && start != next && !(start > next && tag == 8))
+        if (fault.empty() && start != next && !(start > next && below()))
             fault = std::string(what) + " at " + std::to_string(start) + ", expected " +
                     std::to_string(next);
         next = start + n;
@@ -231,10 +292,20 @@ struct tiler : emit::consumer {
                              bool partial, int depth) override {
         packet_header(t, n, len, partial, depth);
     }
+    // Each armored block is a fresh stream (--all-blocks).
+    void block_begin(uint64_t, const byte *, size_t) override {
+        next = 0;
+        tag = -1;
+    }
     void offset(const emit::position &p) override {
         if (p.level == 0) cover(p.start, static_cast<uint64_t>(p.header), "header");
     }
     void run(const byte *, int n, emit::run_kind) override {
+        // The ciphertext no key opens is read past the chain: in the gap of its body.
+        if (emit::run_past_chain()) {
+            if (!below() && fault.empty()) fault = "a run past the chain outside encrypted data";
+            return;
+        }
         if (chain_level() == 0) cover(chain_pos() - static_cast<uint64_t>(n), n, "run");
     }
 };
@@ -255,6 +326,7 @@ void tiling_said() {
 TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
     namespace fs = std::filesystem;
     fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data";
+    if (!fs::is_directory(data)) GTEST_SKIP() << "no " << data;
     int tried = 0;
     for (const auto &e : fs::recursive_directory_iterator(data)) {
         if (!e.is_regular_file()) continue;
@@ -263,11 +335,15 @@ TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
         if (in.empty()) continue;
         bool binary = (in[0] & 0x80) != 0;
         tried++;
-        for (bool modern : {false, true}) {
-            std::string name = e.path().string() + (modern ? " --modern" : "");
-            auto r = child::run(in, [modern] {
+        // Armor also block by block, each block's stream from 0.
+        for (int set = 0; set < (binary ? 2 : 3); set++) {
+            bool modern = set == 1, blocks = set == 2;
+            std::string name = e.path().string() + (modern ? " --modern" : "") +
+                               (blocks ? " --all-blocks" : "");
+            auto r = child::run(in, [modern, blocks] {
                 opt.offsets = true;
                 opt.modern = modern;
+                opt.all_blocks = blocks;
                 static tiler t;
                 tiling = &t;
                 atexit(tiling_said);
@@ -292,6 +368,41 @@ TEST(SideConsumer, RunsAndHeadersTileEveryFixture) {
         }
     }
     EXPECT_GT(tried, 10);
+}
+
+// The same with the passphrase of the decryption fixtures: the packets a key
+// opens are listed a level up, the runs still tile level 0 around their bodies.
+TEST(SideConsumer, RunsAndHeadersTileUnderDecryption) {
+    namespace fs = std::filesystem;
+    fs::path dec = fs::path(__FILE__).parent_path().parent_path() / "data" / "dec";
+    if (!fs::is_directory(dec)) GTEST_SKIP() << "no " << dec;
+    static std::string pw = (dec / "pw.txt").string();
+    int tried = 0;
+    for (const auto &e : fs::recursive_directory_iterator(dec)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::vector<unsigned char> in((std::istreambuf_iterator<char>(f)), {});
+        if (in.empty() || !(in[0] & 0x80)) continue;
+        tried++;
+        auto r = child::run(in, [] {
+            opt.offsets = true;
+            opt.secrets[0].kind = secret_arg::passphrase_file;
+            opt.secrets[0].arg = pw.data();
+            opt.n_secrets = 1;
+            decrypt_start(crypto_start());
+            static tiler t;
+            tiling = &t;
+            atexit(tiling_said);
+            emit::attach(t);
+            parse_packet();
+            tiling_said();
+        });
+        auto at = r.out.rfind("\n@@");
+        ASSERT_NE(at, std::string::npos) << e.path();
+        std::string said = r.out.substr(at + 3);
+        EXPECT_EQ(said.substr(0, said.find('@')), "") << e.path();
+    }
+    EXPECT_GT(tried, 5);
 }
 
 // Once the last side consumer is gone, the default listing is back on its one test.

@@ -58,7 +58,7 @@ void secret_fixed_field(frame &f, emit::field label, uint64_t n) {
         f.short_field(label, n);
         return;
     }
-    emit::sized(label, emit::shown(emit::asked::secret), static_cast<long long>(n));
+    emit::secret_sized(label, static_cast<long long>(n));
 }
 
 void hex_field(frame &f, emit::field label, uint64_t n) {

@@ -77,11 +77,10 @@ void collect(void *, const byte *p, size_t n) {
     cur.spilled += k - h;
 }
 
-// Takes in the bytes handed out since the tap last saw a run. A reset of the
-// chain clears every tap: it is set again here.
+// Takes in the bytes handed out since the emitter's tap last gave a run. A
+// reset of the chain clears every tap: it is set again here.
 void sync() {
-    chain_untap(&cur);
-    if (!chain_tap(collect, &cur)) {
+    if (!emit::runs_flush()) {
         cur.exiting = true;
         warn_exit("no tap left for --hex.");
     }
@@ -256,7 +255,7 @@ void show() {
 void at_exit() {
     if (cur.exiting || !emit::text_mode()) return;
     cur.exiting = true;
-    chain_untap(&cur);
+    emit::rows_last();
     if (cur.total == 0) return;
     if (cur.open) put_chr('\n');
     show();
@@ -282,8 +281,7 @@ namespace hexview {
 
 void start() {
     cur.keep = base_keep();
-    chain_untap(&cur);
-    chain_tap(collect, &cur);
+    if (!emit::rows_start()) warn_exit("no tap left for --hex.");
     if (!cur.hooked) atexit(at_exit);
     cur.hooked = true;
 }
@@ -322,7 +320,11 @@ void redact() {
     cur.secret = withheld::redacted;
 }
 
-void undecoded_begin() {
+void bytes(void *, const byte *p, size_t n) {
+    collect(&cur, p, n);
+}
+
+void undecoded_begin(bool maybe_secret) {
     // Whatever was read since the line before is that line's.
     sync();
     hand_over(emit::text_mode());
@@ -335,6 +337,14 @@ void undecoded_begin() {
     } else if (opt.hex && !opt.p) {
         cur.keep = std::max(cur.total, ELIDED_KEEP);
     }
+    if (maybe_secret) {
+        cur.keep = std::min(cur.keep, cur.total);
+        cur.secret = withheld::maybe_secret;
+    }
+}
+
+void undecoded_done() {
+    run_end();
 }
 
 void undecoded_bytes(const byte *p, size_t n) {
@@ -346,32 +356,10 @@ void undecoded_end(uint64_t pos) {
     run_end();
 }
 
-void undecoded(int len) {
-    if (len <= 0) return;
-    undecoded_begin();
-    pass(len);
-    run_end();
-}
-
-void undecoded_secret(int len) {
-    if (len == 0 || len < -1) return;
-    undecoded_begin();
-    cur.keep = std::min(cur.keep, cur.total);
-    cur.secret = withheld::maybe_secret;
-    if (len > 0) {
-        pass(len);
-    } else {
-        while (Getc1() >= 0) {
-        }
-    }
-    run_end();
-}
-
-void finish() {
-    if (chain_level() != 0 || !(top_reader() == binary_reader)) return;
-    bool text = emit::text_mode();
+bool rest_begin() {
+    if (chain_level() != 0 || !(top_reader() == binary_reader)) return false;
     sync();
-    hand_over(text);
+    hand_over(emit::text_mode());
     cur.undecoded = true;
     if (!opt.p) cur.keep = ELIDED_KEEP;
     if (opt.redact) {
@@ -382,18 +370,12 @@ void finish() {
         cur.keep = 0;
         cur.secret = withheld::maybe_secret;
     }
-    emit::passing(listing.secret_to_end ? emit::run_kind::secret : emit::run_kind::passed);
-    const byte *p;
-    for (;;) {
-        unsigned int n = top_waiting();
-        if (n > 0)
-            Getc_bulk(&p, static_cast<int>(n));
-        else if (Getc1() < 0)
-            break;
-    }
-    emit::passed_end();
+    return true;
+}
+
+void rest_end() {
     sync();
-    hand_over(text);
+    hand_over(emit::text_mode());
 }
 
 void set_undecoded_sink(undecoded_fn f) {

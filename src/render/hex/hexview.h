@@ -1,6 +1,7 @@
 // hexview: the bytes behind each line of the listing (--hex).
 //
-// A tap on the chain (chain.h) collects every byte the top buffer hands out.
+// The emitter's tap on the chain (emit.h) hands it every byte the top buffer
+// hands out (bytes()), and the emitter the runs it reads past the chain.
 // When a report ends a line, the bytes read since the previous line follow it
 // as rows of 16, each with the offset of its first byte in the stream of its
 // level (the offset --offsets gives a packet header) and the level inside
@@ -11,7 +12,8 @@
 //
 // A field the listing elides (an integer without -i, a literal without -l, a
 // marker without -m, a private body without -p) shows its first rows and a line
-// counting the rest; so does a run no field decodes (skip()), under a line
+// counting the rest; so does a run no field decodes (skip(), read by the
+// emitter between undecoded_begin and undecoded_done), under a line
 // saying so, unless -p asks for every such byte. Secret key material shows none
 // of its bytes without -i, whatever else is asked: the line counting them says so. What a line holds beyond its
 // first 64 KiB waits in a temporary file: memory stays bounded whatever the
@@ -29,11 +31,13 @@
 
 namespace hexview {
 
-// Sets the tap; called before the first byte of an input is read.
+// Has the emitter's tap feed it; called before the first byte of an input is read.
 void start();
-// Sets it again after a chain_reset (which clears every tap), if start() was
+// The same again after a chain_reset (which clears every tap), if start() was
 // called: nothing otherwise.
 void restart();
+// The bytes handed out, in order: the emitter's tap (ctx unused).
+void bytes(void *ctx, const byte *p, size_t n);
 // The text of a line has been written without its end: a cut input ends it
 // before the rows that follow it.
 void line_open();
@@ -45,24 +49,25 @@ void elide();
 void conceal();
 // The same for a field the listing shows by a pseudonym (--redact).
 void redact();
-// Passes over len bytes that no field decodes, and shows them under a line
-// that says so (emit::undecoded under --hex).
-void undecoded(int len);
-// The same for a run that may hold secret key material: its bytes are counted,
-// none shown (emit::undecoded of a maybe_secret run, without -i); len -1: to the end of the input.
-void undecoded_secret(int len);
+// The bytes the emitter reads from here to undecoded_done are a run no field
+// decodes, shown under a line that says so (emit::undecoded under --hex);
+// maybe_secret: one that may hold secret key material, its bytes counted and
+// none shown (without -i).
+void undecoded_begin(bool maybe_secret);
+void undecoded_done();
 // The same for a run read past the chain's taps (the ciphertext no key opens):
-// its bytes are given between the two calls, in order, and the second sets the
-// chain's position at the run's end, pos.
-void undecoded_begin();
+// the emitter gives its bytes after undecoded_begin, in order, and undecoded_end
+// sets the chain's position at the run's end, pos.
 void undecoded_bytes(const byte *p, size_t n);
 void undecoded_end(uint64_t pos);
 
 // The listing has ended before its binary input (a packet that runs to the end
-// of the input, its decoder done early): the rest is read and shown (or given
-// to the sink) as not decoded. Armor and compressed data are not read on: their readers would
+// of the input, its decoder done early): true where the rest is to be read
+// (emit::undecoded_rest) and shown (or given to the sink) as not decoded, up
+// to rest_end. Armor and compressed data are not read on: their readers would
 // give diagnostics the listing does not.
-void finish();
+bool rest_begin();
+void rest_end();
 
 // For a renderer that places the bytes itself (JSON), which calls start() for
 // offsets and lengths alone, and elide() before an elided field as the text
