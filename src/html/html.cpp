@@ -361,7 +361,10 @@ void start() {
     state->listing = fopencookie(state, "w", io);
     if (!state->listing) warn_exit("can't open a stream for --html.");
     setvbuf(state->listing, nullptr, _IOFBF, 1 << 16);
-    state->page.start(state->out, opt.input ? opt.input : "standard input");
+    // The file's name without its directories: a page is made to be shown.
+    const char *name = opt.input ? strrchr(opt.input, '/') : nullptr;
+    name = name && name[1] ? name + 1 : opt.input ? opt.input : "standard input";
+    state->page.start(state->out, name);
     state->top_pane = state->new_pane(0, -1);
     stdout = state->listing;
     // Control characters and bytes that are not UTF-8 show escaped, as on a

@@ -104,21 +104,29 @@ void writer::node(const line &l) {
     put_number(static_cast<unsigned long long>(l.parent_delta));
     if (l.span && l.pane >= 0) {
         const hexview::span &s = *l.span;
-        put(" ");
-        put_number(static_cast<unsigned long long>(l.pane));
-        put(" ");
-        put_number(s.offset);
-        put(" ");
-        put_number(s.length);
-        put(" ");
-        put_number(l.bytes.size());
-        int why = 0;
-        if (s.length > l.bytes.size())
-            why = s.secret == hexview::withheld::secret         ? 2
-                : s.secret == hexview::withheld::maybe_secret ? 3
-                                                               : 1;
-        put(" ");
-        put_number(static_cast<unsigned long long>(why));
+        bool follows = l.pane == last_pane && s.offset == last_end && s.length == l.bytes.size();
+        last_pane = l.pane;
+        last_end = s.offset + s.length;
+        if (follows) {
+            put(" =");
+            put_number(s.length);
+        } else {
+            put(" ");
+            put_number(static_cast<unsigned long long>(l.pane));
+            put(" ");
+            put_number(s.offset);
+            put(" ");
+            put_number(s.length);
+            put(" ");
+            put_number(l.bytes.size());
+            int why = 0;
+            if (s.length > l.bytes.size())
+                why = s.secret == hexview::withheld::secret         ? 2
+                    : s.secret == hexview::withheld::maybe_secret ? 3
+                                                                   : 1;
+            put(" ");
+            put_number(static_cast<unsigned long long>(why));
+        }
         put(" ");
         char enc[BASE64_ENCODE_RAW_LENGTH(kPiece)];
         const auto *p = reinterpret_cast<const uint8_t *>(l.bytes.data());

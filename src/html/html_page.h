@@ -11,6 +11,9 @@
 //       the pane, the offset and length in that pane's stream, how many of
 //       them are in BASE64, and WHY the rest is not (1 elided, 2 secret key
 //       material, 3 possibly secret)
+//   f|p|u DELTA =LENGTH BASE64|TEXT
+//       the same for bytes that follow on from the last line's with bytes, in
+//       its pane, all of them shown (most lines: a third less to read)
 //   P ID LEVEL CONTAINER BLOCK|       a pane: the stream of LEVEL (0: the input
 //       or armored block BLOCK; more: inside the packet of line CONTAINER)
 //   D FATAL|TEXT                      a diagnostic
@@ -46,6 +49,8 @@ struct writer {
     FILE *out = nullptr;
     unsigned long long lines = 0, bytes = 0;
     unsigned long long left_lines = 0, left_bytes = 0;
+    int last_pane = -1; // where the last line with bytes ended
+    uint64_t last_end = 0;
 
     void start(FILE *to, const char *title);
     void pane(int id, int level, int container, unsigned long long block);

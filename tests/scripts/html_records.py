@@ -52,7 +52,7 @@ def unescape(t):
 
 def lines(recs):
     """The lines of a page: kind, parent index, level, offset, length, bytes, text."""
-    panes, out = {}, []
+    panes, out, last = {}, [], None
     for r in recs:
         meta, _, text = r.partition("|")
         m = meta.split(" ")
@@ -62,9 +62,16 @@ def lines(recs):
             i = len(out)
             d = int(m[1])
             line = {"kind": m[0], "parent": i - d if d else -1, "text": unescape(text)}
-            if len(m) > 2:
+            if len(m) == 4:
+                # "=LENGTH": on from the last line's bytes, all shown.
+                n = int(m[2][1:])
+                line.update(pane=last[0], level=panes[last[0]], offset=last[1], length=n,
+                            shown=n, why=0, bytes=base64.b64decode(m[3]))
+            elif len(m) > 2:
                 line.update(pane=int(m[2]), level=panes[int(m[2])], offset=int(m[3]), length=int(m[4]),
                             shown=int(m[5]), why=int(m[6]), bytes=base64.b64decode(m[7]))
+            if len(m) > 2:
+                last = (line["pane"], line["offset"] + line["length"])
             out.append(line)
     return out
 
@@ -150,11 +157,12 @@ def main():
     q = sys.argv[1]
 
     # The form, by hand: b4 05 "Alice" is an old-format User ID packet, its
-    # header at 0 (2 bytes: b4 05 = "tAU="), the ID at 2 (5 bytes, "QWxpY2U=").
+    # header at 0 (2 bytes: b4 05 = "tAU="), the ID at 2 (5 bytes, "QWxpY2U="),
+    # on from the header's bytes: "=5".
     st, out, _ = run(q, ["--html"], b"\xb4\x05Alice")
     want = ["P 0 0 -1 0|",
             "p 0 0 0 2 2 0 tAU=|Old: User ID Packet(tag 13)(5 bytes)",
-            "f 1 0 2 5 5 0 QWxpY2U=|User ID - Alice",
+            "f 1 =5 QWxpY2U=|User ID - Alice",
             "E 0 0|"]
     if st != 0 or records(out) != want:
         fail("user ID: status %d, records %r" % (st, records(out)))

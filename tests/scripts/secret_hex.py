@@ -31,7 +31,7 @@ SECRET_LABEL = re.compile(r"secret|^RSA [dpqu]$|^(?:ElGamal|DSA) x$|S-expression
 ROW = re.compile(r"^# *(?:\d+:)?\d+  ([0-9a-f ]{49}) \|")
 JSON_HEX = re.compile(r'"([0-9A-Fa-f]{16,})"')
 # The bytes of a line of the --html page, in base64.
-PAGE_BYTES = re.compile(r"^[fpu] \d+ \d+ \d+ \d+ \d+ \d ([A-Za-z0-9+/=]+)\|", re.M)
+PAGE_BYTES = re.compile(r"^[fpu] \d+ (?:\d+ \d+ \d+ \d+ \d|=\d+) ([A-Za-z0-9+/=]+)\|", re.M)
 WINDOW = 8
 
 OPTION_SETS = [

@@ -23,7 +23,7 @@
   const why = new Uint8Array(cap);
   const text = [], b64 = [];
   const panes = [], diags = [], findings = [];
-  let left = null, N = 0;
+  let left = null, N = 0, lastPane = -1, lastEnd = 0;
   const unescape = s => s.replace(/\\([\s\S])/g, (m, c) => c === 'n' ? '\n' : c === 'l' ? '<' : c);
   const readText = (a, b) => {
     const t = raw.slice(a, b);
@@ -62,8 +62,14 @@
       const d = num();
       parent[i] = d === 0 ? -1 : i - d;
       text.push(readText(bar + 1, nl));
-      if (q < bar) {
+      if (q < bar && raw.charCodeAt(q) === 61 /* = */) {
+        q++;
+        pane[i] = lastPane; off[i] = lastEnd; len[i] = shown[i] = num(); why[i] = 0;
+        lastEnd += len[i];
+        b64.push(raw.slice(q, bar));
+      } else if (q < bar) {
         pane[i] = num(); off[i] = num(); len[i] = num(); shown[i] = num(); why[i] = num();
+        lastPane = pane[i]; lastEnd = off[i] + len[i];
         b64.push(q < bar ? raw.slice(q, bar) : '');
       } else {
         pane[i] = -1;
@@ -486,8 +492,8 @@
     lines: N,
     text: i => text[i],
     span: i => { const g = rangeOf(i); return g ? { pane: g[0], level: paneById.get(g[0]).level, offset: g[1], length: g[2] - g[1], shown: shown[i] } : null; },
-    reveal,
-    select: i => select(i, false),
+    reveal: i => { if (i >= 0 && i < N) reveal(i); },
+    select: i => { if (i >= 0 && i < N) select(i, false); },
     showPane: id => { showPane(paneById.get(id)); },
     showOffset: (id, x) => { const p = paneById.get(id); showPane(p); hex.show(rowAt(p, x)); },
     loadMs: 0,
