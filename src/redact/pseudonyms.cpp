@@ -2,6 +2,7 @@
 // stand for them in the listing (see redact.h).
 #include "redact/redact.h"
 #include "out/diagnostics.h"
+#include "read/chain.h"
 
 #include <nettle/sha2.h>
 

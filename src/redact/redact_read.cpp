@@ -2,6 +2,7 @@
 // someone is read whole and shown by its pseudonym, in the text listing and in
 // JSON alike; the rest go to the emitter's own reading (see redact.h).
 #include "redact/redact.h"
+#include "emit/emit.h"
 
 #include "render/json/json_bytes.h"
 #include "render/json/json_frames.h"

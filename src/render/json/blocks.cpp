@@ -1,6 +1,7 @@
 // blocks: the lines of the armored blocks (--all-blocks): a block's
 // kind and header lines, a clear-signed message's text, the armor checksum.
-#include "emit/emit.h"
+#include "render/json/render_json.h"
+#include "emit/emit_types.h"
 #include "cli/options.h"
 
 #include "render/json/json_frames.h"

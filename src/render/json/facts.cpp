@@ -1,6 +1,7 @@
 // facts: the members of what the listing computes or opens beside the
 // packets' own fields: positions (--offsets), fingerprints, and what the keys open.
-#include "emit/emit.h"
+#include "render/json/render_json.h"
+#include "emit/emit_types.h"
 
 #include "render/json/json_bytes.h"
 #include "render/json/json_frames.h"

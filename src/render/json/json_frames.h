@@ -7,7 +7,7 @@
 // written between lines: with no object open, the calls write nothing.
 #pragma once
 
-#include "emit/emit.h"
+#include "emit/emit_types.h"
 
 #include <cstddef>
 

@@ -1,8 +1,9 @@
 // modern: the members --modern adds to the JSON objects (docs/json.md).
-#include "emit/emit.h"
+#include "render/json/render_json.h"
+#include "emit/emit_types.h"
 #include "cli/options.h"
 #include "read/chain.h"
-#include "emit/emit.h"
+#include "emit/emit_types.h"
 
 #include "render/hex/hexview.h"
 #include "render/json/json_bytes.h"

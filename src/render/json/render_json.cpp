@@ -1,10 +1,11 @@
 // render_json: the listing as JSON Lines (docs/json.md): one object a packet, written as the
 // packet is read, every field under its key, the groups nested, then the end line.
-#include "emit/emit.h"
+#include "render/json/render_json.h"
+#include "emit/emit_types.h"
 #include "cli/options.h"
 #include "out/diagnostics.h"
 #include "read/chain.h"
-#include "emit/emit.h"
+#include "emit/emit_types.h"
 
 #include "read/chain.h"
 #include "render/hex/hexview.h"

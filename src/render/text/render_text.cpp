@@ -1,5 +1,6 @@
 // render_text: the listing as text, one line per report of emit.h: one tab a
 // level, "Label - value", names with their numbers.
+#include "render/text/render_text.h"
 #include "render/text/text_line.h"
 #include "cli/options.h"
 #include "render/text/terminal_text.h"

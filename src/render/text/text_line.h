@@ -5,7 +5,7 @@
 
 #include "read/chain.h"
 #include "cli/options.h"
-#include "emit/emit.h"
+#include "emit/emit_types.h"
 #include "render/hex/hexview.h"
 #include "out/writer.h"
 
