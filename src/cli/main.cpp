@@ -105,7 +105,7 @@ int main(int argc, char *argv[]) {
     set_chunk_hook(chunk_seen);
     if (opt.diff) exit(diff::run());
     if (opt.html) html::start();
-    if (opt.hex) hexview::start();
+    if (opt.hex) hexview::start(emit::rows_feed());
     parse_packet();
     if (opt.hex) emit::undecoded_rest();
     if (opt.resync) resync::summary();

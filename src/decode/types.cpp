@@ -1,7 +1,6 @@
 // types: algorithm names and the fields that recur across packets (RFC 4880 3.1-3.7, 9).
 #include "emit/emit.h"
 #include "read/chain.h"
-#include "emit/emit.h"
 #include "cli/options.h"
 #include "decode/listing_state.h"
 #include "decode/modern/modern.h"

@@ -3,7 +3,6 @@
 #include "decode/attribute_table.h"
 #include "read/chain.h"
 #include "emit/emit.h"
-#include "emit/emit.h"
 #include "decode/modern/modern.h"
 #include "decode/table_rows.h"
 

@@ -119,6 +119,7 @@ void skip_secret_to_end();
 // The renderers' entry points, one per report; only the calls below use them.
 #include "render/json/render_json.h"
 #include "render/text/render_text.h"
+#include "render/hex/hexview.h"
 
 namespace emit {
 
@@ -205,6 +206,10 @@ inline void runs_restart() {
 // ones at exit, to no side consumer.
 bool rows_start();
 void rows_last();
+// The three as hexview takes them.
+inline hexview::feed rows_feed() {
+    return {rows_start, runs_flush, rows_last};
+}
 // Bytes read outside any report (what --hex reads on after the listing): a
 // run of kind k from passing(k) to passed_end().
 void passing_beside(run_kind k);
@@ -511,7 +516,6 @@ inline void lead() {
 // ---- what a display option decides, and bytes no field decodes ----
 
 // The hex consumer (hexview.h) takes the runs below under --hex.
-#include "render/hex/hexview.h"
 
 namespace emit {
 

@@ -207,7 +207,7 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
             if (m.json) render_json::start();
             run_log c;
             emit::attach(c);
-            if (m.hex) hexview::start();
+            if (m.hex) hexview::start(emit::rows_feed());
             parse_packet();
             if (m.hex) emit::undecoded_rest();
             if (m.json) render_json::finish();

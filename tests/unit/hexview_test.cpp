@@ -44,7 +44,7 @@ child::Result run(const std::string &in, bool hex) {
     return child::run_raw(in, [&] {
         opt.hex = hex;
         set_binary();
-        hexview::start();
+        hexview::start(emit::rows_feed());
         for (int i = 0; i < 3; i++)
             Getc();
         take_and_print(in);

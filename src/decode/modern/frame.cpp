@@ -1,7 +1,6 @@
 // frame: declared lengths as the frame of what --modern decodes (RFC 9580 4.2,
 // 5.5.2.3, 5.2.3), and the printers of its fields.
 #include "read/chain.h"
-#include "read/chain.h"
 #include "emit/emit.h"
 #include "decode/modern/frame.h"
 

@@ -1,13 +1,11 @@
 // hexview: the rows of bytes under each line of the listing (--hex); see hexview.h.
 #include "render/hex/hexview.h"
+#include "emit/emit_types.h"
 #include "out/diagnostics.h"
 #include "read/chain.h"
-#include "emit/emit.h"
 #include "cli/options.h"
 
 #include "read/armor.h"
-#include "read/chain.h"
-#include "emit/emit.h"
 #include "decode/listing_state.h"
 #include "out/writer.h"
 
@@ -47,6 +45,7 @@ struct line_bytes {
     bool exiting = false;
     bool cut = false;        // a JSON listing's cut has taken what was read
     bool hooked = false;     // at_exit is registered
+    hexview::feed from;      // the emitter's tap
     hexview::undecoded_fn sink = nullptr; // outside the text listing, takes each undecoded run
     hexview::rows_sink *rows = nullptr;   // takes each line's bytes in place of the rows
 };
@@ -80,7 +79,7 @@ void collect(void *, const byte *p, size_t n) {
 // Takes in the bytes handed out since the emitter's tap last gave a run. A
 // reset of the chain clears every tap: it is set again here.
 void sync() {
-    if (!emit::runs_flush()) {
+    if (!cur.from.flush()) {
         cur.exiting = true;
         warn_exit("no tap left for --hex.");
     }
@@ -255,7 +254,7 @@ void show() {
 void at_exit() {
     if (cur.exiting || !emit::text_mode()) return;
     cur.exiting = true;
-    emit::rows_last();
+    cur.from.last();
     if (cur.total == 0) return;
     if (cur.open) put_chr('\n');
     show();
@@ -279,15 +278,16 @@ void run_end() {
 
 namespace hexview {
 
-void start() {
+void start(const feed &f) {
+    cur.from = f;
     cur.keep = base_keep();
-    if (!emit::rows_start()) warn_exit("no tap left for --hex.");
+    if (!cur.from.begin()) warn_exit("no tap left for --hex.");
     if (!cur.hooked) atexit(at_exit);
     cur.hooked = true;
 }
 
 void restart() {
-    if (cur.hooked) start();
+    if (cur.hooked) start(cur.from);
 }
 
 void line_open() {

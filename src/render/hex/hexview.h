@@ -31,8 +31,16 @@
 
 namespace hexview {
 
+// The emitter's side of the rows (emit.cpp, emit::rows_feed): begin sets its
+// tap to feed hexview, flush hands over the bytes read since the last run
+// (both false where no tap is left), last the bytes a cut input left at exit.
+struct feed {
+    bool (*begin)() = nullptr;
+    bool (*flush)() = nullptr;
+    void (*last)() = nullptr;
+};
 // Has the emitter's tap feed it; called before the first byte of an input is read.
-void start();
+void start(const feed &f);
 // The same again after a chain_reset (which clears every tap), if start() was
 // called: nothing otherwise.
 void restart();

@@ -1,6 +1,5 @@
 // json_frames: the objects of the JSON line being written: which are open, the names
 // each has taken, the list it holds, and its text fields gathered in a window.
-#include "render/json/render_json.h"
 #include "render/json/json_frames.h"
 #include "read/chain.h"
 #include "emit/emit_types.h"

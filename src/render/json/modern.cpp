@@ -3,7 +3,6 @@
 #include "emit/emit_types.h"
 #include "cli/options.h"
 #include "read/chain.h"
-#include "emit/emit_types.h"
 
 #include "render/hex/hexview.h"
 #include "render/json/json_bytes.h"

@@ -5,9 +5,7 @@
 #include "cli/options.h"
 #include "out/diagnostics.h"
 #include "read/chain.h"
-#include "emit/emit_types.h"
 
-#include "read/chain.h"
 #include "render/hex/hexview.h"
 #include "render/json/json_bytes.h"
 #include "render/json/json_frames.h"
