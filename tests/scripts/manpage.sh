@@ -82,7 +82,7 @@ grep -qF -- "$group" "$tmp/synopsis.txt" || bad "SYNOPSIS lacks $group"
 # usage_exit, the reasons of a malformed session key, and the lines written
 # straight to stderr after the program name.
 {
-    grep -ho 'warn\(ing\|_exit\)("[^"]*"\|usage_exit("[^"]*"\|fault(why, "[^"]*"' "$src"/src/*.cpp |
+    grep -ho 'warn\(ing\|_exit\)("[^"]*"\|usage_exit("[^"]*"\|fault(why, "[^"]*"' "$src"/src/*.cpp "$src"/src/lint/*.cpp |
         sed 's/^[^"]*"//; s/"$//'
     grep -ho 'fprintf(stderr, "%s: [^"][^"]*"' "$src"/src/*.cpp | sed 's/^[^"]*"%s: //; s/\\n"$//'
 } | sort -u >"$tmp/messages.txt"
