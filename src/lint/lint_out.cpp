@@ -69,6 +69,12 @@ void write_list(json_findings &h) {
 void json_close() {
     packet_done();
     if (line_held.n == 0) return;
+    // On the packet's own object: what is open inside it (a partial chunk's) closes first.
+    for (int k = 0; k <= json::kMaxDepth && json_frames::in_line(); k++) {
+        int kind = json_frames::innermost();
+        if (kind == json_frames::kPacket) break;
+        json_frames::pop(kind);
+    }
     if (!json_frames::member("findings")) return;
     write_list(line_held);
 }
