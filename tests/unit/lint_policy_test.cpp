@@ -40,7 +40,9 @@ TEST(LintTime, DatesAndOffsets) {
         long long t = 12345;
         bool ok = lint::parse_time(c.text, t);
         EXPECT_EQ(ok, c.ok) << c.text;
-        if (c.ok && ok) EXPECT_EQ(t, c.seconds) << c.text;
+        if (c.ok && ok) {
+            EXPECT_EQ(t, c.seconds) << c.text;
+        }
     }
 }
 
