@@ -63,10 +63,13 @@ struct state {
     bool unprotected_said = false;
     int in_kdf = 0;
 
-    int depth = 0; // embedded signatures open
-    int sub_type[kDepth] = {-1, -1, -1, -1};
-    bool sub_hashed[kDepth] = {};
-    sig_ctx sig[kDepth];
+    // Embedded signatures open (nest), and the slot of the innermost: its own up to
+    // kDepth - 1, past that the last slot, a scratch one that nothing judges.
+    int nest = 0;
+    int depth = 0;
+    int sub_type[kDepth + 1] = {-1, -1, -1, -1, -1};
+    bool sub_hashed[kDepth + 1] = {};
+    sig_ctx sig[kDepth + 1];
 
     component comp;
     std::array<std::array<int, 3>, RULES.size()> counts{};
@@ -203,6 +206,7 @@ bool weak_hash(int id) {
 }
 
 void judge_hash(int d) {
+    if (d >= kDepth) return;
     sig_ctx &s = st.sig[d];
     if (s.judged || s.hash < 0) return;
     s.judged = true;
@@ -401,7 +405,7 @@ void begin_packet(int tag) {
     st.key_size_seen = st.legacy_said = st.in_secret = st.protection = st.s2k_seen = false;
     st.unprotected_said = false;
     st.in_kdf = 0;
-    st.depth = 0;
+    st.nest = st.depth = 0;
     // Deeper ones are reset as their embedded signature begins.
     st.sub_type[0] = -1;
     st.sig[0] = sig_ctx{};
@@ -542,13 +546,10 @@ struct consumer final : emit::consumer {
     void group_begin(emit::group g) override {
         using emit::group;
         if (g == group::embedded_signature || g == group::nested_signature) {
-            if (st.depth + 1 < kDepth) {
-                st.depth++;
-                st.sub_type[st.depth] = -1;
-                st.sig[st.depth] = sig_ctx{};
-            } else {
-                st.depth = kDepth; // too deep to follow: nothing is judged there
-            }
+            st.nest++;
+            st.depth = st.nest < kDepth ? st.nest : kDepth;
+            st.sub_type[st.depth] = -1;
+            st.sig[st.depth] = sig_ctx{};
         } else if (g == group::secret_part) {
             st.in_secret = true;
         } else if (g == group::kdf) {
@@ -557,17 +558,15 @@ struct consumer final : emit::consumer {
     }
     void group_end(emit::group g) override {
         using emit::group;
-        if (st.depth >= kDepth) {
-            if (g == group::embedded_signature || g == group::nested_signature) st.depth = kDepth - 1;
-            return;
-        }
         if (g == group::subpacket) {
             st.sub_type[st.depth] = -1;
         } else if (g == group::embedded_signature || g == group::nested_signature) {
-            if (st.depth > 0) {
-                signature_end(st.depth);
-                st.depth--;
-            }
+            if (st.nest == 0) return;
+            if (st.depth < kDepth) signature_end(st.depth);
+            st.nest--;
+            st.depth = st.nest < kDepth ? st.nest : kDepth;
+            // Back in the scratch slot: what it held is gone, nothing there is judged.
+            if (st.depth == kDepth) st.sig[kDepth] = sig_ctx{};
         } else if (g == group::secret_part) {
             st.in_secret = false;
         } else if (g == group::kdf) {
@@ -629,11 +628,9 @@ void on_finding(finding_sink sink, void *context) {
 // object closes.
 void packet_done() {
     if (st.tag == 2 && st.packet >= 0) {
-        while (st.depth > 0 && st.depth < kDepth) {
-            signature_end(st.depth);
-            st.depth--;
-        }
-        st.depth = 0;
+        for (int d = st.nest < kDepth ? st.nest : kDepth - 1; d > 0; d--)
+            signature_end(d);
+        st.nest = st.depth = 0;
         signature_end(0);
     }
     st.tag = -1;
