@@ -636,11 +636,11 @@ void packet_done() {
     st.tag = -1;
 }
 
-void start() {
+void start(bool quiet) {
     st.pol = default_policy();
     if (opt.policy) read_policy_file(opt.policy, st.pol);
     st.at = opt.at_given ? opt.at : static_cast<long long>(::time(nullptr));
-    out::start();
+    out::start(quiet);
     emit::attach(the_consumer);
 }
 

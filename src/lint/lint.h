@@ -32,8 +32,10 @@ using finding_sink = void (*)(const finding &f, void *context);
 void on_finding(finding_sink sink, void *context);
 
 // From main, after the options: reads the policy, attaches the lint. Under
-// --json the findings go into each packet's object.
-void start();
+// --json the findings go into each packet's object. quiet: the findings go
+// only to the sinks of on_finding, the listing shows none and no summary (for
+// a consumer that judges by them without --lint's lines).
+void start(bool quiet = false);
 // After the listing: the summary (text or JSON), before JSON's end line.
 void finish();
 // The run's status where the listing ended normally: status itself, or

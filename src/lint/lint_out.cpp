@@ -31,6 +31,8 @@ struct json_findings {
     int dropped = 0; // past the room: counted in the summary, not listed
 };
 json_findings line_held, loose;
+// The findings go to the sinks alone (lint::start's quiet).
+bool silent = false;
 
 void hold(json_findings &h, const finding &f) {
     if (h.n == kHeld) {
@@ -115,11 +117,13 @@ static_assert([] {
 
 } // namespace
 
-void start() {
-    if (!emit::text_mode()) render_json::packet_close_hook = json_close;
+void start(bool quiet) {
+    silent = quiet;
+    if (!emit::text_mode() && !quiet) render_json::packet_close_hook = json_close;
 }
 
 void write(const finding &f) {
+    if (silent) return;
     if (!emit::text_mode()) {
         hold(json_frames::in_line() ? line_held : loose, f);
         return;
@@ -139,6 +143,7 @@ void packet_close() {
 }
 
 void summary(const std::array<std::array<int, 3>, RULES.size()> &counts) {
+    if (silent) return;
     int total[3] = {};
     for (const auto &c : counts)
         for (int s = 0; s < 3; s++)
