@@ -607,6 +607,8 @@ struct consumer final : emit::consumer {
                    words().s("S2K usage ").i(v).s(" in a version 6 key").text());
         }
     }
+    // The cipher a session key named, once a key given opened the data.
+    void opened_with(int sym, const emit::named *name, emit::key_source, int) override { cipher_used(sym, name); }
     void disagree(emit::field f, long long got, const char *, long long want, const char *) override {
         if (st.tag != 2 || __builtin_strcmp(f.key, "salt_size") != 0) return;
         report(rule::salt_size, "salt",

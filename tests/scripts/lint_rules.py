@@ -263,6 +263,15 @@ CASES = [
      "2026-01-01", ["error legacy_curve_v6(rule 7) - EdDSALegacy (LibrePGP: EdDSA)(pub 22) in a version 6 key"], 5),
 ]
 
+# Fixtures of tests/data with options: name, file, options, findings, status.
+FILE_CASES = [
+    # gpg -c --s2k-mode 0 --cipher-algo CAST5: the session key packet's cipher and simple
+    # string-to-key, and, once the session key given opens the data, the cipher it named.
+    ("the cipher a given session key names", "dec/s2k0-cast5.gpg", ["--session-key-file", "dec/s2k0-cast5.line"],
+     ["error cipher_legacy(rule 8) - CAST5(sym 3)", "error s2k_simple(rule 21) - Simple string-to-key(s2k 0)",
+      "note seipd_v1(rule 14) - version 1", "error cipher_legacy(rule 8) - CAST5(sym 3)"], 5),
+]
+
 # Policy files: name, file, input, reference time, findings, status.
 POLICY_CASES = [
     ("hash: sha1 kept for collision resistance", "[hash_algorithms]\nsha1.collision_resistance = \"always\"\n",
@@ -316,8 +325,8 @@ BAD_POLICIES = [
 ]
 
 
-def run(data, at, policy=None):
-    args = [BINARY, "--lint", "-u", "--at", at]
+def run(data, at, policy=None, extra=()):
+    args = [BINARY, "--lint", "-u", "--at", at] + list(extra)
     if policy:
         args += ["--policy", policy]
     r = subprocess.run(args, input=data, capture_output=True, env=dict(os.environ, LC_ALL="C", TZ="UTC"))
@@ -340,6 +349,14 @@ def main():
 
     for name, data, at, want, status in CASES:
         r, found = run(data, at)
+        check(name, r, found, want, status)
+    data_dir = os.path.join(os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(os.path.dirname(
+        os.path.abspath(__file__)), "..", "..")), "tests", "data")
+    for name, path, opts, want, status in FILE_CASES:
+        with open(os.path.join(data_dir, path), "rb") as f:
+            data = f.read()
+        extra = [os.path.join(data_dir, o) if o.startswith("dec/") else o for o in opts]
+        r, found = run(data, "2026-01-01", extra=extra)
         check(name, r, found, want, status)
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "policy.toml")
