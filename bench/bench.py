@@ -198,6 +198,32 @@ def diff_rows(a, hyperfine, tmp):
     return rows
 
 
+def lint_table(a, hyperfine, tmp):
+    """--lint beside the listing it accompanies (--modern, which it implies, and
+    --json) on the keyrings: the ratio each has to stay under is 1.3."""
+    rows = []
+    for name in ("keyring.gpg", "keyring.asc"):
+        path = os.path.join(a.data, name)
+        if not os.path.exists(path):
+            continue
+        size = os.path.getsize(path)
+        for base in (["--modern"], ["--json"]):
+            results = []
+            for opts in (base, base + ["--lint"]):
+                argv = [a.quelpix] + opts + [path]
+                print(f"  {name}: quelpix {' '.join(opts)}", file=sys.stderr)
+                med = time_hyperfine(argv, a.runs, tmp) if hyperfine else time_loop(argv, a.runs)
+                rss, status = rss_and_status(argv)
+                results.append((" ".join(opts), med, rss, status))
+            listing = results[0][1]
+            for prog, med, rss, status in results:
+                # A lint error is status 5: the bench keyring's 1024-bit keys.
+                rows.append([name, f"{size / 1e6:.1f}", "quelpix " + prog + ("" if status in (0, 5) else f" (exit {status})"),
+                             f"{med:.4f}", f"{size / 1e6 / med:.1f}" if med > 0 else "-",
+                             f"{rss / 1024:.1f}" if rss is not None else "-", f"{med / listing:.2f}"])
+    return ["input", "MB", "program", "median s", "MB/s", "peak RSS MB", "÷ listing"], rows
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--runs", type=int, default=10)
@@ -206,6 +232,7 @@ def main():
     ap.add_argument("--inflate", required=True)
     ap.add_argument("--markdown")
     ap.add_argument("--json", action="store_true", help="time --json instead")
+    ap.add_argument("--lint", action="store_true", help="time --lint beside its listings instead")
     a = ap.parse_args()
 
     hyperfine = shutil.which("hyperfine")
@@ -226,7 +253,9 @@ def main():
                 "÷ baseline"]
         if a.json:
             cols, rows = json_table(a, hyperfine, tmp)
-        for name, desc, compressed, *opts in ([] if a.json else INPUTS):
+        elif a.lint:
+            cols, rows = lint_table(a, hyperfine, tmp)
+        for name, desc, compressed, *opts in ([] if a.json or a.lint else INPUTS):
             path = os.path.join(a.data, name)
             if not os.path.exists(path):
                 print(f"missing input {path}", file=sys.stderr)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Benchmark of quelpix against the OpenPGP suites and the physical baselines.
 #
-#   bench/run.sh [-j] [-r RUNS] [-s SCALE] [-d DATADIR] [-b BUILDDIR] [-q QUELPIX] [-o TABLE.md]
+#   bench/run.sh [-j|-l] [-r RUNS] [-s SCALE] [-d DATADIR] [-b BUILDDIR] [-q QUELPIX] [-o TABLE.md]
 #
 # Builds an optimised quelpix and the bench tools with the project's CMake (in BUILDDIR,
 # default build-bench/ in the source tree), writes the inputs into DATADIR (default
@@ -11,6 +11,7 @@
 # skipped; without hyperfine the runs are timed by bench/bench.py itself. -j times --json
 # instead: beside the text listing, and beside rnp's JSON on a 4 MB head of the keyring
 # (and --certs --json beside the keyring's listing).
+# -l times --lint beside the listings it accompanies (--modern, --json) on the keyrings.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,7 +24,7 @@ quelpix=
 table=
 json=
 
-while getopts jr:s:d:b:q:o: opt; do
+while getopts jlr:s:d:b:q:o: opt; do
     case $opt in
     r) runs=$OPTARG ;;
     s) scale=$OPTARG ;;
@@ -32,6 +33,7 @@ while getopts jr:s:d:b:q:o: opt; do
     q) quelpix=$OPTARG ;;
     o) table=$OPTARG ;;
     j) json=--json ;;
+    l) json=--lint ;;
     *) sed -n '2,13s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
     esac
 done

@@ -16,18 +16,18 @@ _quelpix() {
         w=${COMP_WORDS[i]}
         case $w in
         --) COMPREPLY=($(compgen -f -- "$cur")); return ;;
-        --session-key | --session-key-file | --passphrase-file | --s2k-limit | --disasm | --asm) ((i++)) ;;
+        --session-key | --session-key-file | --passphrase-file | --s2k-limit | --disasm | --asm | --policy | --at) ((i++)) ;;
         -*) ;;
         *) COMPREPLY=($(compgen -f -- "$cur")); return ;;
         esac
     done
 
     case $prev in
-    --session-key-file | --passphrase-file | --disasm | --asm)
+    --session-key-file | --passphrase-file | --disasm | --asm | --policy)
         COMPREPLY=($(compgen -f -- "$cur"))
         return
         ;;
-    --session-key | --s2k-limit)
+    --session-key | --s2k-limit | --at)
         COMPREPLY=()
         return
         ;;

@@ -3,8 +3,9 @@
 # instance (-M) and N-1 secondaries (-S), all feeding the file on stdin.
 # The secondaries take the option sets in turn: -gilmpu (the other byte
 # primitives, literal, marker and private bodies read as content), then
-# --all-blocks --fingerprint --offsets --hex (every armored block, the key
-# hash's tap, the frames, the chunk positions and the hex rows), then
+# --all-blocks --fingerprint --offsets --hex --lint (every armored block, the key
+# hash's tap, the frames, the chunk positions, the hex rows and the lint's
+# findings beside them), then
 # --json -ilmp --fingerprint --offsets (the JSON renderer and writer), then
 # -l with the session key of the seeds in tests/data/dec/fixed (decryption),
 # then --passphrase-file with the passphrase of the seeds in tests/data/dec
@@ -55,7 +56,7 @@ while [ "$i" -lt "$jobs" ]; do
     else role="-S s$i" name=s$i flags=
         case $((i % 8)) in
         1) flags=-gilmpu ;;
-        2) flags="--all-blocks --fingerprint --offsets --hex" ;;
+        2) flags="--all-blocks --fingerprint --offsets --hex --lint" ;;
         3) flags="--json -ilmp --fingerprint --offsets" ;;
         4) flags="-l --session-key-file $here/session.key" ;;
         5) flags="-l --hex --passphrase-file $here/passphrase.txt --session-key-file $here/session.key" ;;

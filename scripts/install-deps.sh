@@ -11,7 +11,7 @@ set -eu
 #   test:  run every test (make check, make check-sanitize); the browser for --html's page
 #   ci:    what .ci/run does beyond that: the clang builds, the fuzz smoke run,
 #          the Debian package and the clean clone
-build="cmake make g++ pkg-config zlib1g-dev libbz2-dev nettle-dev libgcrypt20-dev"
+build="cmake make g++ pkg-config zlib1g-dev libbz2-dev nettle-dev libgcrypt20-dev libtomlplusplus-dev"
 test="$build python3 python3-jsonschema libgtest-dev gnupg groff-base man-db python3-dask python3-distributed sqlite3 chromium chromium-driver python3-selenium"
 ci="$test clang afl++ dpkg-dev file git sq rnp"
 

@@ -4,12 +4,14 @@
 #include "lint/lint.h"
 
 #include "lint/lint_out.h"
+#include "lint/lint_words.h"
 
 #include "emit/emit.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "out/writer.h"
 
-#include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace lint {
@@ -62,10 +64,13 @@ struct state {
     bool unprotected_said = false;
     int in_kdf = 0;
 
-    int depth = 0; // embedded signatures open
-    int sub_type[kDepth] = {-1, -1, -1, -1};
-    bool sub_hashed[kDepth] = {};
-    sig_ctx sig[kDepth];
+    // Embedded signatures open (nest), and the slot of the innermost: its own up to
+    // kDepth - 1, past that the last slot, a scratch one that nothing judges.
+    int nest = 0;
+    int depth = 0;
+    int sub_type[kDepth + 1] = {-1, -1, -1, -1, -1};
+    bool sub_hashed[kDepth + 1] = {};
+    sig_ctx sig[kDepth + 1];
 
     component comp;
     std::array<std::array<int, 3>, RULES.size()> counts{};
@@ -98,26 +103,6 @@ const char *sig_words(int type) {
     }
 }
 
-// "YYYY-MM-DD" of t, or the word for a cutoff without a date.
-const char *date_of(long long t, char (&buf)[24]) {
-    if (t == NEVER || t == UNSET) return "always";
-    time_t tt = static_cast<time_t>(t);
-    struct tm tm;
-    if (!gmtime_r(&tt, &tm)) return "?";
-    snprintf(buf, sizeof buf, "%04d-%02d-%02d", (tm.tm_year + 1900) % 10000, (tm.tm_mon + 1) % 100,
-             tm.tm_mday % 100);
-    return buf;
-}
-
-// "rejected from 2013-02-01", or "always rejected".
-void rejected_words(char *out, size_t n, long long cutoff) {
-    char d[24];
-    if (cutoff == NEVER || cutoff == UNSET)
-        snprintf(out, n, "always rejected");
-    else
-        snprintf(out, n, "rejected from %s", date_of(cutoff, d));
-}
-
 void report(rule r, severity s, const char *field, const char *detail) {
     st.counts[static_cast<size_t>(r)][static_cast<size_t>(s)]++;
     finding f{r, &row(r), s, st.packet, st.offset, st.level, field, detail};
@@ -147,7 +132,26 @@ bool weak_hash(int id) {
 // The hash by what the signature needs of it, once its creation time is known
 // (or known to be missing): the verdict at the reference time, an error where
 // the signature claims to be made on or after the cutoff, else a warning.
+[[gnu::noinline]] void hash_finding(sig_ctx &s, bool second, long long cut) {
+    bool before = s.created >= 0 && cut != NEVER && s.created < cut;
+    words w;
+    if (s.hash_name)
+        w.s(s.hash_name);
+    else
+        w.s("unknown(hash ").i(s.hash).s(")");
+    w.s(" in ").s(sig_words(s.type)).s(", ").rejected_from(cut);
+    if (s.created >= 0)
+        w.s("; made ").date(s.created).s(before ? ", before it, by its own claim" : "");
+    else
+        w.s("; no creation time");
+    // A binding made before the cutoff, by its claim, is not counted against its component.
+    s.rejected = !before;
+    report(second ? rule::hash_second_preimage : rule::hash_collision,
+           before ? severity::warning : severity::error, "hash_alg", w.text());
+}
+
 void judge_hash(int d) {
+    if (d >= kDepth) return;
     sig_ctx &s = st.sig[d];
     if (s.judged || s.hash < 0) return;
     s.judged = true;
@@ -157,25 +161,9 @@ void judge_hash(int d) {
     }
     bool second = second_preimage(s.type);
     long long cut = (second ? st.pol.hash_second_preimage : st.pol.hash_collision)[static_cast<size_t>(s.hash)];
-    if (revocation(s.type) && cut != ALWAYS && cut != NEVER) cut += REVOCATION_TOLERANCE;
-    if (!rejected(cut, st.at)) return;
-    bool before = s.created >= 0 && cut != NEVER && s.created < cut;
-    char why[48], made[24], detail[200];
-    rejected_words(why, sizeof why, cut);
-    char hash_name[64];
-    if (s.hash_name)
-        snprintf(hash_name, sizeof hash_name, "%s", s.hash_name);
-    else
-        snprintf(hash_name, sizeof hash_name, "unknown(hash %d)", s.hash);
-    if (s.created >= 0)
-        snprintf(detail, sizeof detail, "%s in %s, %s; made %s%s", hash_name, sig_words(s.type), why,
-                 date_of(s.created, made), before ? ", before it, by its own claim" : "");
-    else
-        snprintf(detail, sizeof detail, "%s in %s, %s; no creation time", hash_name, sig_words(s.type), why);
-    // A binding made before the cutoff, by its claim, is not counted against its component.
-    s.rejected = !before;
-    report(second ? rule::hash_second_preimage : rule::hash_collision,
-           before ? severity::warning : severity::error, "hash_alg", detail);
+    if (cut == ALWAYS) return;
+    if (revocation(s.type) && cut != NEVER) cut += REVOCATION_TOLERANCE;
+    if (rejected(cut, st.at)) hash_finding(s, second, cut);
 }
 
 bool binds(int tag, int type) {
@@ -192,67 +180,58 @@ void signature_end(int d) {
     st.sig[d] = sig_ctx{};
 }
 
-void creation(int d, long long t) {
+[[gnu::noinline]] void creation(int d, long long t) {
     sig_ctx &s = st.sig[d];
     if (s.created >= 0) return;
     s.created = t;
-    if (t > st.at) {
-        char detail[80], made[24];
-        snprintf(detail, sizeof detail, "made %s", date_of(t, made));
-        report(rule::sig_future, "creation_time", detail);
-    }
-    if (s.expires_in > 0 && t + s.expires_in <= st.at) {
-        char detail[80], end[24];
-        snprintf(detail, sizeof detail, "expired %s", date_of(t + s.expires_in, end));
-        report(rule::sig_expired, "expiration_time", detail);
-    }
+    if (t > st.at) report(rule::sig_future, "creation_time", words().s("made ").date(t).text());
+    if (s.expires_in > 0 && t + s.expires_in <= st.at)
+        report(rule::sig_expired, "expiration_time", words().s("expired ").date(t + s.expires_in).text());
     s.expires_in = -1;
     judge_hash(d);
 }
 
 // ---- components ----
 
-void close_component() {
+[[gnu::noinline]] void close_component() {
     component c = st.comp;
     st.comp = component{};
     if (c.bindings == 0 || c.rejected < c.bindings) return;
-    char detail[120];
     const char *what = c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey";
+    words w;
+    w.s("the ").s(what).s(" of packet ").i(c.packet);
     if (c.bindings == 1)
-        snprintf(detail, sizeof detail, "the %s of packet %d, whose one binding is rejected", what, c.packet);
+        w.s(", whose one binding is rejected");
     else
-        snprintf(detail, sizeof detail, "the %s of packet %d, whose %d bindings are all rejected", what,
-                 c.packet, c.bindings);
+        w.s(", whose ").i(c.bindings).s(" bindings are all rejected");
     report(rule::binding_rejected, c.tag == 13 ? "user_id" : c.tag == 17 ? "user_attribute" : "subkey",
-           detail);
+           w.text());
 }
 
 // ---- keys ----
 
-void check_asym(asym a, const char *what) {
+// what: the key's algorithm or curve, and its size where it has one.
+[[gnu::noinline]] void check_asym(asym a, const char *what, int bits = -1) {
     long long cut = st.pol.asymmetric[static_cast<size_t>(a)];
     if (!rejected(cut, st.at)) return;
-    char why[48], detail[160];
-    rejected_words(why, sizeof why, cut);
-    snprintf(detail, sizeof detail, "%s (%s), %s", what, ASYM_NAMES[static_cast<size_t>(a)], why);
-    report(rule::asymmetric_rejected, "pub_alg", detail);
+    words w;
+    w.s(what);
+    if (bits >= 0) w.s(" of ").i(bits).s(" bits");
+    w.s(" (").s(ASYM_NAMES[static_cast<size_t>(a)]).s("), ").rejected_from(cut);
+    report(rule::asymmetric_rejected, "pub_alg", w.text());
 }
 
-void key_alg(int alg, const emit::named *name) {
+[[gnu::noinline]] void key_alg(int alg, const emit::named *name) {
     st.key_alg = alg;
-    char detail[120];
-    char unknown[32];
-    snprintf(unknown, sizeof unknown, "unknown(pub %d)", alg);
-    const char *text = name ? name->text : unknown;
     if (alg == 16 || alg == 17 || alg == 20) {
-        snprintf(detail, sizeof detail, "%s in a version %d key", text, st.key_version);
+        words w;
+        w.value(name, "pub", alg).s(" in a version ").i(st.key_version).s(" key");
         report(rule::deprecated_algorithm, st.key_version == 6 ? severity::error : severity::warning,
-               "pub_alg", detail);
+               "pub_alg", w.text());
     }
     if (alg == 22 && st.key_version == 6 && !st.legacy_said) {
         st.legacy_said = true;
-        snprintf(detail, sizeof detail, "%s in a version 6 key", text);
-        report(rule::legacy_curve_v6, "pub_alg", detail);
+        report(rule::legacy_curve_v6, "pub_alg", words().value(name, "pub", alg).s(" in a version 6 key").text());
     }
     switch (alg) {
     case 25: check_asym(asym::x25519, "X25519"); break;
@@ -263,7 +242,7 @@ void key_alg(int alg, const emit::named *name) {
     }
 }
 
-void key_size(const emit::field &f, int bits) {
+[[gnu::noinline]] void key_size(const emit::field &f, int bits) {
     asym first;
     switch (st.key_alg) {
     case 1:
@@ -275,18 +254,15 @@ void key_size(const emit::field &f, int bits) {
     default: return;
     }
     st.key_size_seen = true;
-    char what[64];
-    snprintf(what, sizeof what, "%s of %d bits", f.label, bits);
     asym a = bucket(first, bits);
     long long cut = st.pol.asymmetric[static_cast<size_t>(a)];
-    if (rejected(cut, st.at)) {
-        check_asym(a, what);
-    } else if (first == asym::rsa1024 && bits < 3072) {
-        report(rule::rsa_size, f.key, what);
-    }
+    if (rejected(cut, st.at))
+        check_asym(a, f.label, bits);
+    else if (first == asym::rsa1024 && bits < 3072)
+        report(rule::rsa_size, f.key, words().s(f.label).s(" of ").i(bits).s(" bits").text());
 }
 
-void key_curve(const emit::named *name) {
+[[gnu::noinline]] void key_curve(const emit::named *name) {
     if (!name || !name->id) return;
     struct map {
         const char *id;
@@ -306,40 +282,31 @@ void key_curve(const emit::named *name) {
 
 // ---- ciphers and string-to-key ----
 
-// The table's text of a value, or its unknown form.
-const char *value_text(const emit::named *name, const char *kind, int id, char (&buf)[32]) {
-    if (name && name->text) return name->text;
-    snprintf(buf, sizeof buf, "unknown(%s %d)", kind, id);
-    return buf;
+[[gnu::noinline]] void preferred(int id, const emit::named *name) {
+    report(rule::cipher_preferred, "sym_alg", words().value(name, "sym", id).s(" preferred").text());
 }
 
-void cipher_used(int id, const emit::named *name) {
-    char detail[120], u[32];
-    const char *text = value_text(name, "sym", id, u);
-    snprintf(detail, sizeof detail, "%s", text);
+[[gnu::noinline]] void hash_v6(int id, const emit::named *name) {
+    report(rule::hash_v6_forbidden, "hash_alg", words().value(name, "hash", id).s(" in a version 6 signature").text());
+}
+
+[[gnu::noinline]] void cipher_used(int id, const emit::named *name) {
     if (id >= 1 && id <= 3) {
-        report(rule::cipher_legacy, "sym_alg", detail);
+        report(rule::cipher_legacy, "sym_alg", words().value(name, "sym", id).text());
         return;
     }
     long long cut = st.pol.symmetric[static_cast<size_t>(id & 255)];
     if (id == 0) return; // plaintext: nothing is encrypted
-    if (rejected(cut, st.at)) {
-        char why[48];
-        rejected_words(why, sizeof why, cut);
-        snprintf(detail, sizeof detail, "%s, %s", text, why);
-        report(rule::cipher_rejected, "sym_alg", detail);
-    } else if (id == 4) {
-        report(rule::cipher_blowfish, "sym_alg", detail);
-    }
+    if (rejected(cut, st.at))
+        report(rule::cipher_rejected, "sym_alg", words().value(name, "sym", id).s(", ").rejected_from(cut).text());
+    else if (id == 4)
+        report(rule::cipher_blowfish, "sym_alg", words().value(name, "sym", id).text());
 }
 
-void aead_used(int id, const emit::named *name) {
+[[gnu::noinline]] void aead_used(int id, const emit::named *name) {
     long long cut = st.pol.aead[static_cast<size_t>(id & 255)];
     if (!rejected(cut, st.at)) return;
-    char why[48], detail[120], u[32];
-    rejected_words(why, sizeof why, cut);
-    snprintf(detail, sizeof detail, "%s, %s", value_text(name, "aead", id, u), why);
-    report(rule::aead_rejected, "aead_alg", detail);
+    report(rule::aead_rejected, "aead_alg", words().value(name, "aead", id).s(", ").rejected_from(cut).text());
 }
 
 bool s2k_context() {
@@ -359,23 +326,20 @@ bool versioned(int tag) {
            tag == 14 || tag == 18 || tag == 20;
 }
 
-void packet_policy(int tag, int version) {
+[[gnu::noinline]] void packet_policy(int tag, int version) {
     long long cut = st.pol.packet_cutoff(tag, version);
     if (!rejected(cut, st.at)) return;
-    char why[48], detail[120];
-    rejected_words(why, sizeof why, cut);
     if (tag == 2 && version == 3) {
         st.sig[st.depth].rejected = true;
-        snprintf(detail, sizeof detail, "version 3, %s", why);
-        report(rule::v3_signature, "version", detail);
+        report(rule::v3_signature, "version", words().s("version 3, ").rejected_from(cut).text());
         return;
     }
     if (tag == 2 && version >= 0) st.sig[st.depth].rejected = true;
-    if (version >= 0)
-        snprintf(detail, sizeof detail, "tag %d version %d, %s", tag, version, why);
-    else
-        snprintf(detail, sizeof detail, "tag %d, %s", tag, why);
-    report(rule::packet_rejected, version >= 0 ? "version" : "tag", detail);
+    words w;
+    w.s("tag ").i(tag);
+    if (version >= 0) w.s(" version ").i(version);
+    w.s(", ").rejected_from(cut);
+    report(rule::packet_rejected, version >= 0 ? "version" : "tag", w.text());
 }
 
 void begin_packet(int tag) {
@@ -386,21 +350,20 @@ void begin_packet(int tag) {
     st.key_size_seen = st.legacy_said = st.in_secret = st.protection = st.s2k_seen = false;
     st.unprotected_said = false;
     st.in_kdf = 0;
-    st.depth = 0;
-    for (int d = 0; d < kDepth; d++) {
-        st.sub_type[d] = -1;
-        st.sig[d] = sig_ctx{};
-    }
+    st.nest = st.depth = 0;
+    // Deeper ones are reset as their embedded signature begins.
+    st.sub_type[0] = -1;
+    st.sig[0] = sig_ctx{};
     if (tag == 13 || tag == 17 || tag == 14 || tag == 7 || tag == 5 || tag == 6) close_component();
     if (tag == 13 || tag == 17 || tag == 14 || tag == 7) st.comp = component{tag, st.packet, 0, 0};
     if (tag == 9) {
         long long cut = st.pol.packet[9];
-        char why[48], detail[120];
-        rejected_words(why, sizeof why, cut);
         bool no = rejected(cut, st.at);
-        snprintf(detail, sizeof detail, "tag 9%s%s", no ? ", " : "", no ? why : "");
-        report(rule::no_integrity, no ? severity::error : severity::warning, "tag", detail);
-    } else if (!versioned(tag)) {
+        words w;
+        w.s("tag 9");
+        if (no) w.s(", ").rejected_from(cut);
+        report(rule::no_integrity, no ? severity::error : severity::warning, "tag", w.text());
+    } else if (!versioned(tag) && st.pol.packet[static_cast<size_t>(tag & 63)] != ALWAYS) {
         packet_policy(tag, -1);
     }
 }
@@ -420,20 +383,20 @@ struct consumer final : emit::consumer {
     void version(emit::version_form, int v) override {
         if (is_key_tag(st.tag)) {
             st.key_version = v;
-            if (v == 2 || v == 3) {
-                char detail[40];
-                snprintf(detail, sizeof detail, "version %d", v);
-                report(rule::v3_key, "version", detail);
-            }
+            if (v == 2 || v == 3) report(rule::v3_key, "version", words().s("version ").i(v).text());
         }
         if (st.tag == 2) st.sig[st.depth].version = v;
         if (st.tag == 18 && v == 1) report(rule::seipd_v1, "version", "version 1");
-        if (versioned(st.tag)) packet_policy(st.tag, v);
+        if (versioned(st.tag) && st.pol.packet_cutoff(st.tag, v) != ALWAYS) packet_policy(st.tag, v);
     }
 
     void value(emit::value_kind k, int id, const emit::named *name) override {
         using emit::value_kind;
+        // Flags, compression and the other tables say nothing to the lint.
+        if (k > value_kind::sig_type && k != value_kind::aead_alg && k != value_kind::s2k_usage) return;
         int d = st.depth;
+        // Of the subpackets' lists only the preferred ciphers matter.
+        if (st.sub_type[d] >= 0 && st.sub_type[d] != 11) return;
         bool top = st.sub_type[d] < 0 && st.in_kdf == 0;
         switch (k) {
         case value_kind::sig_type:
@@ -443,11 +406,7 @@ struct consumer final : emit::consumer {
             if (st.tag != 2 || !top || st.in_secret) break;
             st.sig[d].hash = id & 255;
             st.sig[d].hash_name = name ? name->text : nullptr;
-            if (st.sig[d].version == 6 && weak_hash(id)) {
-                char detail[80], u[32];
-                snprintf(detail, sizeof detail, "%s in a version 6 signature", value_text(name, "hash", id, u));
-                report(rule::hash_v6_forbidden, "hash_alg", detail);
-            }
+            if (st.sig[d].version == 6 && weak_hash(id)) hash_v6(id, name);
             if (st.sig[d].version == 3 || st.sig[d].version == 2) judge_hash(d);
             break;
         case value_kind::pub_alg:
@@ -455,11 +414,7 @@ struct consumer final : emit::consumer {
             break;
         case value_kind::sym_alg:
             if (st.sub_type[d] == 11) {
-                if (id >= 1 && id <= 4) {
-                    char detail[80], u[32];
-                    snprintf(detail, sizeof detail, "%s preferred", value_text(name, "sym", id, u));
-                    report(rule::cipher_preferred, "sym_alg", detail);
-                }
+                if (id >= 1 && id <= 4) preferred(id, name);
                 break;
             }
             if (!top) break;
@@ -487,14 +442,12 @@ struct consumer final : emit::consumer {
     }
 
     void mpi(emit::field f, int bits) override {
-        if (is_key_tag(st.tag) && !st.in_secret && st.in_kdf == 0 && !st.key_size_seen) key_size(f, bits);
+        if (!st.key_size_seen && is_key_tag(st.tag) && !st.in_secret && st.in_kdf == 0) key_size(f, bits);
     }
     void secret_mpi(emit::field, int) override { unprotected(); }
-    void sized(emit::field, emit::body form, long long) override {
-        if (form == emit::body::secret) unprotected();
-    }
-    void bytes(emit::field, emit::body form, int) override {
-        if (form == emit::body::secret) unprotected();
+    // Secret material before any protection (with -i its form is hex).
+    void sized(emit::field, emit::body, long long) override {
+        if (st.in_secret) unprotected();
     }
     void curve(const emit::named *name, const char *) override {
         if (is_key_tag(st.tag) && !st.in_secret) key_curve(name);
@@ -514,21 +467,16 @@ struct consumer final : emit::consumer {
     void expiration(emit::field, long long seconds, long long base) override {
         if (st.tag != 2 || seconds == 0) return;
         int d = st.depth;
-        char detail[80], end[24];
         if (st.sub_type[d] == 3 && st.sub_hashed[d]) {
-            if (base < 0) {
+            if (base < 0)
                 st.sig[d].expires_in = seconds;
-            } else if (base + seconds <= st.at) {
-                snprintf(detail, sizeof detail, "expired %s", date_of(base + seconds, end));
-                report(rule::sig_expired, "expiration_time", detail);
-            }
+            else if (base + seconds <= st.at)
+                report(rule::sig_expired, "expiration_time", words().s("expired ").date(base + seconds).text());
         } else if (st.sub_type[d] == 9 && st.sub_hashed[d] && base >= 0) {
             int t = st.sig[d].type;
             bool self = (t >= 0x10 && t <= 0x13) || t == 0x18 || t == 0x1f;
-            if (self && base + seconds <= st.at) {
-                snprintf(detail, sizeof detail, "expired %s", date_of(base + seconds, end));
-                report(rule::key_expired, "key_expiration_time", detail);
-            }
+            if (self && base + seconds <= st.at)
+                report(rule::key_expired, "key_expiration_time", words().s("expired ").date(base + seconds).text());
         }
     }
 
@@ -536,23 +484,17 @@ struct consumer final : emit::consumer {
         int d = st.depth;
         st.sub_type[d] = type;
         st.sub_hashed[d] = a == emit::area::hashed;
-        if (critical && (!name || !name->id)) {
-            char detail[80];
-            snprintf(detail, sizeof detail, "subpacket %d, critical", type);
-            report(rule::critical_unknown, "subpacket", detail);
-        }
+        if (critical && (!name || !name->id))
+            report(rule::critical_unknown, "subpacket", words().s("subpacket ").i(type).s(", critical").text());
     }
 
     void group_begin(emit::group g) override {
         using emit::group;
         if (g == group::embedded_signature || g == group::nested_signature) {
-            if (st.depth + 1 < kDepth) {
-                st.depth++;
-                st.sub_type[st.depth] = -1;
-                st.sig[st.depth] = sig_ctx{};
-            } else {
-                st.depth = kDepth; // too deep to follow: nothing is judged there
-            }
+            st.nest++;
+            st.depth = st.nest < kDepth ? st.nest : kDepth;
+            st.sub_type[st.depth] = -1;
+            st.sig[st.depth] = sig_ctx{};
         } else if (g == group::secret_part) {
             st.in_secret = true;
         } else if (g == group::kdf) {
@@ -561,17 +503,15 @@ struct consumer final : emit::consumer {
     }
     void group_end(emit::group g) override {
         using emit::group;
-        if (st.depth >= kDepth) {
-            if (g == group::embedded_signature || g == group::nested_signature) st.depth = kDepth - 1;
-            return;
-        }
         if (g == group::subpacket) {
             st.sub_type[st.depth] = -1;
         } else if (g == group::embedded_signature || g == group::nested_signature) {
-            if (st.depth > 0) {
-                signature_end(st.depth);
-                st.depth--;
-            }
+            if (st.nest == 0) return;
+            if (st.depth < kDepth) signature_end(st.depth);
+            st.nest--;
+            st.depth = st.nest < kDepth ? st.nest : kDepth;
+            // Back in the scratch slot: what it held is gone, nothing there is judged.
+            if (st.depth == kDepth) st.sig[kDepth] = sig_ctx{};
         } else if (g == group::secret_part) {
             st.in_secret = false;
         } else if (g == group::kdf) {
@@ -582,16 +522,13 @@ struct consumer final : emit::consumer {
     void s2k_begin(int type, const emit::named &name, bool) override {
         if (!s2k_context()) return;
         st.s2k_seen = true;
-        char detail[80];
-        snprintf(detail, sizeof detail, "%s(s2k %d)", name.text, type);
-        if (type == 0) report(rule::s2k_simple, "s2k", detail);
-        if (type == 1) report(rule::s2k_salted, "s2k", detail);
+        if (type == 0 || type == 1)
+            report(type == 0 ? rule::s2k_simple : rule::s2k_salted, "s2k",
+                   words().s(name.text).s("(s2k ").i(type).s(")").text());
     }
     void s2k_count(int count, int coded) override {
         if (!s2k_context() || count >= 65536) return;
-        char detail[80];
-        snprintf(detail, sizeof detail, "%d octets (coded count %d)", count, coded);
-        report(rule::s2k_count_low, "count", detail);
+        report(rule::s2k_count_low, "count", words().i(count).s(" octets (coded count ").i(coded).s(")").text());
     }
 
     void note(emit::note_id n) override {
@@ -611,16 +548,16 @@ struct consumer final : emit::consumer {
     }
     void note(emit::note_id n, int v) override {
         if (n == emit::note_id::usage_forbidden_v6 && st.in_secret) {
-            char detail[40];
-            snprintf(detail, sizeof detail, "S2K usage %d in a version 6 key", v);
-            report(v == 255 ? rule::s2k_usage_malleable : rule::s2k_legacy_usage, "s2k_usage", detail);
+            report(v == 255 ? rule::s2k_usage_malleable : rule::s2k_legacy_usage, "s2k_usage",
+                   words().s("S2K usage ").i(v).s(" in a version 6 key").text());
         }
     }
+    // The cipher a session key named, once a key given opened the data.
+    void opened_with(int sym, const emit::named *name, emit::key_source, int) override { cipher_used(sym, name); }
     void disagree(emit::field f, long long got, const char *, long long want, const char *) override {
         if (st.tag != 2 || __builtin_strcmp(f.key, "salt_size") != 0) return;
-        char detail[80];
-        snprintf(detail, sizeof detail, "%lld bytes where the hash algorithm's is %lld", got, want);
-        report(rule::salt_size, "salt", detail);
+        report(rule::salt_size, "salt",
+               words().i(got).s(" bytes where the hash algorithm's is ").i(want).text());
     }
 };
 
@@ -638,21 +575,19 @@ void on_finding(finding_sink sink, void *context) {
 // object closes.
 void packet_done() {
     if (st.tag == 2 && st.packet >= 0) {
-        while (st.depth > 0 && st.depth < kDepth) {
-            signature_end(st.depth);
-            st.depth--;
-        }
-        st.depth = 0;
+        for (int d = st.nest < kDepth ? st.nest : kDepth - 1; d > 0; d--)
+            signature_end(d);
+        st.nest = st.depth = 0;
         signature_end(0);
     }
     st.tag = -1;
 }
 
-void start() {
+void start(bool quiet) {
     st.pol = default_policy();
     if (opt.policy) read_policy_file(opt.policy, st.pol);
     st.at = opt.at_given ? opt.at : static_cast<long long>(::time(nullptr));
-    out::start();
+    out::start(quiet);
     emit::attach(the_consumer);
 }
 

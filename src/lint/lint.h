@@ -6,25 +6,12 @@
 #pragma once
 
 #include "lint/lint_policy.h"
+#include "lint/finding.h"
 #include "lint/lint_rules.h"
 
 #include <cstdint>
 
 namespace lint {
-
-// One finding, as a consumer beside the lint gets it. detail: what in the
-// packet shows it, for a person ("SHA1(hash 2) in a subkey binding ..."),
-// valid during the call.
-struct finding {
-    rule id;
-    const rule_row *row;
-    severity level;    // the row's, or lower where the packet's own claims lower it
-    int packet;        // the packet's number in the listing, from 0
-    uint64_t offset;   // where its header starts in the stream of its level
-    int level_depth;   // that level (0 the input, one more in each layer)
-    const char *field; // the key of the field it concerns (as in the JSON listing)
-    const char *detail;
-};
 
 // Another consumer's hook: it gets every finding when the lint makes it
 // (after the line of its field, before the lint writes it). At most four.
@@ -32,8 +19,10 @@ using finding_sink = void (*)(const finding &f, void *context);
 void on_finding(finding_sink sink, void *context);
 
 // From main, after the options: reads the policy, attaches the lint. Under
-// --json the findings go into each packet's object.
-void start();
+// --json the findings go into each packet's object. quiet: the findings go
+// only to the sinks of on_finding, the listing shows none and no summary (for
+// a consumer that judges by them without --lint's lines).
+void start(bool quiet = false);
 // After the listing: the summary (text or JSON), before JSON's end line.
 void finish();
 // The run's status where the listing ended normally: status itself, or

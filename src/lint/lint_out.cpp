@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace lint::out {
 
@@ -30,6 +31,8 @@ struct json_findings {
     int dropped = 0; // past the room: counted in the summary, not listed
 };
 json_findings line_held, loose;
+// The findings go to the sinks alone (lint::start's quiet).
+bool silent = false;
 
 void hold(json_findings &h, const finding &f) {
     if (h.n == kHeld) {
@@ -40,7 +43,9 @@ void hold(json_findings &h, const finding &f) {
     e.id = f.id;
     e.level = f.level;
     e.field = f.field;
-    snprintf(e.detail, sizeof e.detail, "%s", f.detail ? f.detail : "");
+    size_t n = f.detail ? strnlen(f.detail, sizeof e.detail - 1) : 0;
+    if (n) memcpy(e.detail, f.detail, n);
+    e.detail[n] = 0;
 }
 
 void write_list(json_findings &h) {
@@ -53,12 +58,10 @@ void write_list(json_findings &h) {
         json::key_number("number", static_cast<int>(e.id) + 1);
         json::key_word("severity", SEVERITY_WORDS[static_cast<size_t>(e.level)]);
         json::key_word("field", e.field);
-        json::key("source");
-        json::text(r.source);
+        json::key_word("source", r.source);
         json::key("detail");
         json::text(e.detail);
-        json::key("explanation");
-        json::text(r.sentence);
+        json::key_word("explanation", r.sentence);
         json::end_object();
     }
     json::end_array();
@@ -69,27 +72,69 @@ void write_list(json_findings &h) {
 void json_close() {
     packet_done();
     if (line_held.n == 0) return;
+    // On the packet's own object: what is open inside it (a partial chunk's) closes first.
+    for (int k = 0; k <= json::kMaxDepth && json_frames::in_line(); k++) {
+        int kind = json_frames::innermost();
+        if (kind == json_frames::kPacket) break;
+        json_frames::pop(kind);
+    }
     if (!json_frames::member("findings")) return;
     write_list(line_held);
 }
 
+// The lengths of each row's texts, counted once at compile time: a finding's line
+// copies them without measuring.
+struct row_text {
+    int name, source, sentence;
+};
+constexpr auto ROW_TEXT = [] {
+    std::array<row_text, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++)
+        t[i] = {static_cast<int>(std::char_traits<char>::length(RULES[i].name)),
+                static_cast<int>(std::char_traits<char>::length(RULES[i].source)),
+                static_cast<int>(std::char_traits<char>::length(RULES[i].sentence))};
+    return t;
+}();
+// The row's texts are written as JSON words, as they stand: nothing to escape.
+constexpr bool plain(const char *t) {
+    for (; *t; t++)
+        if (*t == '"' || *t == '\\' || *t < 0x20 || *t > 0x7e) return false;
+    return true;
+}
+static_assert([] {
+    for (const rule_row &r : RULES)
+        if (!plain(r.name) || !plain(r.source) || !plain(r.sentence)) return false;
+    return true;
+}());
+// line::mem takes at most a line's room at once.
+static_assert([] {
+    for (const row_text &t : ROW_TEXT)
+        if (t.name > static_cast<int>(kLineRoom) || t.source > static_cast<int>(kLineRoom) ||
+            t.sentence > static_cast<int>(kLineRoom))
+            return false;
+    return true;
+}());
+
 } // namespace
 
-void start() {
-    if (!emit::text_mode()) render_json::packet_close_hook = json_close;
+void start(bool quiet) {
+    silent = quiet;
+    if (!emit::text_mode() && !quiet) render_json::packet_close_hook = json_close;
 }
 
 void write(const finding &f) {
+    if (silent) return;
     if (!emit::text_mode()) {
         hold(json_frames::in_line() ? line_held : loose, f);
         return;
     }
     const rule_row &r = *f.row;
+    const row_text &t = ROW_TEXT[static_cast<size_t>(f.id)];
     text_out::line l;
-    l.s("Lint - ").s(SEVERITY_WORDS[static_cast<size_t>(f.level)]).c(' ').s(r.name);
+    l.s("Lint - ").s(SEVERITY_WORDS[static_cast<size_t>(f.level)]).c(' ').mem(r.name, t.name);
     l.s("(rule ").i(static_cast<int>(f.id) + 1).s(") - ");
     if (f.detail && *f.detail) l.s(f.detail).c(' ');
-    l.s("[").s(r.source).s("]: ").s(r.sentence).c('\n');
+    l.c('[').mem(r.source, t.source).s("]: ").mem(r.sentence, t.sentence).c('\n');
     l.flush();
 }
 
@@ -98,6 +143,7 @@ void packet_close() {
 }
 
 void summary(const std::array<std::array<int, 3>, RULES.size()> &counts) {
+    if (silent) return;
     int total[3] = {};
     for (const auto &c : counts)
         for (int s = 0; s < 3; s++)

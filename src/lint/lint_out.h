@@ -2,7 +2,7 @@
 // text listing, an entry of the packet's "findings" in JSON, and the summary.
 #pragma once
 
-#include "lint/lint.h"
+#include "lint/finding.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ void packet_done();
 
 namespace out {
 
-void start();
+void start(bool quiet);
 void write(const finding &f);
 // The packet's end as the lint gets it (after the renderer's).
 void packet_close();

@@ -31,47 +31,76 @@ int days_in(int y, int m) {
     return m == 2 && leap(y) ? 29 : DAYS[m - 1];
 }
 
+// Sequoia's standard policy (sequoia-openpgp 2.1), one row per identifier it
+// names; what no row names is rejected (hashes, ciphers, AEAD modes, tags) or
+// accepted (asymmetric algorithms).
+struct hash_row {
+    int id;
+    long long collision, second_preimage;
+};
+constexpr hash_row DEFAULT_HASHES[] = {
+    {1, feb1(1997), feb1(2004)}, // MD5
+    {2, feb1(2013), feb1(2023)}, // SHA-1
+    {3, feb1(2013), feb1(2013)}, // RIPEMD-160
+    {8, ALWAYS, ALWAYS},         // SHA2-256
+    {9, ALWAYS, ALWAYS},         // SHA2-384
+    {10, ALWAYS, ALWAYS},        // SHA2-512
+    {11, ALWAYS, ALWAYS},        // SHA2-224
+    {12, ALWAYS, ALWAYS},        // SHA3-256
+    {14, ALWAYS, ALWAYS},        // SHA3-512
+};
+struct cutoff_row {
+    int id;
+    long long cutoff;
+};
+constexpr cutoff_row DEFAULT_CIPHERS[] = {
+    {1, feb1(2025)}, {2, feb1(2017)}, {3, feb1(2025)}, // IDEA, TripleDES, CAST5
+    {4, ALWAYS},     {7, ALWAYS},     {8, ALWAYS},     {9, ALWAYS}, // Blowfish, AES
+    {10, ALWAYS},    {11, ALWAYS},    {12, ALWAYS},    {13, ALWAYS}, // Twofish, Camellia
+};
+constexpr cutoff_row DEFAULT_AEAD[] = {{1, ALWAYS}, {2, ALWAYS}, {3, ALWAYS}}; // EAX, OCB, GCM
+constexpr cutoff_row DEFAULT_ASYMMETRIC[] = {
+    {static_cast<int>(asym::rsa1024), feb1(2014)},     {static_cast<int>(asym::elgamal1024), feb1(2014)},
+    {static_cast<int>(asym::dsa1024), feb1(2014)},     {static_cast<int>(asym::elgamal2048), feb1(2025)},
+    {static_cast<int>(asym::elgamal3072), feb1(2025)}, {static_cast<int>(asym::elgamal4096), feb1(2025)},
+    {static_cast<int>(asym::dsa2048), feb1(2030)},     {static_cast<int>(asym::dsa3072), feb1(2030)},
+    {static_cast<int>(asym::dsa4096), feb1(2030)},
+};
+constexpr cutoff_row DEFAULT_PACKETS[] = {
+    {1, ALWAYS},  {2, ALWAYS},  {3, ALWAYS},  {4, ALWAYS},     {5, ALWAYS},  {6, ALWAYS},
+    {7, ALWAYS},  {8, ALWAYS},  {9, feb1(2004)}, {10, ALWAYS}, {11, ALWAYS}, {12, ALWAYS},
+    {13, ALWAYS}, {14, ALWAYS}, {17, ALWAYS}, {18, ALWAYS},    {19, ALWAYS}, {21, ALWAYS},
+};
+// Signature versions: 3 from 2021-02-01, 5 never.
+constexpr cutoff_row DEFAULT_SIGNATURE_VERSIONS[] = {{3, feb1(2021)}, {5, NEVER}};
+
+template <size_t N, size_t M>
+void apply(std::array<long long, N> &slots, const cutoff_row (&rows)[M]) {
+    for (const cutoff_row &r : rows)
+        slots[static_cast<std::size_t>(r.id)] = r.cutoff;
+}
+
 } // namespace
 
 policy default_policy() {
     policy p;
     p.hash_collision.fill(NEVER);
     p.hash_second_preimage.fill(NEVER);
-    p.hash_collision[1] = feb1(1997); // MD5
-    p.hash_second_preimage[1] = feb1(2004);
-    p.hash_collision[2] = feb1(2013); // SHA-1
-    p.hash_second_preimage[2] = feb1(2023);
-    p.hash_collision[3] = feb1(2013); // RIPEMD-160
-    p.hash_second_preimage[3] = feb1(2013);
-    for (int id : {8, 9, 10, 11, 12, 14}) // SHA2-256/384/512/224, SHA3-256/512
-        p.hash_collision[static_cast<std::size_t>(id)] = p.hash_second_preimage[static_cast<std::size_t>(id)] = ALWAYS;
-
+    for (const hash_row &r : DEFAULT_HASHES) {
+        p.hash_collision[static_cast<std::size_t>(r.id)] = r.collision;
+        p.hash_second_preimage[static_cast<std::size_t>(r.id)] = r.second_preimage;
+    }
     p.symmetric.fill(NEVER);
-    p.symmetric[1] = feb1(2025); // IDEA
-    p.symmetric[2] = feb1(2017); // TripleDES
-    p.symmetric[3] = feb1(2025); // CAST5
-    for (int id : {4, 7, 8, 9, 10, 11, 12, 13})
-        p.symmetric[static_cast<std::size_t>(id)] = ALWAYS;
-
+    apply(p.symmetric, DEFAULT_CIPHERS);
     p.aead.fill(NEVER);
-    p.aead[1] = p.aead[2] = p.aead[3] = ALWAYS; // EAX, OCB, GCM
-
+    apply(p.aead, DEFAULT_AEAD);
     p.asymmetric.fill(ALWAYS);
-    for (asym a : {asym::rsa1024, asym::elgamal1024, asym::dsa1024})
-        p.asymmetric[static_cast<std::size_t>(a)] = feb1(2014);
-    for (asym a : {asym::elgamal2048, asym::elgamal3072, asym::elgamal4096})
-        p.asymmetric[static_cast<std::size_t>(a)] = feb1(2025);
-    for (asym a : {asym::dsa2048, asym::dsa3072, asym::dsa4096})
-        p.asymmetric[static_cast<std::size_t>(a)] = feb1(2030);
-
+    apply(p.asymmetric, DEFAULT_ASYMMETRIC);
     p.packet.fill(NEVER);
-    for (int tag : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 17, 18, 19, 21})
-        p.packet[static_cast<std::size_t>(tag)] = ALWAYS;
-    p.packet[9] = feb1(2004); // SED
+    apply(p.packet, DEFAULT_PACKETS);
     for (auto &v : p.packet_version)
         v.fill(UNSET);
-    p.packet_version[2][3] = feb1(2021); // version 3 signatures
-    p.packet_version[2][5] = NEVER;
+    apply(p.packet_version[2], DEFAULT_SIGNATURE_VERSIONS);
     return p;
 }
 

@@ -79,3 +79,15 @@ c9 02 aa bb
 --- stderr
 quelpix: --at 2026-01-01T00:00:00: not an ISO 8601 date (YYYY-MM-DD) or a date and time with Z or an offset.
 --- end
+
+### name: lint JSON: the findings of a packet with partial lengths go on the packet, not on its last chunk
+### args: --lint --json --at 2026-01-01
+--- input hex
+d2 e0 01                  # new format, tag 18, a partial chunk of 2^0 = 1 byte: version 1
+02 aa bb                  # the last chunk, 2 bytes
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"tag":18,"name":"seipd","header":"new","depth":0,"length":1,"partial":true,"version":1,"mdc_block":true,"chunks":[{"length":2}],"findings":[{"rule":"seipd_v1","number":14,"severity":"note","field":"version","source":"RFC 9580 5.13","detail":"version 1","explanation":"version 2 (AEAD) encrypted data is stronger where every recipient supports it"}]}
+{"lint":{"errors":0,"warnings":0,"notes":1,"rules":[{"rule":"seipd_v1","number":14,"severity":"note","count":1}]}}
+{"end":"complete"}
+--- end

@@ -10,10 +10,11 @@ not by the order of includes in whichever file came first.
 
 Usage: include_graph.py [--components] [QUELPIX_BINARY]
   (the binary, which CTest passes, is not used)
-  --components  joins X.h and X.cpp of one directory into one node, so a
-                header is one with the file that implements it, and prints
-                every set of them that reach each other, with a shortest
-                cycle through each; exits 1 if there is one.
+  --components  only the modules: joins X.h and X.cpp of one directory into
+                one node, so a header is one with the file that implements
+                it, and prints every set of them that reach each other, with
+                a shortest cycle through each. Without it both checks run,
+                files and then modules; either cycle exits 1.
 Environment: QUELPIX_SOURCE_DIR, the top of the source tree (default: two
 levels up).
 """
@@ -131,12 +132,7 @@ def shortest_cycle(graph, members):
     return best + [best[0]]
 
 
-def main():
-    args = sys.argv[1:]
-    by_component = "--components" in args
-    top = os.path.abspath(os.environ.get("QUELPIX_SOURCE_DIR") or
-                          os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    src = os.path.join(top, "src")
+def check(src, by_component):
     graph = read_graph(src)
     if by_component:
         graph = components(graph)
@@ -149,6 +145,17 @@ def main():
     print("include graph of src/: %d %s, %d edges, %s" %
           (len(graph), what, edges, "%d cycles" % len(sets) if sets else "no cycle"))
     return 1 if sets else 0
+
+
+def main():
+    args = sys.argv[1:]
+    top = os.path.abspath(os.environ.get("QUELPIX_SOURCE_DIR") or
+                          os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    src = os.path.join(top, "src")
+    if "--components" in args:
+        return check(src, True)
+    # Under CTest: files first, then the modules they make up.
+    return check(src, False) | check(src, True)
 
 
 if __name__ == "__main__":

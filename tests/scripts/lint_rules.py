@@ -100,6 +100,21 @@ def skesk(sym):
 
 UID = pkt(13, b"a")
 
+
+def nested_bindings(levels):
+    """A SHA-1 subkey binding whose unhashed area embeds a SHA-1 primary key binding,
+    which embeds another, levels deep."""
+    def body(type_, unhashed):
+        hashed = created(T2020)
+        return (bytes([4, type_, 27, 2]) + struct.pack(">H", len(hashed)) + hashed +
+                struct.pack(">H", len(unhashed)) + unhashed + b"\xab\xcd" + bytes(64))
+    inner = body(0x19, b"")
+    for level in range(levels):
+        n = len(inner) + 1
+        head = bytes([n]) if n < 192 else bytes([((n - 192) >> 8) + 192, (n - 192) & 0xFF])
+        inner = body(0x18 if level == levels - 1 else 0x19, head + b"\x20" + inner)
+    return ED25519 + key(27, bytes(32), tag=14) + pkt(2, inner)
+
 # Some hand-made lines, shared below.
 SHA1_CERT_2020 = "hash_collision(rule 1) - SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2020-09-13"
 
@@ -166,6 +181,14 @@ CASES = [
     ("a user ID with a good and a weak binding",
      ED25519 + UID + sig4(0x13, 2, created(T2020)) + sig4(0x13, 8, created(T2020)), "2026-01-01",
      ["error " + SHA1_CERT_2020], 5),
+
+    # The binding and its first three embedded signatures are judged; deeper ones are not
+    # followed (ten levels here), and nothing deeper is mistaken for them.
+    ("embedded signatures ten deep", nested_bindings(10), "2023-02-01",
+     ["warning hash_second_preimage(rule 2) - SHA1(hash 2) in a subkey binding, rejected from "
+      "2023-02-01; made 2020-09-13, before it, by its own claim"] +
+     ["warning hash_second_preimage(rule 2) - SHA1(hash 2) in a primary key binding, rejected from "
+      "2023-02-01; made 2020-09-13, before it, by its own claim"] * 3, 0),
 
     # Version 6 signatures: no weak hash at all; the salt's size is the hash's.
     ("v6 signature with sha1", sig6(0x00, 2, created(T2020), b""), "2026-01-01",
@@ -240,6 +263,15 @@ CASES = [
      "2026-01-01", ["error legacy_curve_v6(rule 7) - EdDSALegacy (LibrePGP: EdDSA)(pub 22) in a version 6 key"], 5),
 ]
 
+# Fixtures of tests/data with options: name, file, options, findings, status.
+FILE_CASES = [
+    # gpg -c --s2k-mode 0 --cipher-algo CAST5: the session key packet's cipher and simple
+    # string-to-key, and, once the session key given opens the data, the cipher it named.
+    ("the cipher a given session key names", "dec/s2k0-cast5.gpg", ["--session-key-file", "dec/s2k0-cast5.line"],
+     ["error cipher_legacy(rule 8) - CAST5(sym 3)", "error s2k_simple(rule 21) - Simple string-to-key(s2k 0)",
+      "note seipd_v1(rule 14) - version 1", "error cipher_legacy(rule 8) - CAST5(sym 3)"], 5),
+]
+
 # Policy files: name, file, input, reference time, findings, status.
 POLICY_CASES = [
     ("hash: sha1 kept for collision resistance", "[hash_algorithms]\nsha1.collision_resistance = \"always\"\n",
@@ -293,8 +325,8 @@ BAD_POLICIES = [
 ]
 
 
-def run(data, at, policy=None):
-    args = [BINARY, "--lint", "-u", "--at", at]
+def run(data, at, policy=None, extra=()):
+    args = [BINARY, "--lint", "-u", "--at", at] + list(extra)
     if policy:
         args += ["--policy", policy]
     r = subprocess.run(args, input=data, capture_output=True, env=dict(os.environ, LC_ALL="C", TZ="UTC"))
@@ -317,6 +349,14 @@ def main():
 
     for name, data, at, want, status in CASES:
         r, found = run(data, at)
+        check(name, r, found, want, status)
+    data_dir = os.path.join(os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(os.path.dirname(
+        os.path.abspath(__file__)), "..", "..")), "tests", "data")
+    for name, path, opts, want, status in FILE_CASES:
+        with open(os.path.join(data_dir, path), "rb") as f:
+            data = f.read()
+        extra = [os.path.join(data_dir, o) if o.startswith("dec/") else o for o in opts]
+        r, found = run(data, "2026-01-01", extra=extra)
         check(name, r, found, want, status)
     with tempfile.TemporaryDirectory() as tmp:
         path = os.path.join(tmp, "policy.toml")

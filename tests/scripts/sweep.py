@@ -15,7 +15,8 @@ Environment:
   QUELPIX_SWEEP_TIMEOUT seconds per run (default 5)
   QUELPIX_SWEEP_JOBS    parallel runs (default: the number of CPUs)
   QUELPIX_SWEEP_SAVE    directory that receives every failing input
-  QUELPIX_SWEEP_ARGS    options put before every run's own (e.g. --modern)
+  QUELPIX_SWEEP_ARGS    options put before every run's own (e.g. --modern, or --lint,
+                        whose status 5 then counts as sound)
 """
 import concurrent.futures
 import hashlib
@@ -99,7 +100,8 @@ class Runner:
         err = p.stderr
         if any(m in err for m in SANITIZER_MARKS):
             return "sanitizer report (status %d): %s" % (p.returncode, first_lines(err))
-        if p.returncode not in (0, 1):
+        # Under --lint an error finding is status 5.
+        if p.returncode not in (0, 1) and not (p.returncode == 5 and "--lint" in self.extra + args):
             return "status %d: %s" % (p.returncode, first_lines(err))
         if p.returncode == 1 and not err.rstrip(b"\n").split(b"\n")[-1].startswith(self.prog + b": "):
             return "status 1 without a diagnostic"
