@@ -253,3 +253,43 @@ c2 b1 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
   Certificate - CB186C4F0609A697E4D52DFA6C722B0C1F1E27C18A56708F6525EC27BAD9ACC9
 - \tSubkey - 12C83F1E706F6308FE151A417743A1F033790E93E9978488D1DB378DA9930885, X25519(pub 25)
 --- end
+
+# diff/v6-primary.gpg: the first two packets of RFC 9580 A.3, the v6 primary key and
+# its direct-key signature, whose areas have four-octet counts: 00000042 hashed
+# (creation, preferred symmetric 9 7, hash 10 14 8 12, compression 0, key flags 03
+# critical, features 09, issuer fingerprint, ciphersuites), 00000000 unhashed.
+# The signature with an issuer fingerprint in its unhashed area (0x23 octets,
+# the packet 212 octets: c2 c0 14) is the same signature; with its key flags 01,
+# the newest direct-key signature changes one fact.
+### name: diff: a v6 signature's unhashed area is no difference, its hashed area is
+### args: --diff {data}/diff/v6-primary.gpg -
+--- input hex unhashed issuer fingerprint added
+c6 2a 06 63 87 7f e3 1b 00 00 00 20 f9 4d a7 bb 48 d6 0a 61 e5 67 70 6a 65 87 d0 33 19 99 bb 9d
+89 1a 08 24 2e ad 84 54 3d f8 95 a3
+c2 c0 14 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
+05 15 0a 0e 08 0c 02 16 00 02 9b 03 02 1e 09 22 21 06 cb 18 6c 4f 06 09 a6 97 e4 d5 2d fa 6c 72
+2b 0c 1f 1e 27 c1 8a 56 70 8f 65 25 ec 27 ba d9 ac c9 05 27 09 02 07 02
+00 00 00 23 22 21 06 cb 18 6c 4f 06 09 a6 97 e4 d5 2d fa 6c 72    # unhashed: issuer fpr v6
+2b 0c 1f 1e 27 c1 8a 56 70 8f 65 25 ec 27 ba d9 ac c9
+ad 28 20 10
+3e 2d 7d 22 7e c0 e6 d7 ce 44 71 db 36 bf c9 70 83 25 36 90 27 14 98 a7 ef 05 76 c0 7f aa e1 45
+85 b3 b9 03 b0 12 7e c4 fd a2 f0 23 04 5a 2e c7 6b cb 4f 95 71 a9 65 1e 14 ae e1 13 7a 1d 66 84
+42 c8 8f 95 1e 33 c4 ff d3 3f b9 a1 7d 51 1e ed 75 8f c6 d9 cc 50 cb 5f d7 93 b2 03 9d 58 04
+--- end
+
+### name: diff: a v6 direct-key signature's changed key flags
+### args: --diff {data}/diff/v6-primary.gpg -
+### status: 1
+--- input hex key flags 01
+c6 2a 06 63 87 7f e3 1b 00 00 00 20 f9 4d a7 bb 48 d6 0a 61 e5 67 70 6a 65 87 d0 33 19 99 bb 9d
+89 1a 08 24 2e ad 84 54 3d f8 95 a3
+c2 b1 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
+05 15 0a 0e 08 0c 02 16 00 02 9b 01 02 1e 09 22 21 06 cb 18 6c 4f 06 09 a6 97 e4 d5 2d fa 6c 72
+2b 0c 1f 1e 27 c1 8a 56 70 8f 65 25 ec 27 ba d9 ac c9 05 27 09 02 07 02 00 00 00 00 ad 28 20 10
+3e 2d 7d 22 7e c0 e6 d7 ce 44 71 db 36 bf c9 70 83 25 36 90 27 14 98 a7 ef 05 76 c0 7f aa e1 45
+85 b3 b9 03 b0 12 7e c4 fd a2 f0 23 04 5a 2e c7 6b cb 4f 95 71 a9 65 1e 14 ae e1 13 7a 1d 66 84
+42 c8 8f 95 1e 33 c4 ff d3 3f b9 a1 7d 51 1e ed 75 8f c6 d9 cc 50 cb 5f d7 93 b2 03 9d 58 04
+--- stdout
+  Certificate - CB186C4F0609A697E4D52DFA6C722B0C1F1E27C18A56708F6525EC27BAD9ACC9
+~ \tKey flags - This key may be used to certify other keys, This key may be used to sign data \xe2\x86\x92 This key may be used to certify other keys
+--- end
