@@ -1,16 +1,16 @@
 // main: the program's entry: the standard descriptors and buffers, the options,
 // then the listing of the input (the options are read in cli/options.cpp).
-#include <cstdio>
-#include "decode/handlers.h"
-#include "out/diagnostics.h"
-
-#include "crypt/secrets.h"
-#include "certs/records.h"
-#include "crypt/decrypt.h"
-#include "emit/emit.h"
 #include "cli/exit_status.h"
-#include "render/hex/hexview.h"
+#include "crypt/decrypt.h"
+#include "crypt/secrets.h"
+#include "decode/handlers.h"
 #include "decode/listing_state.h"
+#include "emit/emit.h"
+#include "emit/offsets.h"
+#include "out/diagnostics.h"
+#include "read/inflate.h"
+#include "certs/records.h"
+#include "render/hex/hexview.h"
 #include "render/text/terminal_text.h"
 #include "diff/run.h"
 
@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -92,6 +93,7 @@ int main(int argc, char *argv[]) {
     if (!isatty(STDIN_FILENO)) setvbuf(stdin, stdio_buffers.in, _IOFBF, sizeof stdio_buffers.in);
 
     crypto_start();
+    set_chunk_hook(chunk_seen);
     if (opt.diff) exit(diff::run());
     if (opt.hex) hexview::start();
     parse_packet();

@@ -1,5 +1,6 @@
 // packet: packet headers and lengths (RFC 4880 4.2-4.3) and subpacket areas
 // (RFC 4880 5.2.3.1, 5.12).
+#include "read/input.h"
 #include "decode/attribute_table.h"
 #include "out/diagnostics.h"
 #include "decode/handlers.h"

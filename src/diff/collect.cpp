@@ -1,7 +1,7 @@
 // diff collect: the certificates of one input, grouped by the certificate builder
 // (certs/builder.h), with what a comparison needs beside them: the signed bytes of
 // each signature (RFC 9580 5.2.4), the bytes of user IDs and attributes.
-#include "collect.h"
+#include "diff/collect.h"
 
 #include "certs/builder.h"
 #include "decode/handlers.h"

@@ -2,7 +2,7 @@
 // its listing and the bytes of its packets, into a keyring of facts.
 #pragma once
 
-#include "model.h"
+#include "diff/model.h"
 
 namespace diff {
 

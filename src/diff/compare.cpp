@@ -1,7 +1,7 @@
 // diff compare: certificates by fingerprint, user IDs and attributes by their
 // bytes, subkeys by fingerprint, signatures by their signed bytes (RFC 9580 5.2.4);
 // of the self-signatures only the newest of each part counts (5.2.3.10).
-#include "compare.h"
+#include "diff/compare.h"
 
 #include "out/diagnostics.h"
 

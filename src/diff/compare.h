@@ -2,8 +2,8 @@
 // certificate (RFC 9580 10.1; the newest self-signature counts, 5.2.3.10).
 #pragma once
 
-#include "model.h"
-#include "report.h"
+#include "diff/model.h"
+#include "diff/report.h"
 
 namespace diff {
 

@@ -1,6 +1,6 @@
 // diff report: each difference as a line after the certificate and part it
 // stands in, or as a JSON line of its own.
-#include "report.h"
+#include "diff/report.h"
 
 #include "render/json/json_writer.h"
 #include "cli/options.h"

@@ -2,7 +2,7 @@
 // one JSON line each (--json).
 #pragma once
 
-#include "model.h"
+#include "diff/model.h"
 
 #include <string>
 

@@ -1,16 +1,17 @@
 // diff run: each input on standard input in turn, a fresh reader chain and listing
 // state for each, the comparison after both.
-#include "run.h"
+#include "diff/run.h"
 
 #include "cli/options.h"
-#include "collect.h"
-#include "compare.h"
+#include "diff/collect.h"
+#include "diff/compare.h"
 #include "decode/listing_state.h"
 #include "emit/emit.h"
 #include "out/diagnostics.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "render/json/json_writer.h"
-#include "report.h"
+#include "diff/report.h"
 
 #include <cstdio>
 #include <cstring>

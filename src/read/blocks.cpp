@@ -1,5 +1,6 @@
 // blocks: every armored block of the input in turn, and the text of a
 // clear-signed message (--all-blocks).
+#include "read/input.h"
 #include "read/blocks.h"
 
 #include "read/armor.h"

@@ -1,8 +1,7 @@
 // chain: the top of the reader chain, from which every decoder takes its bytes.
+#include "read/chain.h"
 #include "out/diagnostics.h"
 
-#include "read/armor.h"
-#include "read/inflate.h"
 
 #include <climits>
 #include <cstring>
@@ -207,22 +206,12 @@ void chain_untap(void *ctx) {
     }
 }
 
-void chain_reset() {
-    inflate_reset();
-    armor_reset();
+void chain_top_reset() {
     top = top_buffer{};
     cur.next = cur.buf;
     cur.avail = 0;
     cur.origin = 0;
     cur.level = 0;
-}
-
-void set_binary() {
-    top.src = binary_reader;
-}
-
-void set_armor() {
-    top.src = armor_reader();
 }
 
 int rest(int len, long long used) {

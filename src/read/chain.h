@@ -2,33 +2,10 @@
 #pragma once
 
 #include "base.h"
+#include "read/reader.h"
 
 #include <cstddef>
 #include <cstdint>
-
-// The size of every request made along the chain, and of the top buffer.
-constexpr unsigned int BUFSIZE = 512;
-
-// A reader fills at most max bytes at p and returns how many it placed; 0 means
-// its source has ended, and an ended reader keeps returning 0. It is a function
-// and the state it reads, so one kind of reader can stand at every level.
-struct reader {
-    int (*fn)(void *self, byte *p, unsigned int max) = nullptr;
-    void *self = nullptr;
-    int read(byte *p, unsigned int max) const {
-        return fn(self, p, max);
-    }
-    bool operator==(const reader &) const = default;
-};
-
-template <class T> int read_member(void *self, byte *p, unsigned int max) {
-    return static_cast<T *>(self)->read(p, max);
-}
-
-// The reader over an object with a member read(p, max).
-template <class T> reader reader_of(T &obj) {
-    return {read_member<T>, &obj};
-}
 
 // The top buffer (read/chain.cpp): the reader it refills from, and the hand-over
 // of its waiting bytes when a new reader goes on top.
@@ -103,9 +80,9 @@ void chain_untap(void *ctx);
 void chain_pop_level(int l);
 void chain_set_pos(uint64_t pos);
 
-// Closes every level (the decompressors' library state included) and the
-// armor reader, and empties the top buffer, so that a next input starts fresh.
-void chain_reset();
+// Empties the top buffer and forgets the levels' positions (read/input.h's
+// chain_reset closes the levels and the sources too).
+void chain_top_reset();
 
 // The top of the chain (read/chain.cpp), from which every decoder takes its bytes.
 // Ends the run if reading standard input has failed.
@@ -117,8 +94,6 @@ int Getc();
 int Getc_bulk(const byte **p, int max);
 void Getc_resetlen();
 int Getc_getlen();
-void set_binary();
-void set_armor();
 // What is left of a length after used bytes, taken in 64 bits and held at
 // INT_MIN: lengths come from the input, and a negative count reads nothing.
 int rest(int len, long long used);

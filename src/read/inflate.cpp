@@ -1,10 +1,10 @@
 // inflate: compressed data packets (RFC 4880 5.6) as levels of the reader chain.
 #include "read/inflate.h"
+#include "read/chain.h"
 #include "out/diagnostics.h"
 #include "decode/handlers.h"
 
 #include "read/zlib_ahead.h"
-#include "emit/offsets.h"
 
 #include <algorithm>
 #include <cstring>
@@ -142,6 +142,9 @@ int chunk_byte(chunk_reader &c) {
     return *c.pos++;
 }
 
+// Told of each chunk length (--offsets keeps them).
+chunk_hook told_chunk = nullptr;
+
 bool read_chunk_length(chunk_reader &c);
 
 // Reads the next chunk length into c; false when the stream ends inside it.
@@ -151,7 +154,7 @@ bool next_chunk(chunk_reader &c) {
     int level = c.below;
     uint64_t pos = c.base + at;
     shown_position(level, pos);
-    chunk_seen(level, pos, static_cast<int>(c.taken - at), c.left, !c.last);
+    if (told_chunk) told_chunk(level, pos, static_cast<int>(c.taken - at), c.left, !c.last);
     return true;
 }
 
@@ -288,6 +291,10 @@ void compressed_data(int64_t first_chunk) {
 }
 
 } // namespace
+
+void set_chunk_hook(chunk_hook hook) {
+    told_chunk = hook;
+}
 
 void inflate_end_above(int from) {
     for (int l = std::max(from, 0); l < MAX_COMPRESSION_DEPTH; l++)

@@ -1,7 +1,7 @@
 // zlib_ahead: the outermost zlib stream, decoded ahead in large pieces (contract in read/zlib_ahead.cpp).
 #pragma once
 
-#include "read/inflate.h"
+#include "read/inflater.h"
 
 #include <csetjmp>
 #include <cstddef>

@@ -7,6 +7,7 @@
 // case; only a case that must end the run forks.
 #include "read/armor.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "base.h"
 #include "cli/options.h"
 #include "decode/handlers.h"

@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "decode/handlers.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "emit/emit.h"
 #include "out/diagnostics.h"
 #include "out/writer.h"

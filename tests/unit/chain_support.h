@@ -5,6 +5,7 @@
 
 #include "read/armor.h"
 #include "read/chain.h"
+#include "read/input.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "read/armor.h"
 #include "read/inflate.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "base.h"
 #include "cli/options.h"
 #include "decode/handlers.h"

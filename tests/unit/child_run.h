@@ -5,6 +5,7 @@
 
 #include "base.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "cli/options.h"
 
 #include <cstdlib>

@@ -4,6 +4,7 @@
 // byte for byte, and without --hex the counts alone.
 #include "render/hex/hexview.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "emit/emit.h"
 #include "cli/options.h"
 #include "read/chain.h"
