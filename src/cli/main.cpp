@@ -79,7 +79,7 @@ int main(int argc, char *argv[]) {
         warning("a session key on the command line is visible to other users; --session-key-file is not.");
         break;
     }
-    if (opt.certs) certs::start();
+    if (opt.certs && !opt.diff) certs::start();
     else if (opt.json && !opt.diff) render_json::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);
