@@ -60,6 +60,8 @@ std::string bare(std::string s) {
 std::string signature_line(const signature &s, const char *kind) {
     std::string line = std::string(label_of(kind)) + " - by " + issuer_text(s);
     if (s.created >= 0) line += ", created " + date(s.created);
+    // A signature of a version without a decoder declares nothing more.
+    if (s.type.id < 0) return line + ", Ver " + std::to_string(s.version) + " - unknown";
     line += ", Sig type - " + bare(name_of(s.type, "sig"));
     if (s.reason.id >= 0) line += ", Reason - " + name_of(s.reason, "reason");
     return line;

@@ -110,11 +110,13 @@ void report::add(const place &at, int depth, const difference &d) {
         if (at.cert) json::key_word("certificate", hex_upper(at.cert->fpr).c_str());
         if (at.in) json_part(*at.in);
         if (const signature *s = d.sig) {
-            json::key("sig_type");
-            json::begin_object();
-            json::key_number("id", s->type.id);
-            if (s->type.name && s->type.name->id) json::key_word("name", s->type.name->id);
-            json::end_object();
+            if (s->type.id >= 0) {
+                json::key("sig_type");
+                json::begin_object();
+                json::key_number("id", s->type.id);
+                if (s->type.name && s->type.name->id) json::key_word("name", s->type.name->id);
+                json::end_object();
+            }
             if (!s->issuer.empty()) json::key_word("issuer", hex_upper(s->issuer).c_str());
             if (s->created >= 0) json::key_number("created", s->created);
         }

@@ -109,6 +109,22 @@ cb 07 62 00 00 00 00 00 78                  # literal data
 + Packet - Literal Data Packet(tag 11)(7 bytes)
 --- end
 
+# A signature of version 9, which no decoder reads, declares no type, issuer or
+# time: it is added as what it is, and the self-signature it took the place of is
+# removed.
+### name: diff: a signature of an unknown version is added as such
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 03 09 01 02                              # signature, version 9, two octets more
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+- \t\tSelf-signature - by 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, created Thu Jan 14 08:25:36 UTC 2021, Sig type - Positive certification of a User ID and Public Key packet(0x13)
++ \t\tSignature - by no issuer, Ver 9 - unknown
+--- end
+
 # --diff-order compares the packets in the order they stand too (marker and
 # trust packets left out): the same signature without its unhashed area is other
 # bytes at the third packet; without the option it is no difference.

@@ -4,7 +4,8 @@ of tests/data/modern as OLD, and as NEW its prefixes (every fifth length) and it
 first 64 bytes changed one at a time (0x00, xor 0x80); text and --json
 --diff-order. Every run must end with status 0, 1 or 2 (2 only after a
 diagnostic), within 10 s, without a sanitizer report; the JSON's last line must
-be an end line. Run against the sanitizer build this is the memory-safety check
+be an end line, and every line one docs/diff.schema.json admits (where jsonschema
+is installed). Run against the sanitizer build this is the memory-safety check
 of the certificate grouping and the comparison on damaged keys.
 
 Usage: diff_sweep.py QUELPIX_BINARY
@@ -19,6 +20,12 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(HERE, "..", "..")),
                     "tests", "data")
+try:
+    import jsonschema
+    with open(os.path.join(DATA, "..", "..", "docs", "diff.schema.json")) as schema_file:
+        SCHEMA = jsonschema.Draft202012Validator(json.load(schema_file))
+except ImportError:
+    SCHEMA = None
 MARKS = (b"AddressSanitizer", b"UndefinedBehaviorSanitizer", b"runtime error:", b"SUMMARY: ")
 
 
@@ -52,10 +59,12 @@ def check(quelpix, old, what, path, args):
     elif r.returncode == 2 and not r.stderr:
         bad = "status 2 without a diagnostic"
     elif "--json" in args:
-        lines = r.stdout.decode("utf-8", "replace").splitlines()
         try:
-            if not lines or "end" not in json.loads(lines[-1]):
+            lines = [json.loads(l) for l in r.stdout.decode("utf-8").splitlines()]
+            if not lines or "end" not in lines[-1]:
                 bad = "no end line"
+            elif SCHEMA:
+                bad = next((e.message for l in lines for e in SCHEMA.iter_errors(l)), None)
         except ValueError:
             bad = "a line that is not JSON"
     if bad:
