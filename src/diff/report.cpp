@@ -42,22 +42,16 @@ std::string name_of(const named_value &v, const char *kind) {
     return std::string("unknown(") + kind + " " + std::to_string(v.id) + ")";
 }
 
-// Bytes from the input as text: on a terminal its control characters are
-// escaped when written (terminal_text), so here they stay as they are.
-std::string shown_text(const std::string &bytes) {
-    return bytes;
-}
-
 std::string certificate_line(const certificate &c) {
     std::string s = "Certificate - " + hex_upper(c.fpr);
     for (const part &p : c.parts)
-        if (p.kind == part_kind::user_id) return s + ", " + shown_text(p.text);
+        if (p.kind == part_kind::user_id) return s + ", " + p.text;
     return s;
 }
 
 std::string part_line(const part &p) {
     switch (p.kind) {
-    case part_kind::user_id: return "User ID - " + shown_text(p.text);
+    case part_kind::user_id: return "User ID - " + p.text;
     case part_kind::attribute:
         return "User attribute - " + std::to_string(p.length) + " bytes, SHA256 " +
                hex_upper(p.id.substr(0, 8));
@@ -66,6 +60,8 @@ std::string part_line(const part &p) {
     return "";
 }
 
+// The line holds text from the input (user IDs): on a terminal its control
+// characters are escaped as the listing escapes them.
 void report::text_line(char mark, int depth, const std::string &s) {
     put_chr(mark);
     put_chr(' ');
