@@ -9,6 +9,8 @@
 #include "read/chain.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <nettle/sha2.h>
 
@@ -46,9 +48,7 @@ digest sha256_of(const byte *p, size_t n, const byte *q = nullptr, size_t m = 0)
 // The body without its unhashed area (RFC 9580 5.2.3: v4 and v5 two-octet
 // counts, v6 four-octet): that area is not signed, and a re-export may change it.
 // The whole body where the layout is not one of those.
-digest signed_part(const std::string &s) {
-    const byte *body = reinterpret_cast<const byte *>(s.data());
-    size_t n = s.size();
+digest signed_part(const byte *body, size_t n) {
     int v = n ? body[0] : 0;
     size_t width = v == 6 ? 4 : v == 4 || v == 5 ? 2 : 0;
     auto count = [&](size_t i) {
@@ -100,14 +100,14 @@ class packet_bytes : public emit::consumer {
         size_t n = static_cast<size_t>(len);
         total += n;
         if (keep) {
-            size_t room = kKeep - body.size();
-            if (n <= room) {
-                body.append(reinterpret_cast<const char *>(p), n);
+            if (n <= kKeep - kept) {
+                memcpy(body.get() + kept, p, n);
+                kept += n;
                 return;
             }
             keep = false;
             streaming = true;
-            sha256_update(&whole, body.size(), reinterpret_cast<const byte *>(body.data()));
+            sha256_update(&whole, kept, body.get());
         }
         if (streaming) sha256_update(&whole, n, p);
     }
@@ -129,7 +129,8 @@ class packet_bytes : public emit::consumer {
     const emit::named *tag_name = nullptr;
     bool keep = false, streaming = false;
     uint64_t at = 0;
-    std::string body;
+    std::unique_ptr<byte[]> body = std::make_unique<byte[]>(kKeep);
+    size_t kept = 0;
     uint64_t total = 0;
     sha256_ctx whole{}, rest{};
 
@@ -170,7 +171,7 @@ class packet_bytes : public emit::consumer {
         // Keys are known by their fingerprints: no digest unless the order is compared.
         streaming = !keep && (order || !certificate_tag(t) || t == 17);
         at = 0;
-        body.clear();
+        kept = 0;
         total = 0;
         sha256_init(&whole);
     }
@@ -182,7 +183,7 @@ class packet_bytes : public emit::consumer {
         if (streaming)
             sha256_digest(&whole, all.size(), all.data());
         else if (keep && (order || tag == 13))
-            all = sha256_of(reinterpret_cast<const byte *>(body.data()), body.size());
+            all = sha256_of(body.get(), kept);
         if (order) in_order(all);
         if (!certificate_tag(tag)) {
             loose(all);
@@ -190,7 +191,7 @@ class packet_bytes : public emit::consumer {
         }
         if (tag != 2 && tag != 13 && tag != 17) return;
         packet_facts &f = facts[at];
-        f.id = tag == 2 && keep ? signed_part(body) : all;
+        f.id = tag == 2 && keep ? signed_part(body.get(), kept) : all;
         f.length = static_cast<long long>(total);
     }
 };
