@@ -109,6 +109,26 @@ cb 07 62 00 00 00 00 00 78                  # literal data
 + Packet - Literal Data Packet(tag 11)(7 bytes)
 --- end
 
+# A certification by another key that names it by its key ID alone (sub 16 in the
+# unhashed area), made 512 s after the key: 1610613248 = Thu Jan 14 08:34:08 UTC 2021.
+### name: diff: a third-party certification known by its issuer's key ID
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 3b 04 13 01 08 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07          # signature A
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f
+00 0a 09 10 d4 11 5c a6 fa a7 ee 8f ab cd 00 01 01
+c2 1d 04 10 01 08                           # v4, generic certification, RSA, SHA256
+00 06 05 02 60 00 02 00                     #   hashed: creation 1610613248
+00 0a 09 10 01 02 03 04 05 06 07 08         #   unhashed: issuer key ID
+ab cd 00 01 01
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
++ \t\tCertification - by 0x0102030405060708, created Thu Jan 14 08:34:08 UTC 2021, Sig type - Generic certification of a User ID and Public Key packet(0x10)
+--- end
+
 # A signature of version 9, which no decoder reads, declares no type, issuer or
 # time: it is added as what it is, and the self-signature it took the place of is
 # removed.
