@@ -281,17 +281,24 @@ struct comparison {
 
 void compare(const keyring &old_ring, const keyring &new_ring, bool order, report &out) {
     comparison c{old_ring, new_ring, out};
-    std::map<std::string, std::pair<const certificate *, const certificate *>> certs;
-    for (const certificate &k : old_ring.certs) certs[k.fpr].first = &k;
-    for (const certificate &k : new_ring.certs) certs[k.fpr].second = &k;
-    for (auto &[fpr, pair] : certs) {
-        auto [o, n] = pair;
-        if (o && n) {
-            c.certificates(*o, *n);
+    // Both rings in the order of their fingerprints, walked side by side.
+    auto sorted = [](const keyring &r) {
+        std::vector<const certificate *> v;
+        v.reserve(r.certs.size());
+        for (const certificate &k : r.certs) v.push_back(&k);
+        std::sort(v.begin(), v.end(), [](auto *a, auto *b) { return a->fpr < b->fpr; });
+        return v;
+    };
+    std::vector<const certificate *> o = sorted(old_ring), n = sorted(new_ring);
+    size_t i = 0, j = 0;
+    while (i < o.size() || j < n.size()) {
+        if (i < o.size() && j < n.size() && o[i]->fpr == n[j]->fpr) {
+            c.certificates(*o[i++], *n[j++]);
             continue;
         }
-        const certificate &k = n ? *n : *o;
-        c.whole({&k, nullptr}, 0, n ? '+' : '-', "certificate", certificate_line(k));
+        bool added = i == o.size() || (j < n.size() && n[j]->fpr < o[i]->fpr);
+        const certificate &k = added ? *n[j++] : *o[i++];
+        c.whole({&k, nullptr}, 0, added ? '+' : '-', "certificate", certificate_line(k));
     }
     c.loose(old_ring, new_ring);
     if (order) c.packet_order(old_ring, new_ring);

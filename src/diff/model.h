@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -95,7 +96,7 @@ struct keyring {
     std::array<std::array<const emit::named *, 256>, emit::VALUE_FIELDS.size()> names{};
     // The rows of the flag bits, by kind and value.
     std::map<std::pair<int, unsigned long long>, const emit::named *> flag_names;
-    std::vector<certificate> certs;
+    std::deque<certificate> certs; // grows without moving what it holds
     std::unordered_map<std::string, size_t> cert_at; // by fingerprint
     std::map<std::pair<int, digest>, loose_count> loose;
     uint64_t loose_not_kept = 0;
