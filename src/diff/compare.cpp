@@ -160,11 +160,12 @@ struct comparison {
                 flags_text(new_ring, vk::feature, n.has_features, n.features));
         changed("primary_user_id", "Primary user ID", o.has_primary && o.primary ? "Yes" : "No",
                 n.has_primary && n.primary ? "Yes" : "No");
-        if (!any) {
-            auto when = [](const signature &s) { return s.created >= 0 ? date(s.created) : "none"; };
-            changed("self_signature", "Self-signature created", when(o), when(n), o.created,
-                    n.created);
-        }
+        changed("hash_alg", "Hash alg", name_of(o.hash_alg, "hash"), name_of(n.hash_alg, "hash"));
+        if (any) return;
+        // Nothing it declares changed: its creation did, or only other bytes.
+        auto when = [](const signature &s) { return s.created >= 0 ? date(s.created) : "none"; };
+        changed("self_signature", "Self-signature created", when(o), when(n), o.created, n.created);
+        if (!any) changed("self_signature", "Self-signature", "signed bytes", "other signed bytes");
     }
 
     void one_signature(const place &at, int depth, char mark, const signature &s) {

@@ -90,6 +90,35 @@ c2 36 04 13 01 08 00 29 05 02 60 00 01 00 02 1b 01 02 0b 09 05 09 01 e1 33 80
 {"end":"complete","differences":3}
 --- end
 
+# Signature A made again with SHA-1 (hash 2) at the same time: the one fact that
+# changes is its hash algorithm. With SHA-256 kept and only the signature's value
+# other (MPI 03 for 01), it declares nothing new and says so.
+### name: diff: a self-signature made with another hash algorithm
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 31 04 13 01 02 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07      # hash alg 2
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f 00 00 ab cd 00 01 01
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+~ \t\tHash alg - SHA256(hash 8) \xe2\x86\x92 SHA1(hash 2)
+--- end
+
+### name: diff: a self-signature with other signed bytes alone
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 31 04 13 01 08 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f 00 00 ab cd 00 01 03  # MPI 03
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+~ \t\tSelf-signature - signed bytes \xe2\x86\x92 other signed bytes
+--- end
+
 # A user attribute (20 bytes: one image subpacket of 19, header 10 00 01 01 and 12
 # zero octets, then "ab"; SHA256 of the body 1B2A3F95D1147946...) and a literal
 # packet (format b, no name, time 0, "x": 7 bytes) that no certificate holds.
