@@ -263,22 +263,31 @@ class gather : public certs::receiver {
             seen.assign(id.begin(), id.end());
             seen += where;
             if (c.sig_seen.count(seen)) continue;
+            if (c.sig_seen.size() >= kMaxSignatures) {
+                c.not_kept++;
+                continue;
+            }
             c.sig_seen.insert(seen);
             to.push_back(sig_of(s));
             to.back().id = id;
         }
     }
 
-    part &part_at(diff::certificate &c, part_kind kind, const std::string &id) {
+    // The part of that identity, nullptr past the bound (counted).
+    part *part_at(diff::certificate &c, part_kind kind, const std::string &id) {
         std::string key(1, static_cast<char>(kind));
         key += id;
+        if (c.parts.size() >= kMaxParts && !c.part_at.count(key)) {
+            c.not_kept++;
+            return nullptr;
+        }
         auto [it, fresh] = c.part_at.try_emplace(key, c.parts.size());
         if (fresh) {
             c.parts.emplace_back();
             c.parts.back().kind = kind;
             c.parts.back().id = id;
         }
-        return c.parts[it->second];
+        return &c.parts[it->second];
     }
 
     void add(const certs::certificate &k) {
@@ -303,7 +312,9 @@ class gather : public certs::receiver {
                 id = f != facts.end() ? std::string(f->second.id.begin(), f->second.id.end()) : "";
             }
             part_kind kind = u.attribute ? part_kind::attribute : part_kind::user_id;
-            part &p = part_at(c, kind, id);
+            part *at = part_at(c, kind, id);
+            if (!at) continue;
+            part &p = *at;
             p.text = u.text;
             auto f = facts.find(u.offset);
             p.length = f != facts.end() ? f->second.length : u.length;
@@ -312,7 +323,9 @@ class gather : public certs::receiver {
         for (const certs::subkey &s : k.subkeys) {
             if (s.k.name.fpr_len == 0) continue;
             std::string id = fpr_of(s.k.name);
-            part &p = part_at(c, part_kind::subkey, id);
+            part *at = part_at(c, part_kind::subkey, id);
+            if (!at) continue;
+            part &p = *at;
             p.pub_alg = value(emit::value_kind::pub_alg, s.k.pub_alg);
             p.created = s.k.created;
             add_sigs(c, p.sigs, s.sigs, std::string(1, static_cast<char>(part_kind::subkey)) + id);

@@ -208,6 +208,9 @@ struct comparison {
     }
 
     void certificates(const certificate &o, const certificate &n) {
+        if (o.not_kept || n.not_kept)
+            warning("%s parts and signatures of certificate %s not compared: more than its bounds.",
+                    std::to_string(o.not_kept + n.not_kept).c_str(), hex_upper(n.fpr).c_str());
         place at{&n, nullptr};
         signatures(at, 1, o.sigs, n.sigs, n.created);
         using key = std::pair<int, std::string>;

@@ -53,6 +53,11 @@ struct part {
     std::vector<signature> sigs;
 };
 
+// What one certificate keeps at most, over all its copies in an input: past it,
+// parts and signatures are counted, not compared.
+constexpr size_t kMaxParts = 4096;
+constexpr size_t kMaxSignatures = 16384;
+
 struct certificate {
     std::string fpr, key_id;
     int version = 0;
@@ -63,6 +68,7 @@ struct certificate {
     // Which part an identity stands at, and the signatures already kept (duplicates merge).
     std::unordered_map<std::string, size_t> part_at;
     std::unordered_set<std::string> sig_seen;
+    uint64_t not_kept = 0; // parts and signatures past the bounds
 };
 
 // A packet outside every certificate (before the first key, or of a kind no
