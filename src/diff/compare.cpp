@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <cstdio>
 
 namespace diff {
@@ -39,10 +40,13 @@ const char *kind_of(const signature &s, const certificate &c, const part *p) {
 }
 
 const char *label_of(const char *kind) {
-    std::string k = kind;
-    if (k == "revocation") return "Revocation";
-    if (k == "self_signature") return "Self-signature";
-    if (k == "certification") return "Certification";
+    static constexpr std::pair<std::string_view, const char *> LABELS[] = {
+        {"revocation", "Revocation"},
+        {"self_signature", "Self-signature"},
+        {"certification", "Certification"},
+    };
+    for (const auto &[k, label] : LABELS)
+        if (k == kind) return label;
     return "Signature";
 }
 
