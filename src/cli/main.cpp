@@ -86,9 +86,9 @@ int main(int argc, char *argv[]) {
         warning("a session key on the command line is visible to other users; --session-key-file is not.");
         break;
     }
-    if (opt.certs) certs::start();
+    if (opt.certs && !opt.diff) certs::start();
     else if (opt.json && !opt.diff) render_json::start();
-    if (opt.lint) lint::start();
+    if (opt.lint && !opt.diff) lint::start();
     if (opt.redact) redact::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);

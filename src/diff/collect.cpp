@@ -9,6 +9,8 @@
 #include "read/chain.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <nettle/sha2.h>
 
@@ -46,9 +48,7 @@ digest sha256_of(const byte *p, size_t n, const byte *q = nullptr, size_t m = 0)
 // The body without its unhashed area (RFC 9580 5.2.3: v4 and v5 two-octet
 // counts, v6 four-octet): that area is not signed, and a re-export may change it.
 // The whole body where the layout is not one of those.
-digest signed_part(const std::string &s) {
-    const byte *body = reinterpret_cast<const byte *>(s.data());
-    size_t n = s.size();
+digest signed_part(const byte *body, size_t n) {
     int v = n ? body[0] : 0;
     size_t width = v == 6 ? 4 : v == 4 || v == 5 ? 2 : 0;
     auto count = [&](size_t i) {
@@ -100,14 +100,14 @@ class packet_bytes : public emit::consumer {
         size_t n = static_cast<size_t>(len);
         total += n;
         if (keep) {
-            size_t room = kKeep - body.size();
-            if (n <= room) {
-                body.append(reinterpret_cast<const char *>(p), n);
+            if (n <= kKeep - kept) {
+                memcpy(body.get() + kept, p, n);
+                kept += n;
                 return;
             }
             keep = false;
             streaming = true;
-            sha256_update(&whole, body.size(), reinterpret_cast<const byte *>(body.data()));
+            sha256_update(&whole, kept, body.get());
         }
         if (streaming) sha256_update(&whole, n, p);
     }
@@ -129,7 +129,8 @@ class packet_bytes : public emit::consumer {
     const emit::named *tag_name = nullptr;
     bool keep = false, streaming = false;
     uint64_t at = 0;
-    std::string body;
+    std::unique_ptr<byte[]> body = std::make_unique<byte[]>(kKeep);
+    size_t kept = 0;
     uint64_t total = 0;
     sha256_ctx whole{}, rest{};
 
@@ -170,7 +171,7 @@ class packet_bytes : public emit::consumer {
         // Keys are known by their fingerprints: no digest unless the order is compared.
         streaming = !keep && (order || !certificate_tag(t) || t == 17);
         at = 0;
-        body.clear();
+        kept = 0;
         total = 0;
         sha256_init(&whole);
     }
@@ -182,7 +183,7 @@ class packet_bytes : public emit::consumer {
         if (streaming)
             sha256_digest(&whole, all.size(), all.data());
         else if (keep && (order || tag == 13))
-            all = sha256_of(reinterpret_cast<const byte *>(body.data()), body.size());
+            all = sha256_of(body.get(), kept);
         if (order) in_order(all);
         if (!certificate_tag(tag)) {
             loose(all);
@@ -190,7 +191,7 @@ class packet_bytes : public emit::consumer {
         }
         if (tag != 2 && tag != 13 && tag != 17) return;
         packet_facts &f = facts[at];
-        f.id = tag == 2 && keep ? signed_part(body) : all;
+        f.id = tag == 2 && keep ? signed_part(body.get(), kept) : all;
         f.length = static_cast<long long>(total);
     }
 };
@@ -262,22 +263,31 @@ class gather : public certs::receiver {
             seen.assign(id.begin(), id.end());
             seen += where;
             if (c.sig_seen.count(seen)) continue;
+            if (c.sig_seen.size() >= kMaxSignatures) {
+                c.not_kept++;
+                continue;
+            }
             c.sig_seen.insert(seen);
             to.push_back(sig_of(s));
             to.back().id = id;
         }
     }
 
-    part &part_at(diff::certificate &c, part_kind kind, const std::string &id) {
+    // The part of that identity, nullptr past the bound (counted).
+    part *part_at(diff::certificate &c, part_kind kind, const std::string &id) {
         std::string key(1, static_cast<char>(kind));
         key += id;
+        if (c.parts.size() >= kMaxParts && !c.part_at.count(key)) {
+            c.not_kept++;
+            return nullptr;
+        }
         auto [it, fresh] = c.part_at.try_emplace(key, c.parts.size());
         if (fresh) {
             c.parts.emplace_back();
             c.parts.back().kind = kind;
             c.parts.back().id = id;
         }
-        return c.parts[it->second];
+        return &c.parts[it->second];
     }
 
     void add(const certs::certificate &k) {
@@ -302,7 +312,9 @@ class gather : public certs::receiver {
                 id = f != facts.end() ? std::string(f->second.id.begin(), f->second.id.end()) : "";
             }
             part_kind kind = u.attribute ? part_kind::attribute : part_kind::user_id;
-            part &p = part_at(c, kind, id);
+            part *at = part_at(c, kind, id);
+            if (!at) continue;
+            part &p = *at;
             p.text = u.text;
             auto f = facts.find(u.offset);
             p.length = f != facts.end() ? f->second.length : u.length;
@@ -311,7 +323,9 @@ class gather : public certs::receiver {
         for (const certs::subkey &s : k.subkeys) {
             if (s.k.name.fpr_len == 0) continue;
             std::string id = fpr_of(s.k.name);
-            part &p = part_at(c, part_kind::subkey, id);
+            part *at = part_at(c, part_kind::subkey, id);
+            if (!at) continue;
+            part &p = *at;
             p.pub_alg = value(emit::value_kind::pub_alg, s.k.pub_alg);
             p.created = s.k.created;
             add_sigs(c, p.sigs, s.sigs, std::string(1, static_cast<char>(part_kind::subkey)) + id);

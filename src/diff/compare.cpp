@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <cstdio>
 
 namespace diff {
@@ -39,10 +40,13 @@ const char *kind_of(const signature &s, const certificate &c, const part *p) {
 }
 
 const char *label_of(const char *kind) {
-    std::string k = kind;
-    if (k == "revocation") return "Revocation";
-    if (k == "self_signature") return "Self-signature";
-    if (k == "certification") return "Certification";
+    static constexpr std::pair<std::string_view, const char *> LABELS[] = {
+        {"revocation", "Revocation"},
+        {"self_signature", "Self-signature"},
+        {"certification", "Certification"},
+    };
+    for (const auto &[k, label] : LABELS)
+        if (k == kind) return label;
     return "Signature";
 }
 
@@ -60,6 +64,8 @@ std::string bare(std::string s) {
 std::string signature_line(const signature &s, const char *kind) {
     std::string line = std::string(label_of(kind)) + " - by " + issuer_text(s);
     if (s.created >= 0) line += ", created " + date(s.created);
+    // A signature of a version without a decoder declares nothing more.
+    if (s.type.id < 0) return line + ", Ver " + std::to_string(s.version) + " - unknown";
     line += ", Sig type - " + bare(name_of(s.type, "sig"));
     if (s.reason.id >= 0) line += ", Reason - " + name_of(s.reason, "reason");
     return line;
@@ -158,11 +164,12 @@ struct comparison {
                 flags_text(new_ring, vk::feature, n.has_features, n.features));
         changed("primary_user_id", "Primary user ID", o.has_primary && o.primary ? "Yes" : "No",
                 n.has_primary && n.primary ? "Yes" : "No");
-        if (!any) {
-            auto when = [](const signature &s) { return s.created >= 0 ? date(s.created) : "none"; };
-            changed("self_signature", "Self-signature created", when(o), when(n), o.created,
-                    n.created);
-        }
+        changed("hash_alg", "Hash alg", name_of(o.hash_alg, "hash"), name_of(n.hash_alg, "hash"));
+        if (any) return;
+        // Nothing it declares changed: its creation did, or only other bytes.
+        auto when = [](const signature &s) { return s.created >= 0 ? date(s.created) : "none"; };
+        changed("self_signature", "Self-signature created", when(o), when(n), o.created, n.created);
+        if (!any) changed("self_signature", "Self-signature", "signed bytes", "other signed bytes");
     }
 
     void one_signature(const place &at, int depth, char mark, const signature &s) {
@@ -205,6 +212,9 @@ struct comparison {
     }
 
     void certificates(const certificate &o, const certificate &n) {
+        if (o.not_kept || n.not_kept)
+            warning("%s parts and signatures of certificate %s not compared: more than its bounds.",
+                    std::to_string(o.not_kept + n.not_kept).c_str(), hex_upper(n.fpr).c_str());
         place at{&n, nullptr};
         signatures(at, 1, o.sigs, n.sigs, n.created);
         using key = std::pair<int, std::string>;
@@ -279,17 +289,24 @@ struct comparison {
 
 void compare(const keyring &old_ring, const keyring &new_ring, bool order, report &out) {
     comparison c{old_ring, new_ring, out};
-    std::map<std::string, std::pair<const certificate *, const certificate *>> certs;
-    for (const certificate &k : old_ring.certs) certs[k.fpr].first = &k;
-    for (const certificate &k : new_ring.certs) certs[k.fpr].second = &k;
-    for (auto &[fpr, pair] : certs) {
-        auto [o, n] = pair;
-        if (o && n) {
-            c.certificates(*o, *n);
+    // Both rings in the order of their fingerprints, walked side by side.
+    auto sorted = [](const keyring &r) {
+        std::vector<const certificate *> v;
+        v.reserve(r.certs.size());
+        for (const certificate &k : r.certs) v.push_back(&k);
+        std::sort(v.begin(), v.end(), [](auto *a, auto *b) { return a->fpr < b->fpr; });
+        return v;
+    };
+    std::vector<const certificate *> o = sorted(old_ring), n = sorted(new_ring);
+    size_t i = 0, j = 0;
+    while (i < o.size() || j < n.size()) {
+        if (i < o.size() && j < n.size() && o[i]->fpr == n[j]->fpr) {
+            c.certificates(*o[i++], *n[j++]);
             continue;
         }
-        const certificate &k = n ? *n : *o;
-        c.whole({&k, nullptr}, 0, n ? '+' : '-', "certificate", certificate_line(k));
+        bool added = i == o.size() || (j < n.size() && n[j]->fpr < o[i]->fpr);
+        const certificate &k = added ? *n[j++] : *o[i++];
+        c.whole({&k, nullptr}, 0, added ? '+' : '-', "certificate", certificate_line(k));
     }
     c.loose(old_ring, new_ring);
     if (order) c.packet_order(old_ring, new_ring);

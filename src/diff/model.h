@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -52,6 +53,11 @@ struct part {
     std::vector<signature> sigs;
 };
 
+// What one certificate keeps at most, over all its copies in an input: past it,
+// parts and signatures are counted, not compared.
+constexpr size_t kMaxParts = 4096;
+constexpr size_t kMaxSignatures = 16384;
+
 struct certificate {
     std::string fpr, key_id;
     int version = 0;
@@ -62,6 +68,7 @@ struct certificate {
     // Which part an identity stands at, and the signatures already kept (duplicates merge).
     std::unordered_map<std::string, size_t> part_at;
     std::unordered_set<std::string> sig_seen;
+    uint64_t not_kept = 0; // parts and signatures past the bounds
 };
 
 // A packet outside every certificate (before the first key, or of a kind no
@@ -95,7 +102,7 @@ struct keyring {
     std::array<std::array<const emit::named *, 256>, emit::VALUE_FIELDS.size()> names{};
     // The rows of the flag bits, by kind and value.
     std::map<std::pair<int, unsigned long long>, const emit::named *> flag_names;
-    std::vector<certificate> certs;
+    std::deque<certificate> certs; // grows without moving what it holds
     std::unordered_map<std::string, size_t> cert_at; // by fingerprint
     std::map<std::pair<int, digest>, loose_count> loose;
     uint64_t loose_not_kept = 0;

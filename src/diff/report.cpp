@@ -42,22 +42,16 @@ std::string name_of(const named_value &v, const char *kind) {
     return std::string("unknown(") + kind + " " + std::to_string(v.id) + ")";
 }
 
-// Bytes from the input as text: on a terminal its control characters are
-// escaped when written (terminal_text), so here they stay as they are.
-std::string shown_text(const std::string &bytes) {
-    return bytes;
-}
-
 std::string certificate_line(const certificate &c) {
     std::string s = "Certificate - " + hex_upper(c.fpr);
     for (const part &p : c.parts)
-        if (p.kind == part_kind::user_id) return s + ", " + shown_text(p.text);
+        if (p.kind == part_kind::user_id) return s + ", " + p.text;
     return s;
 }
 
 std::string part_line(const part &p) {
     switch (p.kind) {
-    case part_kind::user_id: return "User ID - " + shown_text(p.text);
+    case part_kind::user_id: return "User ID - " + p.text;
     case part_kind::attribute:
         return "User attribute - " + std::to_string(p.length) + " bytes, SHA256 " +
                hex_upper(p.id.substr(0, 8));
@@ -66,6 +60,8 @@ std::string part_line(const part &p) {
     return "";
 }
 
+// The line holds text from the input (user IDs): on a terminal its control
+// characters are escaped as the listing escapes them.
 void report::text_line(char mark, int depth, const std::string &s) {
     put_chr(mark);
     put_chr(' ');
@@ -110,11 +106,13 @@ void report::add(const place &at, int depth, const difference &d) {
         if (at.cert) json::key_word("certificate", hex_upper(at.cert->fpr).c_str());
         if (at.in) json_part(*at.in);
         if (const signature *s = d.sig) {
-            json::key("sig_type");
-            json::begin_object();
-            json::key_number("id", s->type.id);
-            if (s->type.name && s->type.name->id) json::key_word("name", s->type.name->id);
-            json::end_object();
+            if (s->type.id >= 0) {
+                json::key("sig_type");
+                json::begin_object();
+                json::key_number("id", s->type.id);
+                if (s->type.name && s->type.name->id) json::key_word("name", s->type.name->id);
+                json::end_object();
+            }
             if (!s->issuer.empty()) json::key_word("issuer", hex_upper(s->issuer).c_str());
             if (s->created >= 0) json::key_number("created", s->created);
         }

@@ -49,6 +49,5 @@ std::string date(long long seconds);
 std::string name_of(const named_value &v, const char *kind);
 std::string certificate_line(const certificate &c);
 std::string part_line(const part &p);
-std::string shown_text(const std::string &bytes);
 
 } // namespace diff

@@ -10,6 +10,7 @@
 #include "emit/emit.h"
 #include "out/diagnostics.h"
 #include "read/chain.h"
+#include "read/input.h"
 #include "render/json/json_writer.h"
 #include "diff/report.h"
 

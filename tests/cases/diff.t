@@ -90,6 +90,35 @@ c2 36 04 13 01 08 00 29 05 02 60 00 01 00 02 1b 01 02 0b 09 05 09 01 e1 33 80
 {"end":"complete","differences":3}
 --- end
 
+# Signature A made again with SHA-1 (hash 2) at the same time: the one fact that
+# changes is its hash algorithm. With SHA-256 kept and only the signature's value
+# other (MPI 03 for 01), it declares nothing new and says so.
+### name: diff: a self-signature made with another hash algorithm
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 31 04 13 01 02 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07      # hash alg 2
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f 00 00 ab cd 00 01 01
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+~ \t\tHash alg - SHA256(hash 8) \xe2\x86\x92 SHA1(hash 2)
+--- end
+
+### name: diff: a self-signature with other signed bytes alone
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 31 04 13 01 08 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f 00 00 ab cd 00 01 03  # MPI 03
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+~ \t\tSelf-signature - signed bytes \xe2\x86\x92 other signed bytes
+--- end
+
 # A user attribute (20 bytes: one image subpacket of 19, header 10 00 01 01 and 12
 # zero octets, then "ab"; SHA256 of the body 1B2A3F95D1147946...) and a literal
 # packet (format b, no name, time 0, "x": 7 bytes) that no certificate holds.
@@ -107,6 +136,42 @@ cb 07 62 00 00 00 00 00 78                  # literal data
   Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
 + \tUser attribute - 20 bytes, SHA256 1B2A3F95D1147946
 + Packet - Literal Data Packet(tag 11)(7 bytes)
+--- end
+
+# A certification by another key that names it by its key ID alone (sub 16 in the
+# unhashed area), made 512 s after the key: 1610613248 = Thu Jan 14 08:34:08 UTC 2021.
+### name: diff: a third-party certification known by its issuer's key ID
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 3b 04 13 01 08 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07          # signature A
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f
+00 0a 09 10 d4 11 5c a6 fa a7 ee 8f ab cd 00 01 01
+c2 1d 04 10 01 08                           # v4, generic certification, RSA, SHA256
+00 06 05 02 60 00 02 00                     #   hashed: creation 1610613248
+00 0a 09 10 01 02 03 04 05 06 07 08         #   unhashed: issuer key ID
+ab cd 00 01 01
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
++ \t\tCertification - by 0x0102030405060708, created Thu Jan 14 08:34:08 UTC 2021, Sig type - Generic certification of a User ID and Public Key packet(0x10)
+--- end
+
+# A signature of version 9, which no decoder reads, declares no type, issuer or
+# time: it is added as what it is, and the self-signature it took the place of is
+# removed.
+### name: diff: a signature of an unknown version is added as such
+### args: -u --diff {data}/diff/ann.gpg -
+### status: 1
+--- input hex
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 03 09 01 02                              # signature, version 9, two octets more
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+- \t\tSelf-signature - by 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, created Thu Jan 14 08:25:36 UTC 2021, Sig type - Positive certification of a User ID and Public Key packet(0x13)
++ \t\tSignature - by no issuer, Ver 9 - unknown
 --- end
 
 # --diff-order compares the packets in the order they stand too (marker and
@@ -252,4 +317,44 @@ c2 b1 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
 --- stdout
   Certificate - CB186C4F0609A697E4D52DFA6C722B0C1F1E27C18A56708F6525EC27BAD9ACC9
 - \tSubkey - 12C83F1E706F6308FE151A417743A1F033790E93E9978488D1DB378DA9930885, X25519(pub 25)
+--- end
+
+# diff/v6-primary.gpg: the first two packets of RFC 9580 A.3, the v6 primary key and
+# its direct-key signature, whose areas have four-octet counts: 00000042 hashed
+# (creation, preferred symmetric 9 7, hash 10 14 8 12, compression 0, key flags 03
+# critical, features 09, issuer fingerprint, ciphersuites), 00000000 unhashed.
+# The signature with an issuer fingerprint in its unhashed area (0x23 octets,
+# the packet 212 octets: c2 c0 14) is the same signature; with its key flags 01,
+# the newest direct-key signature changes one fact.
+### name: diff: a v6 signature's unhashed area is no difference, its hashed area is
+### args: --diff {data}/diff/v6-primary.gpg -
+--- input hex unhashed issuer fingerprint added
+c6 2a 06 63 87 7f e3 1b 00 00 00 20 f9 4d a7 bb 48 d6 0a 61 e5 67 70 6a 65 87 d0 33 19 99 bb 9d
+89 1a 08 24 2e ad 84 54 3d f8 95 a3
+c2 c0 14 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
+05 15 0a 0e 08 0c 02 16 00 02 9b 03 02 1e 09 22 21 06 cb 18 6c 4f 06 09 a6 97 e4 d5 2d fa 6c 72
+2b 0c 1f 1e 27 c1 8a 56 70 8f 65 25 ec 27 ba d9 ac c9 05 27 09 02 07 02
+00 00 00 23 22 21 06 cb 18 6c 4f 06 09 a6 97 e4 d5 2d fa 6c 72    # unhashed: issuer fpr v6
+2b 0c 1f 1e 27 c1 8a 56 70 8f 65 25 ec 27 ba d9 ac c9
+ad 28 20 10
+3e 2d 7d 22 7e c0 e6 d7 ce 44 71 db 36 bf c9 70 83 25 36 90 27 14 98 a7 ef 05 76 c0 7f aa e1 45
+85 b3 b9 03 b0 12 7e c4 fd a2 f0 23 04 5a 2e c7 6b cb 4f 95 71 a9 65 1e 14 ae e1 13 7a 1d 66 84
+42 c8 8f 95 1e 33 c4 ff d3 3f b9 a1 7d 51 1e ed 75 8f c6 d9 cc 50 cb 5f d7 93 b2 03 9d 58 04
+--- end
+
+### name: diff: a v6 direct-key signature's changed key flags
+### args: --diff {data}/diff/v6-primary.gpg -
+### status: 1
+--- input hex key flags 01
+c6 2a 06 63 87 7f e3 1b 00 00 00 20 f9 4d a7 bb 48 d6 0a 61 e5 67 70 6a 65 87 d0 33 19 99 bb 9d
+89 1a 08 24 2e ad 84 54 3d f8 95 a3
+c2 b1 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
+05 15 0a 0e 08 0c 02 16 00 02 9b 01 02 1e 09 22 21 06 cb 18 6c 4f 06 09 a6 97 e4 d5 2d fa 6c 72
+2b 0c 1f 1e 27 c1 8a 56 70 8f 65 25 ec 27 ba d9 ac c9 05 27 09 02 07 02 00 00 00 00 ad 28 20 10
+3e 2d 7d 22 7e c0 e6 d7 ce 44 71 db 36 bf c9 70 83 25 36 90 27 14 98 a7 ef 05 76 c0 7f aa e1 45
+85 b3 b9 03 b0 12 7e c4 fd a2 f0 23 04 5a 2e c7 6b cb 4f 95 71 a9 65 1e 14 ae e1 13 7a 1d 66 84
+42 c8 8f 95 1e 33 c4 ff d3 3f b9 a1 7d 51 1e ed 75 8f c6 d9 cc 50 cb 5f d7 93 b2 03 9d 58 04
+--- stdout
+  Certificate - CB186C4F0609A697E4D52DFA6C722B0C1F1E27C18A56708F6525EC27BAD9ACC9
+~ \tKey flags - This key may be used to certify other keys, This key may be used to sign data \xe2\x86\x92 This key may be used to certify other keys
 --- end

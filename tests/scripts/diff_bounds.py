@@ -6,6 +6,8 @@ Literal packets (tag 11, format b, no name, the time field counting up, one
 octet of data: cb 07 62 00 TTTTTTTT 78) belong to no certificate:
 - 70,000 distinct ones against none: 65,536 are compared (each one line),
   the 4,464 past them are counted in one warning; peak RSS stays bounded.
+- one key 5,000 times with a user ID each: 4,096 parts kept, a warning
+  counts the rest.
 - 1,048,576 + 3 packets against the same with the last two swapped:
   --diff-order compares the first 1,048,576 one by one and the rest by a
   digest, so the one line names the packets after 1,048,576; without
@@ -71,7 +73,26 @@ def main():
         if r.returncode != 0 or r.stdout or r.stderr.decode() != want_err:
             failed += 1
             print("FAIL: without --diff-order: status %d, %r" % (r.returncode, r.stdout[:200]))
-    print("%d passed, %d failed" % (4 - failed, failed))
+        # One key 5,000 times, each copy with a user ID of its own: the certificate
+        # keeps 4,096 parts; against ann.gpg (the same key, user ID "Ann") that is
+        # Ann removed and 4,096 user IDs added, 904 counted in one warning.
+        key = bytes.fromhex("c60c046000000001 0008c5000203".replace(" ", ""))
+        flood = os.path.join(d, "flood.gpg")
+        with open(flood, "wb") as f:
+            f.write(b"".join(key + b"\xcd\x05" + b"u%04d" % i for i in range(5000)))
+        ann = os.path.join(os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(
+            os.path.dirname(os.path.abspath(__file__)), "..", "..")), "tests", "data", "diff",
+            "ann.gpg")
+        r = subprocess.run([quelpix, "--diff", ann, flood], capture_output=True)
+        lines = r.stdout.decode().splitlines()
+        want_err = ("quelpix: 904 parts and signatures of certificate "
+                    "5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F not compared: more than its bounds.\n")
+        if (r.returncode != 1 or len(lines) != 4098 or lines[1] != "- \tUser ID - Ann" or
+                lines[2] != "+ \tUser ID - u0000" or r.stderr.decode() != want_err):
+            failed += 1
+            print("FAIL: a flooded certificate: status %d, %d lines %r, stderr %r" %
+                  (r.returncode, len(lines), lines[:3], r.stderr.decode()))
+    print("%d passed, %d failed" % (5 - failed, failed))
     sys.exit(1 if failed else 0)
 
 

@@ -9,7 +9,8 @@ marker and a trust packet added, re-exported by sq, minimised
 subkey, a revoked user ID, a revocation of the key, a changed expiry, a
 third-party certification), and two keyrings of three certificates with
 one added and one removed. Each pair must give the status and exactly the
-differences of its row (counted in the --json lines by mark and kind).
+differences of its row (counted in the --json lines by mark and kind), in lines
+that docs/diff.schema.json admits (where jsonschema is installed).
 
 Skipped (77) where gpg is not installed; the sq row is left out without sq.
 
@@ -163,6 +164,20 @@ TABLE = [
 ]
 
 
+def validator():
+    """docs/diff.schema.json's validator, or None without jsonschema."""
+    try:
+        import jsonschema
+    except ImportError:
+        return None
+    top = os.environ.get("QUELPIX_SOURCE_DIR",
+                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    with open(os.path.join(top, "docs", "diff.schema.json")) as f:
+        schema = json.load(f)
+    jsonschema.Draft202012Validator.check_schema(schema)
+    return jsonschema.Draft202012Validator(schema)
+
+
 def main():
     args = sys.argv[1:]
     write = None
@@ -172,6 +187,7 @@ def main():
     if not shutil.which("gpg"):
         print("gpg not installed: skipped")
         sys.exit(77)
+    check = validator()
     root = tempfile.mkdtemp(prefix="quelpix-diff-")
     failed = 0
     try:
@@ -193,6 +209,11 @@ def main():
             lines = [json.loads(l) for l in r.stdout.decode().splitlines()]
             got = sorted((l["diff"], l["kind"]) for l in lines if "diff" in l)
             end = lines[-1] if lines else {}
+            invalid = [e.message for l in lines for e in (check.iter_errors(l) if check else [])]
+            if invalid:
+                failed += 1
+                print("FAIL: %s -> %s: lines off the schema: %s" % (old, new, invalid[:3]))
+                continue
             if r.returncode != status or got != sorted(want) or end.get("end") != "complete":
                 failed += 1
                 print("FAIL: %s -> %s: status %d, %s (want %d, %s)\n%s" %
