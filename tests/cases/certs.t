@@ -496,3 +496,26 @@ Certificate - 0C9A54FF3ABADBBA30B69BD326446088E2F99D9187487B257119F76B4F744D4A
 \t\tSignatures - 1: 1 by the primary key
 \tVerified - no: facts as the signatures declare them
 --- end
+
+# A keyring inside compressed data (ZIP: raw deflate, one stored block) is
+# grouped as if the compressed packet were not there: no record for it.
+### name: the packets of compressed data are grouped as they stand inside it
+### args: --certs -u
+--- input hex
+c8 3a 01                                    # compressed data, 58 bytes, ZIP
+01 34 00 cb ff                              # last block, stored, 52 bytes (and ~52)
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # P
+cd 05 61 6c 69 63 65                        # user ID "alice"
+c2 1d 04 13 01 08 00 10 05 02 5f 00 00 00   # 0x13 by P
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - never
+\tUser ID - alice
+\t\tSignatures - 1: 1 by the primary key
+\tVerified - no: facts as the signatures declare them
+--- end
