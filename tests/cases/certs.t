@@ -519,3 +519,35 @@ Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
 \t\tSignatures - 1: 1 by the primary key
 \tVerified - no: facts as the signatures declare them
 --- end
+
+### name: a subkey revocation without a reason
+### args: --certs -u
+--- input hex
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # @0 P
+cd 05 61 6c 69 63 65                        # @14 user ID "alice"
+c2 1d 04 13 01 08 00 10 05 02 5f 00 00 00   # @21 0x13 by P
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+ce 0c 04 5f 00 00 00 01 00 08 c3 00 05 11   # @52 subkey S
+c2 1d 04 18 01 08 00 10 05 02 5f 00 00 00   # @66 0x18 by P, no flags
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+c2 1d 04 28 01 08 00 10 05 02 5f 01 51 80   # @97 0x28 by P a day later, no reason
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - never
+\tUser ID - alice
+\t\tSignatures - 1: 1 by the primary key
+\tSubkey 1 - E82D586C13F6CDCE884126B4BC1EB9FB17E625BD
+\t\tVer 4 - new
+\t\tPub alg - RSA Encrypt or Sign(pub 1)
+\t\tKey size - 8 bits
+\t\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\t\tExpires - never
+\t\tRevoked - Sun Jul  5 04:05:20 UTC 2020, no reason given
+\t\tSignatures - 2: 2 by the primary key
+\tVerified - no: facts as the signatures declare them
+--- end
