@@ -55,9 +55,7 @@ void runs_tap(bool on) {
 }
 
 void runs_flush() {
-    chain_untap(&sides);
-    // A slot was just freed: the tap takes it again.
-    chain_tap(side_run, &sides);
+    chain_tap_flush(&sides);
 }
 
 void passing_beside(run_kind k) {

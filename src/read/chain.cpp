@@ -197,6 +197,16 @@ bool chain_tap(tap_fn fn, void *ctx) {
     return true;
 }
 
+void chain_tap_flush(void *ctx) {
+    for (int i = 0; i < top.ntaps; i++) {
+        auto &t = top.taps[i];
+        if (t.ctx != ctx) continue;
+        flush_slot(t);
+        t.from = cur.next;
+        return;
+    }
+}
+
 void chain_untap(void *ctx) {
     for (int i = 0; i < top.ntaps; i++) {
         auto &t = top.taps[i];

@@ -97,6 +97,8 @@ void chain_restart_level();
 using tap_fn = void (*)(void *ctx, const byte *p, size_t n);
 bool chain_tap(tap_fn fn, void *ctx);
 void chain_untap(void *ctx);
+// Hands the tap of ctx the bytes since its last run, and keeps it set.
+void chain_tap_flush(void *ctx);
 
 // Goes back to level l, below the current one (a decrypted packet's plaintext
 // has ended), and sets that level's position to pos.
