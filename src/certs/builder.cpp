@@ -110,6 +110,11 @@ struct builder_state {
         want = capture::none;
         sub = -1;
         embedded = skipped_groups = 0;
+        // Compressed data holds packets that are grouped as if it were not there.
+        if (t == 8) {
+            packet_findings = cert.findings.size();
+            return;
+        }
         if (t == 6 || t == 5) {
             hand_over(false);
             start(true);

@@ -22,8 +22,7 @@ void put(const char *s) {
 
 void put_n(long long v) {
     char b[24];
-    int n = snprintf(b, sizeof b, "%lld", v);
-    put_mem(b, n);
+    put_mem(b, static_cast<int>(append_int(b, v) - b));
 }
 
 void tabs(int n) {
@@ -65,11 +64,9 @@ void put_duration(long long seconds) {
 }
 
 void put_hex(const byte *p, int n) {
-    char b[3];
-    for (int i = 0; i < n; i++) {
-        snprintf(b, sizeof b, "%02X", p[i]);
-        put_mem(b, 2);
-    }
+    char b[64];
+    for (int i = 0; i < n && i < 32; i++) std::memcpy(b + 2 * i, HEX_PAIRS_UPPER.data() + 2 * p[i], 2);
+    put_mem(b, 2 * (n < 32 ? n : 32));
 }
 
 void put_name(const key_name &k) {

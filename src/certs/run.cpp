@@ -7,6 +7,8 @@
 #include "out/diagnostics.h"
 #include "render/json/json_writer.h"
 
+#include <ctime>
+
 namespace certs {
 
 namespace {
@@ -69,6 +71,7 @@ void start() {
     // The facts come from the decoding of --modern, fingerprints and offsets computed.
     opt.modern = opt.fingerprint = opt.offsets = true;
     opt.hex = false;
+    tzset(); // the zone's name, for the text records' dates
     emit::select_no_listing();
     run.b = std::make_unique<builder>(run.out);
     emit::attach(*run.b);

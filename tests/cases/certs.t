@@ -412,3 +412,142 @@ cd 05 61 6c                                 # @14 user ID of 5 bytes, cut after 
 --- stderr
 quelpix: unexpected end of file.
 --- end
+
+# Of the user IDs' self-signatures the primary user ID's counts for the
+# primary key (RFC 9580 5.2.3.27), though the other user ID's is a day newer:
+# 365 days and certify + sign, not 730 days and certify.
+### name: the primary user ID's self-signature holds the primary key's facts
+### args: --certs -u
+--- input hex
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # @0 P
+cd 05 61 6c 69 63 65                        # @14 user ID "alice"
+c2 29 04 13 01 08 00 1c 05 02 5f 00 00 00   # @21 0x13 by P, created 5f000000
+09 10 28 04 58 f6 90 8d 06 70
+02 19 01                                    # primary user ID: yes
+05 09 01 e1 33 80                           # key expiration 365 days
+02 1b 03                                    # key flags: certify, sign
+00 00 ab cd 00 08 ff
+cd 03 62 6f 62                              # @64 user ID "bob"
+c2 26 04 13 01 08 00 19 05 02 5f 01 51 80   # @69 0x13 by P, a day later
+09 10 28 04 58 f6 90 8d 06 70
+05 09 03 c2 67 00                           # key expiration 730 days
+02 1b 01                                    # key flags: certify
+00 00 ab cd 00 08 ff
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - Sun Jul  4 04:05:20 UTC 2021 (365 days after creation)
+\tKey flags - certify, sign
+\tUser ID - alice
+\t\tPrimary - yes
+\t\tSignatures - 1: 1 by the primary key
+\tUser ID - bob
+\t\tSignatures - 1: 1 by the primary key
+\tVerified - no: facts as the signatures declare them
+--- end
+
+# v6 keeps the key's facts on its direct-key signature (RFC 9580 5.2.3.10): its
+# 365 days and certify count before the newer user ID self-signature's 730
+# days and sign. Signatures v6: 4-octet areas, a salt of 16 for SHA256, an
+# Ed25519 signature of 64 octets; the issuer is the fingerprint (sub 33, v6).
+### name: a v6 key's direct-key signature holds the primary key's facts
+### args: --certs -u
+--- input hex
+c6 2a 06 5f 00 00 00 1b 00 00 00 20         # @0 v6 Ed25519 primary key
+11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11
+11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11
+c2 91 06 1f 1b 08 00 00 00 32               # @44 0x1f, Ed25519, SHA256, hashed 50:
+05 02 5f 00 00 00                           # creation 5f000000
+22 21 06 0c 9a 54 ff 3a ba db ba 30 b6 9b d3 26 44 60   # issuer fingerprint, v6
+88 e2 f9 9d 91 87 48 7b 25 71 19 f7 6b 4f 74 4d 4a
+05 09 01 e1 33 80                           # key expiration 365 days
+02 1b 01                                    # key flags: certify
+00 00 00 00 ab cd                           # no unhashed area; hash prefix
+10 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22   # salt
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33      # signature, 64 octets
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+cd 02 76 36                                 # @191 user ID "v6"
+c2 91 06 13 1b 08 00 00 00 32               # @195 0x13, hashed 50:
+05 02 5f 01 51 80                           # creation a day later
+22 21 06 0c 9a 54 ff 3a ba db ba 30 b6 9b d3 26 44 60
+88 e2 f9 9d 91 87 48 7b 25 71 19 f7 6b 4f 74 4d 4a
+05 09 03 c2 67 00                           # key expiration 730 days
+02 1b 02                                    # key flags: sign
+00 00 00 00 ab cd
+10 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33
+--- stdout
+Certificate - 0C9A54FF3ABADBBA30B69BD326446088E2F99D9187487B257119F76B4F744D4A
+\tVer 6 - RFC 9580
+\tPub alg - Ed25519(pub 27)
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - Sun Jul  4 04:05:20 UTC 2021 (365 days after creation)
+\tKey flags - certify
+\tSignatures - 1: 1 by the primary key
+\tUser ID - v6
+\t\tSignatures - 1: 1 by the primary key
+\tVerified - no: facts as the signatures declare them
+--- end
+
+# A keyring inside compressed data (ZIP: raw deflate, one stored block) is
+# grouped as if the compressed packet were not there: no record for it.
+### name: the packets of compressed data are grouped as they stand inside it
+### args: --certs -u
+--- input hex
+c8 3a 01                                    # compressed data, 58 bytes, ZIP
+01 34 00 cb ff                              # last block, stored, 52 bytes (and ~52)
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # P
+cd 05 61 6c 69 63 65                        # user ID "alice"
+c2 1d 04 13 01 08 00 10 05 02 5f 00 00 00   # 0x13 by P
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - never
+\tUser ID - alice
+\t\tSignatures - 1: 1 by the primary key
+\tVerified - no: facts as the signatures declare them
+--- end
+
+### name: a subkey revocation without a reason
+### args: --certs -u
+--- input hex
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # @0 P
+cd 05 61 6c 69 63 65                        # @14 user ID "alice"
+c2 1d 04 13 01 08 00 10 05 02 5f 00 00 00   # @21 0x13 by P
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+ce 0c 04 5f 00 00 00 01 00 08 c3 00 05 11   # @52 subkey S
+c2 1d 04 18 01 08 00 10 05 02 5f 00 00 00   # @66 0x18 by P, no flags
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+c2 1d 04 28 01 08 00 10 05 02 5f 01 51 80   # @97 0x28 by P a day later, no reason
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - never
+\tUser ID - alice
+\t\tSignatures - 1: 1 by the primary key
+\tSubkey 1 - E82D586C13F6CDCE884126B4BC1EB9FB17E625BD
+\t\tVer 4 - new
+\t\tPub alg - RSA Encrypt or Sign(pub 1)
+\t\tKey size - 8 bits
+\t\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\t\tExpires - never
+\t\tRevoked - Sun Jul  5 04:05:20 UTC 2020, no reason given
+\t\tSignatures - 2: 2 by the primary key
+\tVerified - no: facts as the signatures declare them
+--- end

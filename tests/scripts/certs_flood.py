@@ -19,6 +19,9 @@ import sys
 import tempfile
 
 BIN = sys.argv[1]
+with open(BIN, "rb") as _f:
+    # A sanitizer build's shadow memory and quarantine: its bounds three times as wide.
+    SLACK = 3 if b"__asan_init" in _f.read() else 1
 T = 0x5F000000
 FLOOD = 100_000
 KEPT = 2048  # the record's bound for signatures by other keys
@@ -108,7 +111,7 @@ def main():
         text, peak_one = run(one)
         _, peak_three = run(three)
         # Three records of the same bound: no more memory than one (KiB).
-        if peak_three > peak_one + 4096 or peak_one - peak_tiny > 16 * 1024:
+        if peak_three > peak_one + 4096 * SLACK or peak_one - peak_tiny > 16 * 1024 * SLACK:
             failures.append(f"peak memory {peak_one} KiB for one key, {peak_three} KiB for "
                             f"three, {peak_tiny} KiB for a key alone")
         want = ("\t\tSignatures - 100001: 1 by the primary key, 2048 by keys not in this input "
@@ -147,7 +150,7 @@ def main():
         if where != [("primary", None), ("earlier_certificate", 1), ("not_looked_up", None)]:
             failures.append(f"past the index: {where}")
         # The index at its bound holds 2^18 key IDs and certificates: tens of MiB.
-        if peak_many - peak_tiny > 48 * 1024:
+        if peak_many - peak_tiny > 48 * 1024 * SLACK:
             failures.append(f"peak memory {peak_many} KiB with the index full, {peak_tiny} KiB for one key")
 
     for f in failures:
