@@ -227,8 +227,9 @@ b4 01 41
 quelpix: binary input is not allowed.
 --- end
 
-### name: a file that cannot be opened
+### name: a file that cannot be opened, with the bytes' rows asked for too
 ### args: --json /nonexistent/q.gpg
+### args: --json --hex /nonexistent/q.gpg
 ### status: 1
 --- stdout
 {"schema":"quelpix-json","version":2}

@@ -79,7 +79,8 @@ void collect(void *, const byte *p, size_t n) {
 // Takes in the bytes handed out since the emitter's tap last gave a run. A
 // reset of the chain clears every tap: it is set again here.
 void sync() {
-    if (!cur.from.flush()) {
+    // Before start nothing is fed: a fatal condition may come first.
+    if (cur.from.flush && !cur.from.flush()) {
         cur.exiting = true;
         warn_exit("no tap left for --hex.");
     }
@@ -254,7 +255,7 @@ void show() {
 void at_exit() {
     if (cur.exiting || !emit::text_mode()) return;
     cur.exiting = true;
-    cur.from.last();
+    if (cur.from.last) cur.from.last();
     if (cur.total == 0) return;
     if (cur.open) put_chr('\n');
     show();
