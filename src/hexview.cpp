@@ -272,6 +272,8 @@ void start() {
 }
 
 void restart() {
+    // A listing that goes on after a cut (--resync) may be cut again.
+    cur.cut = false;
     if (cur.hooked) start();
 }
 

@@ -77,7 +77,9 @@ void mark(uint64_t pos) {
 }
 
 void list_top() {
+    // Positions start again with each armored block.
     s.w = window{};
+    s.has_packet = s.has_prev = s.at_header = false;
     s.w.src = top_reader();
     set_top_reader({read_window, nullptr});
     set_resync_hook(on_fatal);

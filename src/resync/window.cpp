@@ -197,9 +197,11 @@ uint64_t plausible(window &w, uint64_t pos, bool follow) {
 
 namespace {
 
-bool is_to_end(window &w, uint64_t pos) {
+// Symmetrically encrypted data to the end of the input: what follows a faulty
+// packet is rarely that (compressed data and literals to the end are common).
+bool encrypted_to_end(window &w, uint64_t pos) {
     header r;
-    return read_header(w, pos, r) && r.to_end;
+    return read_header(w, pos, r) && r.to_end && r.tag == 9;
 }
 
 // What is wrong with the header at pos, nullptr for nothing. weak: a sound
@@ -232,13 +234,13 @@ const char *header_fault(window &w, uint64_t pos, bool &weak, uint64_t &next) {
 
 // Whether the header at pos begins packets that a sound input may have: no
 // fault, or, depth levels deep, a fault a sound input may have where the
-// packet after it ends the input or is sound. A packet to the end of the input
-// after a faulty one is not.
+// packet after it ends the input or is sound. Encrypted data to the end of the
+// input after a faulty packet is not.
 bool sound(window &w, uint64_t pos, int depth) {
     bool weak;
     uint64_t next;
     const char *why = header_fault(w, pos, weak, next);
-    if (!why) return next != 0 || !is_to_end(w, pos);
+    if (!why) return !encrypted_to_end(w, pos);
     if (!weak || depth == 0 || next == 0) return false;
     return !w.ensure(next + 1) || sound(w, next, depth - 1);
 }
