@@ -57,6 +57,9 @@ void on_fatal(const char *text) {
 } // namespace
 
 void mark(uint64_t pos) {
+    // The packets inside compressed data follow in the same loop: the input's
+    // packet is still the compressed one.
+    if (chain_level() != 0) return;
     if (s.has_packet) {
         s.prev_at = s.packet_at;
         s.has_prev = true;
@@ -64,6 +67,8 @@ void mark(uint64_t pos) {
     s.packet_at = pos;
     s.has_packet = true;
     s.w.keep = s.has_prev ? s.prev_at : pos;
+    // Decompressed ahead, the input may have been read past what the window keeps.
+    if (pos < s.w.base) return;
     const char *why = suspect(s.w, pos);
     if (!why) return;
     s.at_header = true;
@@ -75,7 +80,9 @@ void mark(uint64_t pos) {
 }
 
 void list_top() {
+    // Positions start again with each armored block.
     s.w = window{};
+    s.has_packet = s.has_prev = s.at_header = false;
     s.w.src = top_reader();
     set_top_reader({read_window, nullptr});
     set_resync_hook(on_fatal);

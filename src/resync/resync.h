@@ -61,9 +61,10 @@ struct header {
 // Reads the header at pos; false where none is (bit 7 clear, or the input ends).
 bool read_header(window &w, uint64_t pos, header &h);
 
-// Why the header at pos, where the listing is about to read one, is damage: its
-// tag unassigned (or bit 7 clear), its length past the end of the input (for a
-// body of at most kAhead), a version octet no version has. nullptr for none.
+// Why the header at pos, where the listing is about to read one, is damage: bit
+// 7 clear, or a length past the end of the input (for a body of at most kAhead);
+// or, where the header after its packet is faulty too, a tag unassigned, a
+// length form its tag never has or a version octet no version has. nullptr for none.
 const char *suspect(window &w, uint64_t pos);
 
 // The position of the first plausible header at or after from, or the end of the
@@ -74,7 +75,8 @@ uint64_t next_header(window &w, uint64_t from);
 void list_top();
 // Whether list_top is listing.
 bool active();
-// Inside list_top: the top-level listing is about to read the packet header at pos.
+// Inside list_top: the listing is about to read the packet header at pos of the
+// chain's current level; a header of the input's own (level 0) is checked.
 void mark(uint64_t pos);
 // At the end of the run: the count of ranges passed over, once.
 void summary();

@@ -195,19 +195,67 @@ uint64_t plausible(window &w, uint64_t pos, bool follow) {
     return hl + len;
 }
 
-const char *suspect(window &w, uint64_t pos) {
+namespace {
+
+// Symmetrically encrypted data to the end of the input: what follows a faulty
+// packet is rarely that (compressed data and literals to the end are common).
+bool encrypted_to_end(window &w, uint64_t pos) {
     header r;
-    if (!read_header(w, pos, r)) return w.ensure(pos + 2) ? "no packet header (bit 7 clear)" : nullptr;
+    return read_header(w, pos, r) && r.to_end && r.tag == 9;
+}
+
+// What is wrong with the header at pos, nullptr for nothing. weak: a sound
+// input may have it too; next: where the header after the packet stands, 0
+// where that is not known (partial lengths, to the end, a body over kAhead).
+const char *header_fault(window &w, uint64_t pos, bool &weak, uint64_t &next) {
+    weak = false;
+    next = 0;
+    if (!w.ensure(pos + 2)) return nullptr; // the listing's own end-of-file
+    if (!(w.at(pos) & 0x80)) return "no packet header (bit 7 clear)";
+    header r;
+    if (!read_header(w, pos, r)) return "packet length past the end of the input";
     const tag_check &c = CHECKS[static_cast<size_t>(r.tag)];
+    bool sized = !r.partial && !r.to_end && r.len <= window::kAhead;
+    if (sized) {
+        if (!w.ensure(pos + r.hl + r.len)) return "packet length past the end of the input";
+        next = pos + r.hl + r.len;
+    }
+    // Only data packets run to the end of the input or have partial lengths;
+    // the latter some writers give others too.
+    bool data = c.partial || r.tag == 9;
+    if (r.to_end && !data) return "packet length of a form its tag never has";
+    weak = true;
     if (!KNOWN[static_cast<size_t>(r.tag)]) return "unknown packet tag";
-    // Only data packets have partial lengths or run to the end of the input.
-    if ((r.partial || r.to_end) && !c.partial && r.tag != 9) return "packet length of a form its tag never has";
-    if (r.to_end) return nullptr;
-    if (!r.partial && r.len <= window::kAhead && !w.ensure(pos + r.hl + r.len))
-        return "packet length past the end of the input";
+    if (r.partial && !data) return "packet length of a form its tag never has";
     if (c.how == check::version && r.len > 0 && w.ensure(pos + r.hl + 1) && !body_valid(w, c, pos + r.hl, r.len))
         return "unknown packet version";
     return nullptr;
+}
+
+// Whether the header at pos begins packets that a sound input may have: no
+// fault, or, depth levels deep, a fault a sound input may have where the
+// packet after it ends the input or is sound. Encrypted data to the end of the
+// input after a faulty packet is not.
+bool sound(window &w, uint64_t pos, int depth) {
+    bool weak;
+    uint64_t next;
+    const char *why = header_fault(w, pos, weak, next);
+    if (!why) return !encrypted_to_end(w, pos);
+    if (!weak || depth == 0 || next == 0) return false;
+    return !w.ensure(next + 1) || sound(w, next, depth - 1);
+}
+
+} // namespace
+
+const char *suspect(window &w, uint64_t pos) {
+    bool weak;
+    uint64_t next;
+    const char *why = header_fault(w, pos, weak, next);
+    if (!why || !weak) return why;
+    // What a sound input may have (an unassigned tag, a version or length form
+    // of its own) is damage only where what follows its packet is not sound.
+    if (next == 0 || !w.ensure(next + 1) || sound(w, next, 1)) return nullptr;
+    return why;
 }
 
 uint64_t next_header(window &w, uint64_t from) {

@@ -67,17 +67,20 @@ Resync - 1 range passed over
 quelpix: no packet header (bit 7 clear).
 --- end
 
-### name: damage found at a header: an unknown version, a length past the end
-# The first K's version is 09: no packet has it, so its header is damage before
-# its body is read; from offset 1 on, the first plausible header is U(A) at 14
-# (c5 00 at 11 is a tag 5 of no body). The last U has lost its octet: its
-# length runs past the end, and nothing after 31 is a header.
+### name: damage in a body and at a header: an unknown version, a length past the end
+# The first K's version is 09: a key no version has, but a header a sound
+# input may have, since a sound packet follows; the key's decoder finds it. From
+# offset 1 on, the first plausible header is U(A) at 14 (c5 00 at 11 is a tag 5
+# of no body). The last U has lost its octet: its length runs past the end,
+# damage at its header; nothing after 31 is a header.
 ### args: -u --resync
 ### status: 1
 --- input hex
 980c 09 5f000000010008c5000203 b40141 980c045f000000010008c5000203 b401
 --- stdout
-Damage - offset 0, in the packet at offset 0: unknown packet version.
+Old: Public Key Packet(tag 6)(12 bytes)
+\tVer 9 - 
+Damage - offset 3, in the packet at offset 0: unknown version (9).
 Passed over - 14 bytes, offsets 0 to 13
 Old: User ID Packet(tag 13)(1 bytes)
 \tUser ID - A
@@ -91,8 +94,20 @@ Damage - offset 31, in the packet at offset 31: packet length past the end of th
 Passed over - 2 bytes, offsets 31 to 32
 Resync - 2 ranges passed over
 --- stderr
-quelpix: unknown packet version.
+quelpix: unknown version (9).
 quelpix: packet length past the end of the input.
+--- end
+
+### name: an unassigned tag before a sound packet is no damage
+# bc 01 aa: old tag 15, one byte; then U(A).
+### args: --resync
+--- input hex
+bc01aa b40141
+--- stdout
+Old: unknown(tag 15)(1 bytes)
+Old: User ID Packet(tag 13)(1 bytes)
+\tUser ID - A
+Resync - 0 ranges passed over
 --- end
 
 ### name: the packet before a damaged header took the next one's first octet
@@ -202,15 +217,17 @@ b40141 b401
 quelpix: packet length past the end of the input.
 --- end
 
-### name: nothing plausible at all: one range to the end, status 1
-# 80 01 02: old tag 0 (reserved), then no octet with bit 7 set.
+### name: an unassigned tag before no header, and nothing plausible after it
+# bc 01 aa (tag 15, one byte) is followed by 01, bit 7 clear: its header is
+# damage. After it aa is old tag 10 with a four-octet length that the two
+# octets left cannot hold; 01 and 02 have bit 7 clear.
 ### args: --resync
 ### status: 1
 --- input hex
-800102
+bc01aa 0102
 --- stdout
 Damage - offset 0, in the packet at offset 0: unknown packet tag.
-Passed over - 3 bytes, offsets 0 to 2
+Passed over - 5 bytes, offsets 0 to 4
 Resync - 1 range passed over
 --- stderr
 quelpix: unknown packet tag.

@@ -76,27 +76,33 @@ def certificates(data):
 
 def damages(data, cert):
     """(name, damaged input, whether the certificates after the target are kept,
-    whether the damage is seen: octets changed inside an integer are not)."""
+    whether the damage is seen in the text listing and under --json: octets
+    changed inside an integer are not; a key of version 9 is a fatal condition
+    of the default decoder, and under --json (--modern) an unknown version, which
+    a sound input may have; so is the last certificate's key header with two
+    octets cut out: a key of version 58 (0x3a) before a sound signature)."""
     s, e = cert
     pk = [p for p in packets(data) if s <= p[0] < e]
     key, uid, sig = pk[0], next(p for p in pk if p[3] == 13), next(p for p in pk if p[3] == 2)
     sig_mid = sig[0] + sig[1] + sig[2] // 2
     rows = []
-    rows.append(("cut inside the key", data[:key[0] + key[1] + 5], False, True))
-    rows.append(("cut inside the last packet", data[:e - 3], False, True))
+    both = (True, True)
+    rows.append(("cut inside the key", data[:key[0] + key[1] + 5], False, both))
+    rows.append(("cut inside the last packet", data[:e - 3], False, both))
     over = bytearray(data)
     over[key[0] + key[1]] = 9  # the key's version
-    rows.append(("version overwritten", bytes(over), True, True))
+    rows.append(("version overwritten", bytes(over), True, (True, False)))
     over = bytearray(data)
     over[uid[0] + 1] = 0xFF  # the user ID's one-octet length
-    rows.append(("length overwritten", bytes(over), True, True))
+    rows.append(("length overwritten", bytes(over), True, both))
     over = bytearray(data)
     over[sig_mid:sig_mid + 8] = b"\xA5" * 8
-    rows.append(("signature overwritten", bytes(over), True, False))
-    rows.append(("octets cut out of a signature", data[:sig_mid] + data[sig_mid + 7:], True, True))
-    rows.append(("octets cut out of the key header", data[:key[0] + 1] + data[key[0] + 3:], True, True))
-    rows.append(("octets inserted into a user ID", data[:uid[0] + 4] + b"\x00\x99\xFF\x41" + data[uid[0] + 4:], True, True))
-    rows.append(("octets inserted before the key", data[:s] + b"\xFF\xFE\x00" * 5 + data[s:], True, True))
+    rows.append(("signature overwritten", bytes(over), True, (False, False)))
+    rows.append(("octets cut out of a signature", data[:sig_mid] + data[sig_mid + 7:], True, both))
+    rows.append(("octets cut out of the key header", data[:key[0] + 1] + data[key[0] + 3:], True,
+                 (True, cert[1] < len(data))))
+    rows.append(("octets inserted into a user ID", data[:uid[0] + 4] + b"\x00\x99\xFF\x41" + data[uid[0] + 4:], True, both))
+    rows.append(("octets inserted before the key", data[:s] + b"\xFF\xFE\x00" * 5 + data[s:], True, both))
     return rows
 
 
@@ -148,6 +154,7 @@ def main():
             failures.append("%s undamaged keyring: not listed as without --resync" % form)
         for k, cert in enumerate(certs):
             for name, damaged, after_kept, seen in damages(data, cert):
+                seen = seen[1 if form else 0]
                 status, out, err = run(binary, form + ["--resync"], damaged)
                 what = "%s %s, certificate %d" % (form, name, k)
                 got = lines(out)
@@ -174,6 +181,7 @@ def main():
     sound = lines(run(binary, [], data)[1])[:-1]
     for k, cert in enumerate(certs):
         for name, damaged, _, seen in damages(data, cert):
+            seen = seen[0]
             status, out, _ = run(binary, ["--all-blocks", "--resync"], armored(damaged) + armored(data))
             got = lines(out)
             what = "--all-blocks %s, certificate %d" % (name, k)

@@ -288,6 +288,8 @@ void start(const feed &f) {
 }
 
 void restart() {
+    // A listing that goes on after a cut (--resync) may be cut again.
+    cur.cut = false;
     if (cur.hooked) start(cur.from);
 }
 
