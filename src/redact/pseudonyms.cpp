@@ -1,6 +1,9 @@
 // pseudonyms: the numbers of the values --redact hides, and the forms that
 // stand for them in the listing (see redact.h).
-#include "redact.h"
+#include "redact/redact.h"
+
+#include "out/diagnostics.h"
+#include "read/chain.h"
 
 #include <nettle/sha2.h>
 

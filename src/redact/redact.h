@@ -17,7 +17,7 @@
 // fingerprint, the first 8 of a version 5 or 6 one).
 #pragma once
 
-#include "emit.h"
+#include "emit/emit.h"
 
 #include <cstddef>
 #include <cstdint>

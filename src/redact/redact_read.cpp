@@ -1,11 +1,11 @@
 // redact_read: the reports that read, under --redact: a field that names
 // someone is read whole and shown by its pseudonym, in the text listing and in
 // JSON alike; the rest go to the emitter's own reading (see redact.h).
-#include "redact.h"
+#include "redact/redact.h"
 
-#include "json_bytes.h"
-#include "json_frames.h"
-#include "json_writer.h"
+#include "render/json/json_bytes.h"
+#include "render/json/json_frames.h"
+#include "render/json/json_writer.h"
 
 namespace redact {
 

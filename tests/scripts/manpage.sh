@@ -82,9 +82,9 @@ grep -qF -- "$group" "$tmp/synopsis.txt" || bad "SYNOPSIS lacks $group"
 # usage_exit, the reasons of a malformed session key, and the lines written
 # straight to stderr after the program name.
 {
-    grep -ho 'warn\(ing\|_exit\)("[^"]*"\|usage_exit("[^"]*"\|fault(why, "[^"]*"' "$src"/src/*.cpp |
+    find "$src/src" -name "*.cpp" -exec grep -ho 'warn\(ing\|_exit\)("[^"]*"\|usage_exit("[^"]*"\|fault(why, "[^"]*"' {} + |
         sed 's/^[^"]*"//; s/"$//'
-    grep -ho 'fprintf(stderr, "%s: [^"][^"]*"' "$src"/src/*.cpp | sed 's/^[^"]*"%s: //; s/\\n"$//'
+    find "$src/src" -name "*.cpp" -exec grep -ho 'fprintf(stderr, "%s: [^"][^"]*"' {} + | sed 's/^[^"]*"%s: //; s/\\n"$//'
 } | sort -u >"$tmp/messages.txt"
 [ -s "$tmp/messages.txt" ] || bad "no diagnostics found in $src/src"
 while IFS= read -r msg; do

@@ -13,9 +13,16 @@
 // sizes, with warnings and read errors scattered over the blocks.
 //
 // QUELPIX_AHEAD_CASES=N runs N random cases instead of the default.
-#include "ahead.h"
-#include "inflate.h"
-#include "quelpix.h"
+#include "read/zlib_ahead.h"
+#include "read/inflate.h"
+#include "base.h"
+#include "cli/options.h"
+#include "decode/handlers.h"
+#include "read/chain.h"
+#include "emit/emit.h"
+#include "out/diagnostics.h"
+#include "out/writer.h"
+#include "read/chain.h"
 
 #include <gtest/gtest.h>
 
@@ -454,7 +461,7 @@ TEST(DecodedAhead, ErrorRightAfterAFullRequest) {
 // its own state, so each gives its own bytes and shows the warning held from
 // its own source's reads once.
 int shown_warnings = 0;
-void count_warning(string, bool fatal) {
+void count_warning(const char *, bool fatal) {
     if (!fatal) shown_warnings++;
 }
 

@@ -5,9 +5,17 @@
 //
 // Each part is an object driven directly, and the chain is reset around every
 // case; only a case that must end the run forks.
-#include "armor.h"
-#include "chain.h"
-#include "quelpix.h"
+#include "read/armor.h"
+#include "read/chain.h"
+#include "read/input.h"
+#include "base.h"
+#include "cli/options.h"
+#include "decode/handlers.h"
+#include "read/chain.h"
+#include "emit/emit.h"
+#include "out/diagnostics.h"
+#include "out/writer.h"
+#include "read/chain.h"
 
 #include "chain_support.h"
 

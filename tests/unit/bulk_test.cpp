@@ -3,8 +3,16 @@
 // returns of the radix-64 decoder, hand out the same bytes, in the same order,
 // with the same byte count, as one Getc per byte. Each scenario runs in a child
 // process (the chain never resets).
-#include "emit.h"
-#include "quelpix.h"
+#include "emit/emit.h"
+#include "base.h"
+#include "cli/options.h"
+#include "decode/handlers.h"
+#include "read/chain.h"
+#include "read/input.h"
+#include "emit/emit.h"
+#include "out/diagnostics.h"
+#include "out/writer.h"
+#include "read/chain.h"
 
 #include "child_run.h"
 

@@ -3,8 +3,9 @@
 // chain reset around every case, and the capture of what a case prints.
 #pragma once
 
-#include "armor.h"
-#include "chain.h"
+#include "read/armor.h"
+#include "read/chain.h"
+#include "read/input.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,18 @@
 // level (chain_pos, chain_level_start), the tap, and chain_reset between inputs.
 // The sources are a binary file, armor, and a scripted reader in tiny blocks;
 // the levels are opened by the compressed data packet's own handler.
-#include "armor.h"
-#include "chain.h"
-#include "quelpix.h"
+#include "read/armor.h"
+#include "read/inflate.h"
+#include "read/chain.h"
+#include "read/input.h"
+#include "base.h"
+#include "cli/options.h"
+#include "decode/handlers.h"
+#include "read/chain.h"
+#include "emit/emit.h"
+#include "out/diagnostics.h"
+#include "out/writer.h"
+#include "read/chain.h"
 
 #include "chain_support.h"
 

@@ -3,7 +3,10 @@
 // never reset, and a truncated field ends the run through exit.
 #pragma once
 
-#include "quelpix.h"
+#include "base.h"
+#include "read/chain.h"
+#include "read/input.h"
+#include "cli/options.h"
 
 #include <cstdlib>
 #include <ctime>

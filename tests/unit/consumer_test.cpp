@@ -1,7 +1,8 @@
 // A consumer beside the renderer: it gets every report the listing gets, and
 // the listing stays byte for byte what it is without it.
-#include "emit.h"
-#include "render_json.h"
+#include "emit/emit.h"
+#include "decode/handlers.h"
+#include "render/json/render_json.h"
 
 #include "child_run.h"
 

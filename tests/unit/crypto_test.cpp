@@ -1,7 +1,7 @@
 // The crypto pieces the CLI cases cannot isolate: HKDF, checked on RFC 5869's
 // first test case, and the library table filled whichever way it is built.
-#include "crypto.h"
-#include "gcry_api.h"
+#include "crypt/secrets.h"
+#include "crypt/gcry_api.h"
 
 #include <gtest/gtest.h>
 

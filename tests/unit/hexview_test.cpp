@@ -2,7 +2,12 @@
 // take gives the offset, the length and the bytes read since the one before,
 // the first rows of an elided field, a line longer than what memory holds
 // byte for byte, and without --hex the counts alone.
-#include "hexview.h"
+#include "render/hex/hexview.h"
+#include "read/chain.h"
+#include "read/input.h"
+#include "emit/emit.h"
+#include "cli/options.h"
+#include "read/chain.h"
 
 #include "child_run.h"
 

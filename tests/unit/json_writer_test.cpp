@@ -5,7 +5,7 @@
 //
 // Every scenario writes through the listing's writer to standard output, so it
 // runs in a child process that collects it.
-#include "json_writer.h"
+#include "render/json/json_writer.h"
 
 #include "child_run.h"
 

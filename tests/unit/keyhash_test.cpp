@@ -1,6 +1,6 @@
 // The fingerprint and key ID computations on published vectors, whole and
 // taken in runs as the reader chain's tap hands them over, for every version.
-#include "keyhash.h"
+#include "decode/keyhash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The JSON renderer's guards that no decoder reaches: a field name given
 // twice in one object, and reports with no packet open. Each scenario writes
 // through the listing's writer, so it runs in a child process that collects it.
-#include "emit.h"
+#include "emit/emit.h"
 
 #include "child_run.h"
 

@@ -1,8 +1,9 @@
 // The text renderer's lines: pieces longer than the room a line is put
 // together in, and the outer indentation written ahead of a read. Each case
 // runs in a child process, as the other unit tests do.
-#include "emit.h"
-#include "writer.h"
+#include "emit/emit.h"
+#include "decode/handlers.h"
+#include "out/writer.h"
 
 #include "child_run.h"
 

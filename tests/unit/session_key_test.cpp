@@ -2,7 +2,7 @@
 // what each text gives (algorithm, length, the octets at both ends) or that
 // it is refused. The golden cases show the messages and the decryption; this
 // covers the forms around the key, which a message cannot tell apart.
-#include "options.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
 

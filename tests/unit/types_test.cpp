@@ -1,8 +1,9 @@
 // Field printers and algorithm tables, driven byte by byte. Each scenario runs
 // in a child process: the readers keep their progress in statics that never
 // reset, and a truncated field ends the run through exit.
-#include "emit.h"
-#include "listing_state.h"
+#include "emit/emit.h"
+#include "decode/handlers.h"
+#include "decode/listing_state.h"
 
 #include "child_run.h"
 

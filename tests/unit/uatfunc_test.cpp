@@ -1,7 +1,8 @@
 // The image attribute subpacket, driven through the user attribute subpacket
 // loop exactly as a user attribute packet hands over its body. Each scenario
 // runs in a child process: the readers keep their progress in statics.
-#include "emit.h"
+#include "emit/emit.h"
+#include "decode/handlers.h"
 
 #include "child_run.h"
 
