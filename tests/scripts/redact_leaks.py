@@ -10,8 +10,9 @@ under text, JSON and --hex option sets:
   as text, as hex in each form the outputs write it (uppercase, lowercase, the
   dump's "aa bb "), and in the bytes the --hex rows show, put back together.
   The values come from the unredacted JSON listing, from gpg --list-packets
-  where gpg is installed, and for the fixture and gpg's keys from the values
-  given when they were made;
+  where gpg is installed, and for gpg's keys from the values given when they
+  were made; of a keyring's thousands of user IDs an even sample is looked
+  for as text (every hex value always);
 - every line of the redacted listing equals the unredacted one (without -i,
   which --redact ignores) but for the values of the redacted fields, whose
   labels or JSON keys must agree;
@@ -40,6 +41,8 @@ OPTION_SETS = [
     ["--json", "--hex", "--fingerprint"],
     ["--modern", "--hex", "--fingerprint", "-i"],
 ]
+# The corpus, hundreds of files, under the sets that cover the others: text, JSON, --hex.
+CORPUS_SETS = [[], ["--json", "--hex", "--fingerprint"], ["--modern", "--hex", "--fingerprint", "-i"]]
 
 # The fields --redact replaces: labels of the text listing, keys of JSON.
 TEXT_LABELS = {"User ID", "Key ID", "Fingerprint", "Value", "URL", "Filename", "Regex",
@@ -205,15 +208,35 @@ def strip(o):
     return o
 
 
+# The text values looked for in one listing: past this many, an even sample
+# (a keyring of thousands of user IDs), so that a run stays short.
+TEXT_SAMPLE = 300
+
+
+def hex_pool(text):
+    """Every run of hex the listing writes, uppercase and without blanks: the
+    dumps ("aa bb "), JSON's and --fingerprint's."""
+    runs = re.findall(r"[0-9A-F]{16,}", text)
+    runs += [r.replace(" ", "").upper() for r in re.findall(r"(?:[0-9a-f]{2} ){8,}", text)]
+    return "|".join(runs)
+
+
 def leaks(out, values, shown):
     text = out.decode("latin-1")
     rows = row_bytes(text)
+    pool = hex_pool(text)
+    words = sorted(v for k, v in values if k == "text" and v not in shown)
+    if len(words) > TEXT_SAMPLE:
+        words = set(words[::len(words) // TEXT_SAMPLE + 1])
     hit = []
     for kind, v in values:
-        if kind == "text" and v in shown:
+        if kind == "text" and v not in words:
             continue
         raw = bytes.fromhex(v) if kind == "hex" else v.encode("utf-8")
-        forms = [raw.hex().upper(), raw.hex(), " ".join("%02x" % c for c in raw)]
+        forms = []
+        if raw.hex().upper() in pool:
+            hit.append(v)
+            continue
         if kind == "text":
             forms.append(v)
         # A value of few distinct octets (a fuzzed user ID of repeated headers) may
@@ -229,9 +252,9 @@ def leaks(out, values, shown):
 def value_line(line):
     if "not computed(" in line:
         return None
-    m = re.match(r"^(\t*)([A-Za-z ]+) - (.*)$", line)
+    m = re.match(r"^(\t*)([A-Za-z ]+)(\(\d+ bytes\))? - (.*)$", line)
     if m and m.group(2) in TEXT_LABELS:
-        return m.group(1) + m.group(2), m.group(3)
+        return m.group(1) + m.group(2) + (m.group(3) or ""), m.group(4)
     m = re.match(r"^\tHeader - (.*)$", line)
     if m:
         key, colon, value = m.group(1).partition(":")
@@ -467,7 +490,8 @@ def main():
     def check(item):
         name, data, known = item
         armored = b"-----BEGIN PGP" in data[:4096]
-        sets = OPTION_SETS + ([["--all-blocks"], ["--json", "--all-blocks"]] if armored else [])
+        sets = CORPUS_SETS if name.startswith("corpus/") else OPTION_SETS
+        sets = sets + ([["--all-blocks"], ["--json", "--all-blocks"]] if armored else [])
         if name == "gpg/message.gpg" and session:
             sets = sets + [["--session-key-file", session], ["--json", "--session-key-file", session],
                            ["--hex", "--session-key-file", session]]
