@@ -58,8 +58,8 @@ private:
 // What a redacted field read: its digest, its first octets (a key ID or
 // fingerprint is at most 32) and its length.
 struct taken {
-    byte digest[16];
-    byte head[32];
+    byte digest[16] = {};
+    byte head[32] = {};
     long long len = 0;
     int last = -1; // the last octet, -1 for none
     bool zero = true; // every octet 0 (a wildcard key ID stays as it is)
