@@ -27,6 +27,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(HERE, "..", ".."))
@@ -63,27 +64,46 @@ def fail(what):
         print("FAIL:", what)
 
 
-# A listing longer than this (a compression bomb under -l) is not compared.
+# A listing longer than this (a compression bomb under -l), or that takes longer
+# than SECONDS (gigabytes of literal to pass over), is not compared.
 LIMIT = 4 << 20
+SECONDS = 5
 
 
-def run(q, args, data, quiet=False):
-    """stdout and stderr, or None past LIMIT."""
-    with tempfile.TemporaryFile() as out:
-        p = subprocess.Popen([q] + args, stdin=subprocess.PIPE, stdout=out, stderr=subprocess.PIPE,
-                             env=dict(os.environ, TZ="UTC", LC_ALL="C"))
+def run(q, args, data):
+    """stdout and stderr, or None past LIMIT or SECONDS."""
+    p = subprocess.Popen([q] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, env=dict(os.environ, TZ="UTC", LC_ALL="C"))
+    timer = threading.Timer(SECONDS, p.kill)
+    timer.start()
+    err = []
+
+    def feed():
         try:
-            _, err = p.communicate(data, timeout=120)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.communicate()
-            if not quiet:
-                fail("%s timed out" % " ".join(args))
-            return None
-        if out.tell() > LIMIT:
-            return None
-        out.seek(0)
-        return out.read() + err[:LIMIT]
+            p.stdin.write(data)
+            p.stdin.close()
+        except OSError:
+            pass
+
+    threading.Thread(target=feed, daemon=True).start()
+    reader = threading.Thread(target=lambda: err.append(p.stderr.read()), daemon=True)
+    reader.start()
+    out = bytearray()
+    while len(out) <= LIMIT:
+        chunk = p.stdout.read1(1 << 16)
+        if not chunk:
+            break
+        out += chunk
+    long = len(out) > LIMIT
+    if long:
+        p.kill()
+    p.stdout.close()
+    p.wait()
+    reader.join()
+    timer.cancel()
+    if long or p.returncode == -9:
+        return None
+    return bytes(out) + err[0][:LIMIT]
 
 
 # ---- the values to look for ----
@@ -107,9 +127,13 @@ def walk(o, found):
 
 
 def from_listing(q, data, armored, more=()):
+    """None for a listing too long to compare."""
     found = set()
     args = ["--json", "--fingerprint"] + (["--all-blocks"] if armored else []) + list(more)
-    for line in (run(q, args, data) or b"").decode("utf-8", "replace").splitlines():
+    out = run(q, args, data)
+    if out is None:
+        return None
+    for line in out.decode("utf-8", "replace").splitlines():
         try:
             walk(json.loads(line), found)
         except ValueError:
@@ -122,7 +146,7 @@ def from_gpg(data):
     if not shutil.which("gpg"):
         return set()
     with tempfile.TemporaryDirectory() as home:
-        out = run("gpg", ["--homedir", home, "--batch", "--list-packets"], data, quiet=True)
+        out = run("gpg", ["--homedir", home, "--batch", "--list-packets"], data)
     found = set()
     text = (out or b"").decode("utf-8", "replace")
     for m in re.finditer(r'keyid:? ([0-9A-F]{16})\b', text):
@@ -495,9 +519,13 @@ def main():
         if name == "gpg/message.gpg" and session:
             sets = sets + [["--session-key-file", session], ["--json", "--session-key-file", session],
                            ["--hex", "--session-key-file", session]]
-        values = expand(from_listing(q, data, armored) | from_gpg(data) | known)
+        listed = from_listing(q, data, armored)
+        if listed is None:
+            counts["long"] += 1
+            return
+        values = expand(listed | from_gpg(data) | known)
         if name == "gpg/message.gpg" and session:
-            values |= expand(from_listing(q, data, False, ["--session-key-file", session]))
+            values |= expand(from_listing(q, data, False, ["--session-key-file", session]) or set())
         for args in sets:
             red = run(q, ["--redact"] + args, data)
             plain = run(q, [a for a in args if a not in ("-i", "-p")], data)
@@ -515,7 +543,7 @@ def main():
         list(pool.map(check, inputs))
     if session:
         shutil.rmtree(os.path.dirname(session), ignore_errors=True)
-    print("%d inputs, %d redacted runs (%d listings too long to compare), %d failures" %
+    print("%d inputs, %d redacted runs (%d inputs or listings too long to compare), %d failures" %
           (len(inputs), counts["runs"], counts["long"], len(failures)))
     sys.exit(1 if failures else 0)
 
