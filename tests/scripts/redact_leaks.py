@@ -455,7 +455,7 @@ GIVEN = {
 def gpg_inputs(q):
     if not shutil.which("gpg"):
         print("gpg not installed: keys made by gpg not checked")
-        return [], None
+        return [], None, None
     home = tempfile.mkdtemp()
     g = ["gpg", "--homedir", home, "--batch", "--passphrase", "", "--pinentry-mode", "loopback",
          "--quiet"]
@@ -495,16 +495,16 @@ def gpg_inputs(q):
                                           data=b"meet at noon\n"), known))
         out.append(("gpg/message.gpg", msg, known))
         out.append(("gpg/clearsigned.asc", gpg(*sign, "--clearsign", data=b"noon\n"), known))
-        return out, os.path.join(home, "session")
+        return out, os.path.join(home, "session"), home
     except (subprocess.CalledProcessError, AttributeError) as e:
         fail("gpg could not make the test keys: %s" % e)
-        return out, None
+        return out, None, home
 
 
 def main():
     q = sys.argv[1]
     inputs = fixture_inputs() + corpus_inputs()
-    made, session = gpg_inputs(q)
+    made, session, home = gpg_inputs(q)
     inputs += made
     only = os.environ.get("REDACT_ONLY")
     if only:
@@ -541,8 +541,10 @@ def main():
 
     with concurrent.futures.ThreadPoolExecutor(3) as pool:
         list(pool.map(check, inputs))
-    if session:
-        shutil.rmtree(os.path.dirname(session), ignore_errors=True)
+    if home:
+        # The agent gpg started for the keys ends with them.
+        subprocess.run(["gpgconf", "--homedir", home, "--kill", "gpg-agent"], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
     print("%d inputs, %d redacted runs (%d inputs or listings too long to compare), %d failures" %
           (len(inputs), counts["runs"], counts["long"], len(failures)))
     sys.exit(1 if failures else 0)
