@@ -10,6 +10,7 @@
 #include "decode/listing_state.h"
 
 #include <climits>
+#include <cstring>
 
 namespace emit {
 
@@ -20,6 +21,16 @@ namespace {
 void side_run(void *, const byte *p, size_t n) {
     if (sides.rows) hexview::bytes(nullptr, p, n);
     if (sides.header || sides.closing) return;
+    if (sides.masked) [[unlikely]] {
+        // The consumers count the field's bytes but never see them.
+        for (size_t at = 0; at < n; at += sizeof sides.mask) {
+            int k = static_cast<int>(n - at < sizeof sides.mask ? n - at : sizeof sides.mask);
+            if (sides.mask[0] != 0xee) memset(sides.mask, 0xee, sizeof sides.mask);
+            for (int i = 0; i < sides.n; ++i)
+                sides.at[i]->run(sides.mask, k, sides.kind);
+        }
+        return;
+    }
     for (int i = 0; i < sides.n; ++i)
         sides.at[i]->run(p, static_cast<int>(n), sides.kind);
 }

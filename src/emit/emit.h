@@ -178,6 +178,8 @@ struct side_consumers {
     bool closing = false; // the run is ending: the last bytes go to hexview alone
     bool secret_next = false; // the next sized field is secret key material, shown or not
     bool past = false;        // the runs now given were read past the chain
+    bool masked = false;      // a field --redact hides: the runs carry 0xee for each byte
+    byte mask[512] = {};
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;

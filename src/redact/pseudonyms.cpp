@@ -3,6 +3,7 @@
 #include "redact/redact.h"
 #include "out/diagnostics.h"
 #include "read/chain.h"
+#include "emit/emit.h"
 
 #include <nettle/sha2.h>
 
@@ -104,18 +105,29 @@ uint32_t value_names::number(kind k, const byte digest[16]) {
     return s.n;
 }
 
+// A key ID or fingerprint is numbered by its key ID alone (key_number): the
+// field's own digest is not needed.
+bool by_key_id(kind k, long long len) {
+    return k == kind::key && (len == 8 || len == 20 || len == 32);
+}
+
 taken take(kind k, long long len) {
     taken t;
     t.len = len;
+    bool digest = !by_key_id(k, len);
     sha256_ctx c;
     sha256_init(&c);
     byte tag = static_cast<byte>(k);
     sha256_update(&c, 1, &tag);
     long long at = 0;
     const byte *p;
+    // What was read before the field reaches the side consumers as it is; the
+    // field's own bytes masked.
+    emit::runs_flush();
+    emit::sides.masked = true;
     while (len > 0) {
         int n = Getc_bulk(&p, len < 512 ? static_cast<int>(len) : 512);
-        sha256_update(&c, static_cast<size_t>(n), p);
+        if (digest) sha256_update(&c, static_cast<size_t>(n), p);
         for (int i = 0; i < n; i++)
             if (p[i] != 0) t.zero = false;
         if (at < 32) {
@@ -126,9 +138,13 @@ taken take(kind k, long long len) {
         t.last = p[n - 1];
         len -= n;
     }
-    byte d[SHA256_DIGEST_SIZE];
-    sha256_digest(&c, sizeof d, d);
-    memcpy(t.digest, d, sizeof t.digest);
+    emit::runs_flush();
+    emit::sides.masked = false;
+    if (digest) {
+        byte d[SHA256_DIGEST_SIZE];
+        sha256_digest(&c, sizeof d, d);
+        memcpy(t.digest, d, sizeof t.digest);
+    }
     return t;
 }
 
@@ -189,7 +205,7 @@ void pseudonym(kind k, const taken &t, emit::body form, void (*each)(void *, con
         }
         return;
     }
-    if (k == kind::key && (t.len == 8 || t.len == 20 || t.len == 32)) {
+    if (by_key_id(k, t.len)) {
         // The key ID a fingerprint ends (v4) or begins (v5, v6) with.
         const byte *id = t.len == 8 ? t.head : t.len == 32 ? t.head : t.head + 12;
         byte out[32];

@@ -1,7 +1,7 @@
 // redact: pseudonyms for every identifying value of the listing (--redact).
 //
 // The emitter sends the reports that read through here when --redact is on
-// (bit 2 of emit::render): a field that names someone (a user ID, an address,
+// (bit 3 of emit::render): a field that names someone (a user ID, an address,
 // a notation value, a URI, a file name, a key ID or fingerprint) is read
 // whole, and its renderer is handed a pseudonym in place of its bytes; --hex
 // and JSON's KEY_bytes count them without showing one. Every other report
@@ -58,8 +58,8 @@ private:
 // What a redacted field read: its digest, its first octets (a key ID or
 // fingerprint is at most 32) and its length.
 struct taken {
-    byte digest[16];
-    byte head[32];
+    byte digest[16] = {};
+    byte head[32] = {};
     long long len = 0;
     int last = -1; // the last octet, -1 for none
     bool zero = true; // every octet 0 (a wildcard key ID stays as it is)

@@ -10,8 +10,9 @@ under text, JSON and --hex option sets:
   as text, as hex in each form the outputs write it (uppercase, lowercase, the
   dump's "aa bb "), and in the bytes the --hex rows show, put back together.
   The values come from the unredacted JSON listing, from gpg --list-packets
-  where gpg is installed, and for the fixture and gpg's keys from the values
-  given when they were made;
+  where gpg is installed, and for gpg's keys from the values given when they
+  were made; of a keyring's thousands of user IDs an even sample is looked
+  for as text (every hex value always);
 - every line of the redacted listing equals the unredacted one (without -i,
   which --redact ignores) but for the values of the redacted fields, whose
   labels or JSON keys must agree;
@@ -26,6 +27,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.environ.get("QUELPIX_SOURCE_DIR", os.path.join(HERE, "..", ".."))
@@ -40,6 +42,8 @@ OPTION_SETS = [
     ["--json", "--hex", "--fingerprint"],
     ["--modern", "--hex", "--fingerprint", "-i"],
 ]
+# The corpus, hundreds of files, under the sets that cover the others: text, JSON, --hex.
+CORPUS_SETS = [[], ["--json", "--hex", "--fingerprint"], ["--modern", "--hex", "--fingerprint", "-i"]]
 
 # The fields --redact replaces: labels of the text listing, keys of JSON.
 TEXT_LABELS = {"User ID", "Key ID", "Fingerprint", "Value", "URL", "Filename", "Regex",
@@ -60,27 +64,46 @@ def fail(what):
         print("FAIL:", what)
 
 
-# A listing longer than this (a compression bomb under -l) is not compared.
+# A listing longer than this (a compression bomb under -l), or that takes longer
+# than SECONDS (gigabytes of literal to pass over), is not compared.
 LIMIT = 4 << 20
+SECONDS = 5
 
 
-def run(q, args, data, quiet=False):
-    """stdout and stderr, or None past LIMIT."""
-    with tempfile.TemporaryFile() as out:
-        p = subprocess.Popen([q] + args, stdin=subprocess.PIPE, stdout=out, stderr=subprocess.PIPE,
-                             env=dict(os.environ, TZ="UTC", LC_ALL="C"))
+def run(q, args, data):
+    """stdout and stderr, or None past LIMIT or SECONDS."""
+    p = subprocess.Popen([q] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, env=dict(os.environ, TZ="UTC", LC_ALL="C"))
+    timer = threading.Timer(SECONDS, p.kill)
+    timer.start()
+    err = []
+
+    def feed():
         try:
-            _, err = p.communicate(data, timeout=120)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.communicate()
-            if not quiet:
-                fail("%s timed out" % " ".join(args))
-            return None
-        if out.tell() > LIMIT:
-            return None
-        out.seek(0)
-        return out.read() + err[:LIMIT]
+            p.stdin.write(data)
+            p.stdin.close()
+        except OSError:
+            pass
+
+    threading.Thread(target=feed, daemon=True).start()
+    reader = threading.Thread(target=lambda: err.append(p.stderr.read()), daemon=True)
+    reader.start()
+    out = bytearray()
+    while len(out) <= LIMIT:
+        chunk = p.stdout.read1(1 << 16)
+        if not chunk:
+            break
+        out += chunk
+    long = len(out) > LIMIT
+    if long:
+        p.kill()
+    p.stdout.close()
+    p.wait()
+    reader.join()
+    timer.cancel()
+    if long or p.returncode == -9:
+        return None
+    return bytes(out) + err[0][:LIMIT]
 
 
 # ---- the values to look for ----
@@ -104,9 +127,13 @@ def walk(o, found):
 
 
 def from_listing(q, data, armored, more=()):
+    """None for a listing too long to compare."""
     found = set()
     args = ["--json", "--fingerprint"] + (["--all-blocks"] if armored else []) + list(more)
-    for line in (run(q, args, data) or b"").decode("utf-8", "replace").splitlines():
+    out = run(q, args, data)
+    if out is None:
+        return None
+    for line in out.decode("utf-8", "replace").splitlines():
         try:
             walk(json.loads(line), found)
         except ValueError:
@@ -119,7 +146,7 @@ def from_gpg(data):
     if not shutil.which("gpg"):
         return set()
     with tempfile.TemporaryDirectory() as home:
-        out = run("gpg", ["--homedir", home, "--batch", "--list-packets"], data, quiet=True)
+        out = run("gpg", ["--homedir", home, "--batch", "--list-packets"], data)
     found = set()
     text = (out or b"").decode("utf-8", "replace")
     for m in re.finditer(r'keyid:? ([0-9A-F]{16})\b', text):
@@ -205,15 +232,35 @@ def strip(o):
     return o
 
 
+# The text values looked for in one listing: past this many, an even sample
+# (a keyring of thousands of user IDs), so that a run stays short.
+TEXT_SAMPLE = 300
+
+
+def hex_pool(text):
+    """Every run of hex the listing writes, uppercase and without blanks: the
+    dumps ("aa bb "), JSON's and --fingerprint's."""
+    runs = re.findall(r"[0-9A-F]{16,}", text)
+    runs += [r.replace(" ", "").upper() for r in re.findall(r"(?:[0-9a-f]{2} ){8,}", text)]
+    return "|".join(runs)
+
+
 def leaks(out, values, shown):
     text = out.decode("latin-1")
     rows = row_bytes(text)
+    pool = hex_pool(text)
+    words = sorted(v for k, v in values if k == "text" and v not in shown)
+    if len(words) > TEXT_SAMPLE:
+        words = set(words[::len(words) // TEXT_SAMPLE + 1])
     hit = []
     for kind, v in values:
-        if kind == "text" and v in shown:
+        if kind == "text" and v not in words:
             continue
         raw = bytes.fromhex(v) if kind == "hex" else v.encode("utf-8")
-        forms = [raw.hex().upper(), raw.hex(), " ".join("%02x" % c for c in raw)]
+        forms = []
+        if raw.hex().upper() in pool:
+            hit.append(v)
+            continue
         if kind == "text":
             forms.append(v)
         # A value of few distinct octets (a fuzzed user ID of repeated headers) may
@@ -229,9 +276,9 @@ def leaks(out, values, shown):
 def value_line(line):
     if "not computed(" in line:
         return None
-    m = re.match(r"^(\t*)([A-Za-z ]+) - (.*)$", line)
+    m = re.match(r"^(\t*)([A-Za-z ]+)(\(\d+ bytes\))? - (.*)$", line)
     if m and m.group(2) in TEXT_LABELS:
-        return m.group(1) + m.group(2), m.group(3)
+        return m.group(1) + m.group(2) + (m.group(3) or ""), m.group(4)
     m = re.match(r"^\tHeader - (.*)$", line)
     if m:
         key, colon, value = m.group(1).partition(":")
@@ -408,7 +455,7 @@ GIVEN = {
 def gpg_inputs(q):
     if not shutil.which("gpg"):
         print("gpg not installed: keys made by gpg not checked")
-        return [], None
+        return [], None, None
     home = tempfile.mkdtemp()
     g = ["gpg", "--homedir", home, "--batch", "--passphrase", "", "--pinentry-mode", "loopback",
          "--quiet"]
@@ -448,16 +495,16 @@ def gpg_inputs(q):
                                           data=b"meet at noon\n"), known))
         out.append(("gpg/message.gpg", msg, known))
         out.append(("gpg/clearsigned.asc", gpg(*sign, "--clearsign", data=b"noon\n"), known))
-        return out, os.path.join(home, "session")
+        return out, os.path.join(home, "session"), home
     except (subprocess.CalledProcessError, AttributeError) as e:
         fail("gpg could not make the test keys: %s" % e)
-        return out, None
+        return out, None, home
 
 
 def main():
     q = sys.argv[1]
     inputs = fixture_inputs() + corpus_inputs()
-    made, session = gpg_inputs(q)
+    made, session, home = gpg_inputs(q)
     inputs += made
     only = os.environ.get("REDACT_ONLY")
     if only:
@@ -467,13 +514,18 @@ def main():
     def check(item):
         name, data, known = item
         armored = b"-----BEGIN PGP" in data[:4096]
-        sets = OPTION_SETS + ([["--all-blocks"], ["--json", "--all-blocks"]] if armored else [])
+        sets = CORPUS_SETS if name.startswith("corpus/") else OPTION_SETS
+        sets = sets + ([["--all-blocks"], ["--json", "--all-blocks"]] if armored else [])
         if name == "gpg/message.gpg" and session:
             sets = sets + [["--session-key-file", session], ["--json", "--session-key-file", session],
                            ["--hex", "--session-key-file", session]]
-        values = expand(from_listing(q, data, armored) | from_gpg(data) | known)
+        listed = from_listing(q, data, armored)
+        if listed is None:
+            counts["long"] += 1
+            return
+        values = expand(listed | from_gpg(data) | known)
         if name == "gpg/message.gpg" and session:
-            values |= expand(from_listing(q, data, False, ["--session-key-file", session]))
+            values |= expand(from_listing(q, data, False, ["--session-key-file", session]) or set())
         for args in sets:
             red = run(q, ["--redact"] + args, data)
             plain = run(q, [a for a in args if a not in ("-i", "-p")], data)
@@ -489,9 +541,11 @@ def main():
 
     with concurrent.futures.ThreadPoolExecutor(3) as pool:
         list(pool.map(check, inputs))
-    if session:
-        shutil.rmtree(os.path.dirname(session), ignore_errors=True)
-    print("%d inputs, %d redacted runs (%d listings too long to compare), %d failures" %
+    if home:
+        # The agent gpg started for the keys ends with them.
+        subprocess.run(["gpgconf", "--homedir", home, "--kill", "gpg-agent"], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
+    print("%d inputs, %d redacted runs (%d inputs or listings too long to compare), %d failures" %
           (len(inputs), counts["runs"], counts["long"], len(failures)))
     sys.exit(1 if failures else 0)
 

@@ -8,6 +8,7 @@
 #include "render/json/render_json.h"
 
 #include "child_run.h"
+#include "redact/redact.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,25 @@ TEST(SideConsumer, FixedSizeSecretsAreSecretRunsUnderI) {
             });
             EXPECT_EQ(r.out.substr(r.out.rfind("\n@@") + 3), want) << "-i " << i << " json " << json;
         }
+}
+
+// Under --redact a side consumer counts a hidden field's bytes but never sees
+// them: the user ID "Alice" (b4 05, then 41 6c 69 63 65) comes as five 0xee.
+TEST(SideConsumer, RedactedFieldsReachConsumersMasked) {
+    const std::vector<unsigned char> in = {0xb4, 0x05, 0x41, 0x6c, 0x69, 0x63, 0x65};
+    for (bool redacting : {false, true}) {
+        auto r = child::run(in, [redacting] {
+            if (redacting) redact::start();
+            run_log c;
+            emit::attach(c);
+            parse_packet();
+            emit::detach(c);
+            fputs(("\n@@" + c.kinds).c_str(), stdout);
+        });
+        EXPECT_EQ(r.out.substr(r.out.rfind("\n@@") + 3),
+                  redacting ? "13: F:eeeeeeeeee " : "13: F:416c696365 ")
+            << "redact " << redacting;
+    }
 }
 
 // Under --offsets, the runs at level 0 and the header octets the offset

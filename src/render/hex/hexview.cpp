@@ -334,7 +334,7 @@ void undecoded_begin(bool maybe_secret) {
     cur.undecoded = true;
     if (opt.redact) {
         // What no field decodes may be an identity (an issuer fingerprint the
-        // default passes over), even under -p.
+        // default passes over).
         cur.keep = std::min(cur.keep, cur.total);
         cur.secret = withheld::redacted;
     } else if (opt.hex && !opt.p) {
