@@ -1,6 +1,6 @@
 # The page of --html carries its style and script inside the binary: each
 # asset becomes a string of a generated header, made again when one changes.
-set(QUELPIX_HTML_ASSETS ${CMAKE_SOURCE_DIR}/src/html/assets)
+set(QUELPIX_HTML_ASSETS ${CMAKE_SOURCE_DIR}/src/render/html/assets)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${QUELPIX_HTML_ASSETS}/page.css ${QUELPIX_HTML_ASSETS}/page.js
              ${QUELPIX_HTML_ASSETS}/html_assets.h.in)

@@ -9,7 +9,7 @@
 #include "decode/listing_state.h"
 #include "emit/emit.h"
 #include "emit/offsets.h"
-#include "html/html.h"
+#include "render/html/html.h"
 #include "lint/lint.h"
 #include "out/diagnostics.h"
 #include "read/inflate.h"

@@ -3,7 +3,7 @@
 
 #include "cli/exit_status.h"
 #include "out/diagnostics.h"
-#include "lint/lint_policy.h"
+#include "lint/policy.h"
 
 #include <cstdio>
 #include <cstdlib>

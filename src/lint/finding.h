@@ -2,7 +2,7 @@
 // beside it get it.
 #pragma once
 
-#include "lint/lint_rules.h"
+#include "lint/rules.h"
 
 #include <cstdint>
 

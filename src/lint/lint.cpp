@@ -3,8 +3,8 @@
 // user ID or subkey a binding follows) in one record, and never reads.
 #include "lint/lint.h"
 
-#include "lint/lint_out.h"
-#include "lint/lint_words.h"
+#include "lint/out.h"
+#include "lint/words.h"
 
 #include "emit/emit.h"
 #include "cli/exit_status.h"

@@ -1,13 +1,13 @@
 // lint: --lint, a side consumer of the reports (emit::consumer) that judges
 // what the listing shows, without verifying anything: weak algorithms by the
-// policy (lint_policy.h) at the reference time (--at), and the rules of
-// lint_rules.h. Each finding is a line after the line of the field it concerns
+// policy (lint/policy.h) at the reference time (--at), and the rules of
+// lint/rules.h. Each finding is a line after the line of the field it concerns
 // (text) or an entry of its packet's "findings" (JSON), then a summary.
 #pragma once
 
-#include "lint/lint_policy.h"
+#include "lint/policy.h"
 #include "lint/finding.h"
-#include "lint/lint_rules.h"
+#include "lint/rules.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The lint's times: --at and the cutoffs of a policy file. Expected seconds are
 // counted by hand from known midnights (2000-01-01 is 946684800, 2024-01-01 is
 // 1704067200, 2025-01-01 is 1735689600) and the days of the months between.
-#include "lint/lint_policy.h"
+#include "lint/policy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The page of --html: reads the records of the data block (their form is in
-// src/html/html_page.h), then lays out the tree of lines and the byte pane of
+// src/render/html/page.h), then lays out the tree of lines and the byte pane of
 // the selected line's stream. Both views draw only the rows in sight, so a
 // listing of millions of lines opens as fast as a short one.
 (function () {

@@ -1,4 +1,4 @@
-// redact_read: the reports that read, under --redact: a field that names
+// reading: the reports that read, under --redact: a field that names
 // someone is read whole and shown by its pseudonym, in the text listing and in
 // JSON alike; the rest go to the emitter's own reading (see redact.h).
 #include "redact/redact.h"

@@ -1,4 +1,4 @@
-// asm_main: --disasm and --asm, from a file or standard input to standard output.
+// run: --disasm and --asm, from a file or standard input to standard output.
 #include "asm/armor_text.h"
 #include "asm/asm.h"
 #include "cli/exit_status.h"

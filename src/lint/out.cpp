@@ -1,8 +1,8 @@
-// lint_out: the findings in the listing's style. Text: "Lint - SEVERITY
+// out: the findings in the listing's style. Text: "Lint - SEVERITY
 // NAME(rule N) - DETAIL [SOURCE]: SENTENCE" at the margin of the line it
 // follows. JSON: the packet's findings as one member when its object closes
 // (render_json's packet_close_hook), then a summary line before the end line.
-#include "lint/lint_out.h"
+#include "lint/out.h"
 
 #include "render/json/json_frames.h"
 #include "render/json/json_writer.h"

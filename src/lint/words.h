@@ -1,8 +1,8 @@
-// lint_words: the text of a finding's detail, put together in place.
+// words: the text of a finding's detail, put together in place.
 #pragma once
 
 #include "emit/emit_types.h"
-#include "lint/lint_policy.h"
+#include "lint/policy.h"
 #include "out/writer.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-// lint_policy: the cutoffs --lint judges algorithms and packets by, the
+// policy: the cutoffs --lint judges algorithms and packets by, the
 // default table and the reader of a policy file in sequoia-policy-config's
-// TOML format (lint_toml.cpp). A use is rejected once the reference time has
+// TOML format (lint/toml.cpp). A use is rejected once the reference time has
 // reached its cutoff.
 #pragma once
 

@@ -1,5 +1,5 @@
-// html_page: the records and the page around them; see html_page.h.
-#include "html/html_page.h"
+// page: the records and the page around them; see render/html/page.h.
+#include "render/html/page.h"
 
 #include "html_assets.h"
 #include "base.h"

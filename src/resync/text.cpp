@@ -1,4 +1,4 @@
-// render_text_resync: the text listing's lines of damage (--resync).
+// text: the text listing's lines of damage (--resync).
 #include "emit/emit.h"
 #include "render/text/text_line.h"
 

@@ -1,4 +1,4 @@
-// lint_rules: what --lint can say, one row per rule: its name, its severity
+// rules: what --lint can say, one row per rule: its name, its severity
 // where nothing lowers it, the document it comes from and one sentence for a
 // reader who is no expert. Row i is rule i.
 #pragma once

@@ -1,4 +1,4 @@
-// lint_toml: a policy file in sequoia-policy-config's TOML format, read with
+// toml: a policy file in sequoia-policy-config's TOML format, read with
 // toml++ (header-only here, so a run without --policy loads nothing more).
 // The tables, names, values and default_disposition follow that format, so
 // one file serves both tools.
@@ -7,7 +7,7 @@
 #define TOML_ENABLE_FORMATTERS 0
 #include <toml++/toml.h>
 
-#include "lint/lint_policy.h"
+#include "lint/policy.h"
 #include "out/diagnostics.h"
 #include "cli/options.h"
 

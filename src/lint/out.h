@@ -1,4 +1,4 @@
-// lint_out: where --lint's findings go: a line after the field's line in the
+// out: where --lint's findings go: a line after the field's line in the
 // text listing, an entry of the packet's "findings" in JSON, and the summary.
 #pragma once
 

@@ -7,7 +7,7 @@
 // consumer of the reports places each line in the tree (packets, the packets
 // of compressed and decrypted layers inside the packet that holds them). The
 // page streams to standard output as the listing goes: a record a line, then
-// the script and style (src/html/assets) that lay them out.
+// the script and style (src/render/html/assets) that lay them out.
 #pragma once
 
 namespace html {

@@ -1,9 +1,9 @@
 // html: the consumer that places each line of the listing in the page's tree
-// and gives it its bytes (see html.h); the page's form is in html_page.cpp.
-#include "html/html.h"
+// and gives it its bytes (see html.h); the page's form is in render/html/page.cpp.
+#include "render/html/html.h"
 #include "out/diagnostics.h"
 
-#include "html/html_page.h"
+#include "render/html/page.h"
 
 #include "read/chain.h"
 #include "emit/emit.h"

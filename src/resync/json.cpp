@@ -1,4 +1,4 @@
-// render_json_resync: the JSON lines of damage (--resync), each a line of its own
+// json: the JSON lines of damage (--resync), each a line of its own
 // between the packets' lines.
 #include "emit/emit.h"
 #include "render/json/json_frames.h"

@@ -1,5 +1,5 @@
-// lint_policy: the default cutoffs and the times they are written in.
-#include "lint/lint_policy.h"
+// policy: the default cutoffs and the times they are written in.
+#include "lint/policy.h"
 
 #include <cctype>
 #include <cstddef>

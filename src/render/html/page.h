@@ -1,4 +1,4 @@
-// html_page: the page's form. The head with its style, then one record a line
+// page: the page's form. The head with its style, then one record a line
 // of the listing in a text block the script reads, then the script; every
 // record is written as its line is placed, so the page streams.
 //
