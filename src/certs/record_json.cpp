@@ -13,39 +13,9 @@ namespace certs {
 
 namespace {
 
-// "YYYY-MM-DDThh:mm:ssZ" of seconds since 1970 (days to civil date, H. Hinnant's
-// algorithm): without gmtime and strftime, which cost a tenth of the run.
+// "YYYY-MM-DDThh:mm:ssZ" of seconds since 1970 (out/writer.h), NUL-ended.
 void iso_time(char (&b)[24], long long seconds) {
-    long long days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
-    long long rest = seconds - days * 86400;
-    long long z = days + 719468;
-    long long era = (z >= 0 ? z : z - 146096) / 146097;
-    long long doe = z - era * 146097;
-    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long long y = yoe + era * 400;
-    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long long mp = (5 * doy + 2) / 153;
-    long long d = doy - (153 * mp + 2) / 5 + 1;
-    long long m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2) y++;
-    if (y < 0 || y > 9999) y = 0;
-    auto two = [](char *w, long long v) {
-        w[0] = static_cast<char>('0' + v / 10);
-        w[1] = static_cast<char>('0' + v % 10);
-    };
-    two(b, y / 100);
-    two(b + 2, y % 100);
-    b[4] = '-';
-    two(b + 5, m);
-    b[7] = '-';
-    two(b + 8, d);
-    b[10] = 'T';
-    two(b + 11, rest / 3600);
-    b[13] = ':';
-    two(b + 14, rest / 60 % 60);
-    b[16] = ':';
-    two(b + 17, rest % 60);
-    b[19] = 'Z';
+    if (!iso8601(seconds, b)) memcpy(b, "0000-00-00T00:00:00Z", 20);
     b[20] = 0;
 }
 

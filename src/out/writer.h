@@ -122,3 +122,6 @@ void put_hex2(unsigned int v);                // printf("%02x", v)
 [[noreturn]] void listing_unwritable();
 // Ends the line being written, if one is, after a fatal diagnostic cut it.
 void end_line_if_open();
+// "YYYY-MM-DDThh:mm:ssZ" of seconds since 1970 into out[20] (no NUL); false
+// where the time has no calendar form of four-digit years.
+bool iso8601(long long seconds, char *out);

@@ -1,6 +1,7 @@
 // render_json: the listing as JSON Lines (docs/json.md): one object a packet, written as the
 // packet is read, every field under its key, the groups nested, then the end line.
 #include "render/json/render_json.h"
+#include "out/writer.h"
 #include "emit/emit_types.h"
 #include "cli/options.h"
 #include "out/diagnostics.h"
@@ -179,51 +180,6 @@ template <class F> void head_members(const char *id, F members) {
         members(o, id, idn);
     }
     at("header");
-}
-
-void two_digits(char *w, int v) {
-    w[0] = static_cast<char>('0' + v / 10 % 10);
-    w[1] = static_cast<char>('0' + v % 10);
-}
-
-// "YYYY-MM-DDThh:mm:ssZ" into out[20]; false where the time has no calendar form
-// of four-digit years (the times of the input end in 2242). The proleptic
-// Gregorian calendar, as gmtime has it, from the days since 1970 (the
-// civil-from-days conversion of H. Hinnant's "chrono-compatible low-level date
-// algorithms"): plain arithmetic, where gmtime_r takes a lock and walks tables.
-bool iso8601(long long seconds, char *out) {
-    // 0000-01-01T00:00:00Z and 9999-12-31T23:59:59Z
-    if (seconds < -62167219200ll || seconds > 253402300799ll) return false;
-    long long days = seconds / 86400;
-    long long rem = seconds % 86400;
-    if (rem < 0) {
-        rem += 86400;
-        days--;
-    }
-    long long z = days + 719468; // days since 0000-03-01
-    long long era = (z >= 0 ? z : z - 146096) / 146097;
-    long long doe = z - era * 146097;                                 // [0, 146096]
-    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
-    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);         // [0, 365]
-    long long mp = (5 * doy + 2) / 153;                               // [0, 11], from March
-    int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    int year = static_cast<int>(yoe + era * 400 + (month <= 2));
-    int secs = static_cast<int>(rem);
-    two_digits(out, year / 100);
-    two_digits(out + 2, year % 100);
-    out[4] = '-';
-    two_digits(out + 5, month);
-    out[7] = '-';
-    two_digits(out + 8, day);
-    out[10] = 'T';
-    two_digits(out + 11, secs / 3600);
-    out[13] = ':';
-    two_digits(out + 14, secs / 60 % 60);
-    out[16] = ':';
-    two_digits(out + 17, secs % 60);
-    out[19] = 'Z';
-    return true;
 }
 
 } // namespace
