@@ -206,8 +206,10 @@ std::string header_words(const framed &f, std::size_t last_n, std::string &comme
     std::string h = std::string("packet ") + (f.is_new ? "new " : "old ") + std::to_string(f.tag);
     if (!f.chunks.empty()) {
         h += " partial [";
-        for (std::size_t i = 0; i < f.chunks.size(); i++)
-            h += (i ? " " : "") + std::to_string(f.chunks[i]);
+        for (std::size_t i = 0; i < f.chunks.size(); i++) {
+            if (i) h += ' ';
+            h += std::to_string(f.chunks[i]);
+        }
         h += "]";
     }
     if (!f.is_new && f.form == 0) {
