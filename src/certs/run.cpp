@@ -6,8 +6,10 @@
 #include "cli/options.h"
 #include "lint/lint.h"
 #include "out/diagnostics.h"
+#include "out/writer.h"
 #include "render/json/json_writer.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace certs {
@@ -55,15 +57,26 @@ struct run_state {
     std::unique_ptr<builder> b;
 } run;
 
+long long lint_total(size_t s) {
+    long long n = 0;
+    for (size_t r = 0; r < lint::RULES.size(); r++)
+        n += lint::count(static_cast<lint::rule>(r), static_cast<lint::severity>(s));
+    return n;
+}
+
 // The lint's totals on the end line, as the records count them.
 void lint_counts() {
     static constexpr const char *keys[] = {"lint_errors", "lint_warnings", "lint_notes"};
-    for (size_t s = 0; s < 3; s++) {
-        long long n = 0;
-        for (size_t r = 0; r < lint::RULES.size(); r++)
-            n += lint::count(static_cast<lint::rule>(r), static_cast<lint::severity>(s));
-        json::key_number(keys[s], n);
-    }
+    for (size_t s = 0; s < 3; s++) json::key_number(keys[s], lint_total(s));
+}
+
+// In text, one line after the records.
+void lint_summary() {
+    long long e = lint_total(0), w = lint_total(1), n = lint_total(2);
+    char line[120];
+    snprintf(line, sizeof line, "Lint summary - %lld error%s, %lld warning%s, %lld note%s\n", e, e == 1 ? "" : "s",
+             w, w == 1 ? "" : "s", n, n == 1 ? "" : "s");
+    put_str(line);
 }
 
 void end_line(const char *error) {
@@ -115,6 +128,7 @@ void start() {
 void finish() {
     if (!run.b) return;
     run.b->finish(false);
+    if (run.out.lint && !run.out.json) lint_summary();
     end_line(nullptr);
 }
 
