@@ -78,6 +78,7 @@ struct state {
 
     sink_slot sinks[4] = {};
     int n_sinks = 0;
+    bool quiet = false;
 };
 
 state st;
@@ -392,6 +393,12 @@ struct consumer final : emit::consumer {
         begin_packet(tag);
     }
     void packet_end() override { out::packet_close(); }
+    // A block of --all-blocks is an input of its own, as a certificate builder
+    // beside a quiet lint takes it: a component ends with its block. With lines
+    // of its own, the finding stays at the next packet's header, after a line of it.
+    void block_begin(uint64_t, const byte *, size_t) override {
+        if (st.quiet) close_component();
+    }
 
     void version(emit::version_form, int v) override {
         if (is_key_tag(st.tag)) {
@@ -600,6 +607,7 @@ void start(bool quiet) {
     st.pol = default_policy();
     if (opt.policy) read_policy_file(opt.policy, st.pol);
     st.at = opt.at_given ? opt.at : static_cast<long long>(::time(nullptr));
+    st.quiet = quiet;
     out::start(quiet);
     emit::attach(the_consumer);
 }
