@@ -209,11 +209,15 @@ struct pending_finding {
     bool outer; // read in the input itself, where the builder's offsets stand
 };
 std::vector<pending_finding> *pending = nullptr;
+uint64_t pending_past = 0; // past the bound, counted to the certificate
 
 void take_finding(const lint::finding &f, void *) {
     if (!pending) return;
     // Bounded as the certificate's signatures: a flooded key's findings are counted past it.
-    if (pending->size() >= kMaxSignatures) return;
+    if (pending->size() >= kMaxSignatures) {
+        pending_past++;
+        return;
+    }
     pending->push_back({f.id, f.level, f.field, f.bare ? f.bare : "", f.about_offset, f.level_depth == 0});
 }
 
@@ -225,6 +229,7 @@ class gather : public certs::receiver {
     void certificate(const certs::certificate &c) override {
         if (c.has_primary && c.primary.name.fpr_len > 0) add(c);
         if (pending) pending->clear();
+        pending_past = 0;
         // The record is handed over before the next one's first packet: what the
         // facts hold is its packets', no longer needed.
         facts.clear();
@@ -390,6 +395,7 @@ class gather : public certs::receiver {
     // A finding inside a layer (a compressed key) is the key's: its offset is
     // the layer's.
     void notes(diff::certificate &c) {
+        c.not_kept += pending_past;
         for (const pending_finding &f : *pending) {
             auto w = f.outer ? where.find(f.about) : where.end();
             size_t in = w != where.end() ? w->second.in : kKey;
@@ -398,11 +404,13 @@ class gather : public certs::receiver {
             if (w != where.end()) key += w->second.sig;
             key += '\0';
             key += f.bare;
-            if (to.size() >= kMaxSignatures && !to.count(key)) {
+            if (to.count(key)) continue;
+            if (c.findings_kept >= kMaxSignatures) {
                 c.not_kept++;
                 continue;
             }
-            to.try_emplace(key, lint_note{static_cast<int>(f.id), static_cast<int>(f.level), f.field, f.bare});
+            c.findings_kept++;
+            to.emplace(key, lint_note{static_cast<int>(f.id), static_cast<int>(f.level), f.field, f.bare});
         }
     }
 };

@@ -78,6 +78,7 @@ struct certificate {
     std::vector<signature> sigs; // directly on the key: direct-key signatures, revocations
     std::vector<part> parts;
     lint_notes findings; // on the key or its own signatures
+    size_t findings_kept = 0; // over the key and its parts, bounded as its signatures
     // Which part an identity stands at, and the signatures already kept (duplicates merge).
     std::unordered_map<std::string, size_t> part_at;
     std::unordered_set<std::string> sig_seen;
