@@ -372,7 +372,18 @@ class gather : public certs::receiver {
                 sig_spots(s.sigs, in);
             }
         }
-        if (pending) notes(c);
+        if (pending) notes(c, bounded(k));
+    }
+
+    // Whether the record passed over packets past its bounds: a finding of a
+    // packet it does not hold is then one of those, not the key's.
+    static bool bounded(const certs::certificate &k) {
+        if (k.sigs_not_kept || k.uids_not_kept || k.subkeys_not_kept) return true;
+        for (const certs::user_id &u : k.uids)
+            if (u.sigs_not_kept) return true;
+        for (const certs::subkey &s : k.subkeys)
+            if (s.sigs_not_kept) return true;
+        return false;
     }
 
     // Where a packet's findings go: its part's index (kKey: the key) and, for a
@@ -393,11 +404,15 @@ class gather : public certs::receiver {
     }
 
     // A finding inside a layer (a compressed key) is the key's: its offset is
-    // the layer's.
-    void notes(diff::certificate &c) {
+    // the layer's. cut: the record kept only some of its packets.
+    void notes(diff::certificate &c, bool cut) {
         c.not_kept += pending_past;
         for (const pending_finding &f : *pending) {
             auto w = f.outer ? where.find(f.about) : where.end();
+            if (cut && f.outer && w == where.end()) {
+                c.not_kept++;
+                continue;
+            }
             size_t in = w != where.end() ? w->second.in : kKey;
             lint_notes &to = in != kKey ? c.parts[in].findings : c.findings;
             std::string key(1, static_cast<char>(f.id));
