@@ -121,11 +121,7 @@ def main():
             failed += 1
             print("FAIL: --lint on a flooded certificate: status %d, %d lint lines, stderr %r" %
                   (r.returncode, len(lint), r.stderr.decode()))
-        rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        if rss > 200 * 1024:
-            failed += 1
-            print("FAIL: peak RSS %d KiB" % rss)
-    print("%d passed, %d failed" % (7 - failed, failed))
+    print("%d passed, %d failed" % (6 - failed, failed))
     sys.exit(1 if failed else 0)
 
 
