@@ -259,7 +259,7 @@ void validity_members(const key &k, const validity &v) {
 
 } // namespace
 
-void write_json(const certificate &c) {
+void write_json(const certificate &c, const lint_findings *lint) {
     json::begin_object();
     json::key_number("certificate", static_cast<long long>(c.number));
     if (c.has_primary) {
@@ -324,7 +324,24 @@ void write_json(const certificate &c) {
         json::key_number("offset", static_cast<long long>(f.offset));
         json::end_object();
     }
+    if (lint) {
+        for (const lint_entry &e : lint->kept) {
+            const lint::rule_row &r = lint::row(e.id);
+            json::begin_object();
+            json::key_word("rule", r.name);
+            json::key_number("number", static_cast<int>(e.id) + 1);
+            json::key_word("severity", lint::SEVERITY_WORDS[static_cast<size_t>(e.level)]);
+            json::key_word("source", r.source);
+            json::key_word("field", e.field);
+            json::key("detail");
+            json::text(e.detail.c_str());
+            json::key_number("offset", static_cast<long long>(e.offset));
+            json::end_object();
+        }
+    }
     json::end_array();
+    if (lint && lint->not_kept > 0)
+        json::key_number("lint_findings_not_kept", static_cast<long long>(lint->not_kept));
     if (c.findings_not_kept > 0) json::key_number("findings_not_kept", static_cast<long long>(c.findings_not_kept));
     json::key_number("packets", static_cast<long long>(c.packets));
     json::key("cut");

@@ -237,9 +237,29 @@ void finding_line(const finding &f) {
     put(")\n");
 }
 
+void lint_line(const lint_entry &e) {
+    const lint::rule_row &r = lint::row(e.id);
+    put("\tLint - ");
+    put(lint::SEVERITY_WORDS[static_cast<size_t>(e.level)]);
+    put_chr(' ');
+    put(r.name);
+    put("(rule ");
+    put_n(static_cast<int>(e.id) + 1);
+    put(") - ");
+    if (!e.detail.empty()) {
+        put_input_text(e.detail);
+        put_chr(' ');
+    }
+    put("(at offset ");
+    put_n(static_cast<long long>(e.offset));
+    put(") [");
+    put(r.source);
+    put("]\n");
+}
+
 } // namespace
 
-void write_text(const certificate &c) {
+void write_text(const certificate &c, const lint_findings *lint) {
     if (c.has_primary) {
         put(c.primary.secret ? "Secret certificate - " : "Certificate - ");
         put_name(c.primary.name);
@@ -307,6 +327,14 @@ void write_text(const certificate &c) {
         put("\tFindings not kept - ");
         put_n(static_cast<long long>(c.findings_not_kept));
         put_chr('\n');
+    }
+    if (lint) {
+        for (const lint_entry &e : lint->kept) lint_line(e);
+        if (lint->not_kept > 0) {
+            put("\tLint findings not kept - ");
+            put_n(static_cast<long long>(lint->not_kept));
+            put_chr('\n');
+        }
     }
     put("\tVerified - no: facts as the signatures declare them\n");
 }

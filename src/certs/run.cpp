@@ -4,9 +4,12 @@
 #include "certs/records.h"
 
 #include "cli/options.h"
+#include "lint/lint.h"
 #include "out/diagnostics.h"
+#include "out/writer.h"
 #include "render/json/json_writer.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace certs {
@@ -17,6 +20,11 @@ struct writer : receiver {
     bool json = false;
     bool begun = false;
     bool ended = false;
+    bool lint = false;
+    // --lint's findings since the last record: the lint is attached before the
+    // builder, so a record's findings are all made when it is handed over
+    // (a component judged by its bindings too, at the next one's header).
+    lint_findings findings;
     void begin() {
         if (begun || !json) return;
         begun = true;
@@ -27,10 +35,20 @@ struct writer : receiver {
     }
     void certificate(const certs::certificate &c) override {
         begin();
-        if (json) write_json(c);
-        else write_text(c);
+        if (json) write_json(c, lint ? &findings : nullptr);
+        else write_text(c, lint ? &findings : nullptr);
+        findings.clear();
     }
 };
+
+void take_finding(const lint::finding &f, void *context) {
+    lint_findings &l = static_cast<writer *>(context)->findings;
+    if (l.kept.size() >= static_cast<size_t>(limits::findings)) {
+        l.not_kept++;
+        return;
+    }
+    l.kept.push_back({f.id, f.level, f.field, f.detail ? f.detail : "", f.about_offset});
+}
 
 // Process-wide as the options are: one --certs run a process, and the fatal
 // diagnostic's hook is a plain function.
@@ -38,6 +56,28 @@ struct run_state {
     writer out;
     std::unique_ptr<builder> b;
 } run;
+
+long long lint_total(size_t s) {
+    long long n = 0;
+    for (size_t r = 0; r < lint::RULES.size(); r++)
+        n += lint::count(static_cast<lint::rule>(r), static_cast<lint::severity>(s));
+    return n;
+}
+
+// The lint's totals on the end line, as the records count them.
+void lint_counts() {
+    static constexpr const char *keys[] = {"lint_errors", "lint_warnings", "lint_notes"};
+    for (size_t s = 0; s < 3; s++) json::key_number(keys[s], lint_total(s));
+}
+
+// In text, one line after the records.
+void lint_summary() {
+    long long e = lint_total(0), w = lint_total(1), n = lint_total(2);
+    char line[120];
+    snprintf(line, sizeof line, "Lint summary - %lld error%s, %lld warning%s, %lld note%s\n", e, e == 1 ? "" : "s",
+             w, w == 1 ? "" : "s", n, n == 1 ? "" : "s");
+    put_str(line);
+}
 
 void end_line(const char *error) {
     if (run.out.ended) return;
@@ -53,6 +93,7 @@ void end_line(const char *error) {
         json::key_word("end", "complete");
     }
     json::key_number("certificates", static_cast<long long>(run.b ? run.b->count() : 0));
+    if (run.out.lint) lint_counts();
     json::end_object();
 }
 
@@ -74,6 +115,12 @@ void start() {
     tzset(); // the zone's name, for the text records' dates
     emit::select_no_listing();
     run.b = std::make_unique<builder>(run.out);
+    if (opt.lint) {
+        // Quiet: the findings go into the records, not as lines of their own.
+        run.out.lint = true;
+        lint::on_finding(take_finding, &run.out);
+        lint::start(true);
+    }
     emit::attach(*run.b);
     set_diag_hook(on_diagnostic);
 }
@@ -81,6 +128,7 @@ void start() {
 void finish() {
     if (!run.b) return;
     run.b->finish(false);
+    if (run.out.lint && !run.out.json) lint_summary();
     end_line(nullptr);
 }
 

@@ -88,7 +88,7 @@ int main(int argc, char *argv[]) {
     }
     if (opt.certs && !opt.diff) certs::start();
     else if (opt.json && !opt.diff) render_json::start();
-    if (opt.lint && !opt.diff) lint::start();
+    if (opt.lint && !opt.diff && !opt.certs) lint::start(); // --certs starts its own
     if (opt.redact) redact::start();
 
     if (opt.input && freopen(opt.input, "rb", stdin) == nullptr) warn_exit("can't open %s.", opt.input);

@@ -4,6 +4,8 @@
 #include "diff/collect.h"
 
 #include "certs/builder.h"
+#include "cli/options.h"
+#include "lint/lint.h"
 #include "decode/handlers.h"
 #include "emit/emit.h"
 #include "read/chain.h"
@@ -196,6 +198,29 @@ class packet_bytes : public emit::consumer {
     }
 };
 
+// --lint's findings since the last certificate was handed over: the lint is
+// attached before the builder, so a certificate's are all in when it comes.
+struct pending_finding {
+    lint::rule id;
+    lint::severity level;
+    const char *field;
+    std::string bare;
+    uint64_t about;
+    bool outer; // read in the input itself, where the builder's offsets stand
+};
+std::vector<pending_finding> *pending = nullptr;
+uint64_t pending_past = 0; // past the bound, counted to the certificate
+
+void take_finding(const lint::finding &f, void *) {
+    if (!pending) return;
+    // Bounded as the certificate's signatures: a flooded key's findings are counted past it.
+    if (pending->size() >= kMaxSignatures) {
+        pending_past++;
+        return;
+    }
+    pending->push_back({f.id, f.level, f.field, f.bare ? f.bare : "", f.about_offset, f.level_depth == 0});
+}
+
 // Each certificate the builder hands over, into the keyring's facts.
 class gather : public certs::receiver {
   public:
@@ -203,6 +228,8 @@ class gather : public certs::receiver {
 
     void certificate(const certs::certificate &c) override {
         if (c.has_primary && c.primary.name.fpr_len > 0) add(c);
+        if (pending) pending->clear();
+        pending_past = 0;
         // The record is handed over before the next one's first packet: what the
         // facts hold is its packets', no longer needed.
         facts.clear();
@@ -304,6 +331,11 @@ class gather : public certs::receiver {
         }
         diff::certificate &c = ring.certs[it->second];
         add_sigs(c, c.sigs, k.sigs, "key");
+        if (pending) {
+            where.clear();
+            where[k.primary.offset] = {kKey, ""};
+            sig_spots(k.sigs, kKey);
+        }
         for (const certs::user_id &u : k.uids) {
             // A user ID longer than the record keeps is known by its digest.
             std::string id = u.text;
@@ -319,6 +351,11 @@ class gather : public certs::receiver {
             auto f = facts.find(u.offset);
             p.length = f != facts.end() ? f->second.length : u.length;
             add_sigs(c, p.sigs, u.sigs, std::string(1, static_cast<char>(kind)) + id);
+            if (pending) {
+                size_t in = static_cast<size_t>(&p - c.parts.data());
+                where[u.offset] = {in, ""};
+                sig_spots(u.sigs, in);
+            }
         }
         for (const certs::subkey &s : k.subkeys) {
             if (s.k.name.fpr_len == 0) continue;
@@ -329,6 +366,66 @@ class gather : public certs::receiver {
             p.pub_alg = value(emit::value_kind::pub_alg, s.k.pub_alg);
             p.created = s.k.created;
             add_sigs(c, p.sigs, s.sigs, std::string(1, static_cast<char>(part_kind::subkey)) + id);
+            if (pending) {
+                size_t in = static_cast<size_t>(&p - c.parts.data());
+                where[s.k.offset] = {in, ""};
+                sig_spots(s.sigs, in);
+            }
+        }
+        if (pending) notes(c, bounded(k));
+    }
+
+    // Whether the record passed over packets past its bounds: a finding of a
+    // packet it does not hold is then one of those, not the key's.
+    static bool bounded(const certs::certificate &k) {
+        if (k.sigs_not_kept || k.uids_not_kept || k.subkeys_not_kept) return true;
+        for (const certs::user_id &u : k.uids)
+            if (u.sigs_not_kept) return true;
+        for (const certs::subkey &s : k.subkeys)
+            if (s.sigs_not_kept) return true;
+        return false;
+    }
+
+    // Where a packet's findings go: its part's index (kKey: the key) and, for a
+    // signature, its signed part's digest.
+    static constexpr size_t kKey = ~size_t{0};
+    struct spot {
+        size_t in;
+        std::string sig;
+    };
+    std::unordered_map<uint64_t, spot> where;
+
+    void sig_spots(const std::vector<certs::signature> &sigs, size_t in) {
+        for (const certs::signature &s : sigs) {
+            auto f = facts.find(s.offset);
+            digest id = f != facts.end() ? f->second.id : digest{};
+            where[s.offset] = {in, std::string(id.begin(), id.end())};
+        }
+    }
+
+    // A finding inside a layer (a compressed key) is the key's: its offset is
+    // the layer's. cut: the record kept only some of its packets.
+    void notes(diff::certificate &c, bool cut) {
+        c.not_kept += pending_past;
+        for (const pending_finding &f : *pending) {
+            auto w = f.outer ? where.find(f.about) : where.end();
+            if (cut && f.outer && w == where.end()) {
+                c.not_kept++;
+                continue;
+            }
+            size_t in = w != where.end() ? w->second.in : kKey;
+            lint_notes &to = in != kKey ? c.parts[in].findings : c.findings;
+            std::string key(1, static_cast<char>(f.id));
+            if (w != where.end()) key += w->second.sig;
+            key += '\0';
+            key += f.bare;
+            if (to.count(key)) continue;
+            if (c.findings_kept >= kMaxSignatures) {
+                c.not_kept++;
+                continue;
+            }
+            c.findings_kept++;
+            to.emplace(key, lint_note{static_cast<int>(f.id), static_cast<int>(f.level), f.field, f.bare});
         }
     }
 };
@@ -339,15 +436,28 @@ void collect(keyring &ring, bool order) {
     packet_bytes bytes(ring, order);
     gather g(ring, bytes.facts);
     certs::builder builder(g);
+    std::vector<pending_finding> findings;
+    if (opt.lint) {
+        // Before the builder: a component's last finding (its bindings all
+        // rejected) is made at the next one's header, where a certificate is handed over.
+        static bool sink = false;
+        if (!sink) lint::on_finding(take_finding, nullptr);
+        sink = true;
+        pending = &findings;
+        lint::start(true);
+    }
     // The builder first: it hands a certificate over at the next one's first report,
     // before the packet's facts come.
     emit::attach(builder);
     emit::attach(bytes);
     parse_packet();
+    // The last component's judgement, before the last certificate is handed over.
+    if (opt.lint) lint::finish();
     emit::detach(bytes);
     emit::detach(builder);
     builder.finish();
     bytes.end();
+    pending = nullptr;
 }
 
 } // namespace diff

@@ -2,6 +2,7 @@
 // bytes, subkeys by fingerprint, signatures by their signed bytes (RFC 9580 5.2.4);
 // of the self-signatures only the newest of each part counts (5.2.3.10).
 #include "diff/compare.h"
+#include "lint/rules.h"
 
 #include "out/diagnostics.h"
 
@@ -203,6 +204,24 @@ struct comparison {
             if (!om.count(k)) one_signature(at, depth, '+', *s);
     }
 
+    // The findings of one side only: + those NEW has, - those OLD had.
+    void findings(const place &at, int depth, const lint_notes &o, const lint_notes &n) {
+        auto one = [&](char mark, const lint_note &l) {
+            difference d;
+            d.mark = mark;
+            d.kind = "lint";
+            d.lint = &l;
+            d.text = std::string("Lint - ") + lint::SEVERITY_WORDS[static_cast<size_t>(l.severity)] + " " +
+                     lint::row(static_cast<lint::rule>(l.rule)).name + "(rule " + std::to_string(l.rule + 1) +
+                     ") - " + l.detail;
+            out.add(at, depth, d);
+        };
+        for (auto &[k, l] : o)
+            if (!n.count(k)) one('-', l);
+        for (auto &[k, l] : n)
+            if (!o.count(k)) one('+', l);
+    }
+
     void whole(const place &at, int depth, char mark, const char *kind, const std::string &text) {
         difference d;
         d.mark = mark;
@@ -217,6 +236,7 @@ struct comparison {
                     std::to_string(o.not_kept + n.not_kept).c_str(), hex_upper(n.fpr).c_str());
         place at{&n, nullptr};
         signatures(at, 1, o.sigs, n.sigs, n.created);
+        findings(at, 1, o.findings, n.findings);
         using key = std::pair<int, std::string>;
         std::map<key, std::pair<const part *, const part *>> parts;
         for (const part &p : o.parts) parts[{static_cast<int>(p.kind), p.id}].first = &p;
@@ -232,6 +252,7 @@ struct comparison {
             }
             long long base = either->kind == part_kind::subkey ? np->created : n.created;
             signatures(in, 2, op->sigs, np->sigs, base);
+            findings(in, 2, op->findings, np->findings);
         }
     }
 

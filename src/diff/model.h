@@ -40,6 +40,17 @@ struct signature {
     named_value reason;
 };
 
+// A --lint finding of a certificate, a part or one of their signatures, known
+// by its rule, the signature's signed part where it concerns one, and its
+// detail without packet numbers: the same finding in a reordered input.
+struct lint_note {
+    int rule = 0;       // lint::rule
+    int severity = 0;   // lint::severity
+    const char *field = "";
+    std::string detail;
+};
+using lint_notes = std::map<std::string, lint_note>;
+
 enum class part_kind : unsigned char { user_id, attribute, subkey };
 
 // A user ID, a user attribute or a subkey, with the signatures that follow it.
@@ -51,6 +62,7 @@ struct part {
     named_value pub_alg;  // a subkey's
     long long created = -1;
     std::vector<signature> sigs;
+    lint_notes findings;
 };
 
 // What one certificate keeps at most, over all its copies in an input: past it,
@@ -65,6 +77,8 @@ struct certificate {
     long long created = -1;
     std::vector<signature> sigs; // directly on the key: direct-key signatures, revocations
     std::vector<part> parts;
+    lint_notes findings; // on the key or its own signatures
+    size_t findings_kept = 0; // over the key and its parts, bounded as its signatures
     // Which part an identity stands at, and the signatures already kept (duplicates merge).
     std::unordered_map<std::string, size_t> part_at;
     std::unordered_set<std::string> sig_seen;

@@ -1,6 +1,7 @@
 // diff report: each difference as a line after the certificate and part it
 // stands in, or as a JSON line of its own.
 #include "diff/report.h"
+#include "lint/rules.h"
 
 #include "render/json/json_writer.h"
 #include "cli/options.h"
@@ -115,6 +116,14 @@ void report::add(const place &at, int depth, const difference &d) {
             }
             if (!s->issuer.empty()) json::key_word("issuer", hex_upper(s->issuer).c_str());
             if (s->created >= 0) json::key_number("created", s->created);
+        }
+        if (const lint_note *l = d.lint) {
+            json::key_word("rule", lint::row(static_cast<lint::rule>(l->rule)).name);
+            json::key_number("number", l->rule + 1);
+            json::key_word("severity", lint::SEVERITY_WORDS[static_cast<size_t>(l->severity)]);
+            json::key_word("source", lint::row(static_cast<lint::rule>(l->rule)).source);
+            json::key_word("field", l->field);
+            json_text("detail", l->detail);
         }
         if (d.mark == '~') {
             json_text("old", d.old_value);

@@ -24,6 +24,7 @@ struct difference {
     std::string old_value, new_value;
     long long old_time = -1, new_time = -1;
     const signature *sig = nullptr;
+    const lint_note *lint = nullptr;
 };
 
 class report {

@@ -20,6 +20,14 @@ struct finding {
     int level_depth;   // that level (0 the input, one more in each layer)
     const char *field; // the key of the field it concerns (as in the JSON listing)
     const char *detail;
+    // The packet the finding is about, where it is said at a later one (a
+    // component judged by all its bindings, at the next component's header):
+    // else packet and offset again.
+    int about_packet;
+    uint64_t about_offset;
+    // The detail without packet numbers, for a consumer that matches findings
+    // of two inputs: detail again where it names none.
+    const char *bare;
 };
 
 } // namespace lint

@@ -38,6 +38,7 @@ struct component {
     int packet = -1;
     int bindings = 0;
     int rejected = 0;
+    uint64_t offset = 0;
 };
 
 struct sink_slot {
@@ -77,6 +78,7 @@ struct state {
 
     sink_slot sinks[4] = {};
     int n_sinks = 0;
+    bool quiet = false;
 };
 
 state st;
@@ -103,9 +105,17 @@ const char *sig_words(int type) {
     }
 }
 
-void report(rule r, severity s, const char *field, const char *detail) {
+// about: the component's packet and offset where the finding concerns an
+// earlier packet than the one read; bare: the detail without its packet number.
+void report(rule r, severity s, const char *field, const char *detail, const component *about = nullptr,
+            const char *bare = nullptr) {
     st.counts[static_cast<size_t>(r)][static_cast<size_t>(s)]++;
-    finding f{r, &row(r), s, st.packet, st.offset, st.level, field, detail};
+    finding f{r, &row(r), s, st.packet, st.offset, st.level, field, detail, st.packet, st.offset, detail};
+    if (about) {
+        f.about_packet = about->packet;
+        f.about_offset = about->offset;
+    }
+    if (bare) f.bare = bare;
     for (int i = 0; i < st.n_sinks; i++)
         st.sinks[i].sink(f, st.sinks[i].context);
     out::write(f);
@@ -198,14 +208,18 @@ void signature_end(int d) {
     st.comp = component{};
     if (c.bindings == 0 || c.rejected < c.bindings) return;
     const char *what = c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey";
-    words w;
+    words w, bare;
     w.s("the ").s(what).s(" of packet ").i(c.packet);
-    if (c.bindings == 1)
+    bare.s("the ").s(what);
+    if (c.bindings == 1) {
         w.s(", whose one binding is rejected");
-    else
+        bare.s(", whose one binding is rejected");
+    } else {
         w.s(", whose ").i(c.bindings).s(" bindings are all rejected");
-    report(rule::binding_rejected, c.tag == 13 ? "user_id" : c.tag == 17 ? "user_attribute" : "subkey",
-           w.text());
+        bare.s(", whose ").i(c.bindings).s(" bindings are all rejected");
+    }
+    report(rule::binding_rejected, row(rule::binding_rejected).level,
+           c.tag == 13 ? "user_id" : c.tag == 17 ? "user_attribute" : "subkey", w.text(), &c, bare.text());
 }
 
 // ---- keys ----
@@ -355,7 +369,7 @@ void begin_packet(int tag) {
     st.sub_type[0] = -1;
     st.sig[0] = sig_ctx{};
     if (tag == 13 || tag == 17 || tag == 14 || tag == 7 || tag == 5 || tag == 6) close_component();
-    if (tag == 13 || tag == 17 || tag == 14 || tag == 7) st.comp = component{tag, st.packet, 0, 0};
+    if (tag == 13 || tag == 17 || tag == 14 || tag == 7) st.comp = component{tag, st.packet, 0, 0, st.offset};
     if (tag == 9) {
         long long cut = st.pol.packet[9];
         bool no = rejected(cut, st.at);
@@ -379,6 +393,12 @@ struct consumer final : emit::consumer {
         begin_packet(tag);
     }
     void packet_end() override { out::packet_close(); }
+    // A block of --all-blocks is an input of its own, as a certificate builder
+    // beside a quiet lint takes it: a component ends with its block. With lines
+    // of its own, the finding stays at the next packet's header, after a line of it.
+    void block_begin(uint64_t, const byte *, size_t) override {
+        if (st.quiet) close_component();
+    }
 
     void version(emit::version_form, int v) override {
         if (is_key_tag(st.tag)) {
@@ -587,6 +607,7 @@ void start(bool quiet) {
     st.pol = default_policy();
     if (opt.policy) read_policy_file(opt.policy, st.pol);
     st.at = opt.at_given ? opt.at : static_cast<long long>(::time(nullptr));
+    st.quiet = quiet;
     out::start(quiet);
     emit::attach(the_consumer);
 }

@@ -551,3 +551,100 @@ Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
 \t\tSignatures - 2: 2 by the primary key
 \tVerified - no: facts as the signatures declare them
 --- end
+
+# --lint beside --certs: each record ends with the findings of its packets, in
+# the order the lint makes them, each naming the offset of the packet it is
+# about; then a summary line. The user ID's one binding uses SHA1, rejected in
+# certifications from 2013-02-01: a finding at the signature (@21) and one at
+# the user ID (@14), which the lint makes at the header of Q, the next
+# certificate's key: it stays in P's record. Both keys' 8-bit RSA moduli fall
+# under rsa1024, rejected from 2014-02-01. Errors: status 5.
+### name: --lint: each record carries its packets' findings, a component's included
+### args: --certs --lint --at 2021-01-01 -u
+### status: 5
+--- input hex
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # @0 P (packet 0)
+cd 05 61 6c 69 63 65                        # @14 user ID "alice" (packet 1)
+c2 1d 04 13 01 02 00 10 05 02 5f 00 00 00   # @21 0x13 by P, hash 02 = SHA1
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+c6 0c 04 5f 00 00 00 01 00 08 c7 00 05 11   # @52 Q, no user ID
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - never
+\tUser ID - alice
+\t\tSignatures - 1: 1 by the primary key
+\tLint - error asymmetric_rejected(rule 4) - RSA n of 8 bits (rsa1024), rejected from 2014-02-01 (at offset 0) [NIST SP 800-131A; RFC 9580 12.4; policy]
+\tLint - error hash_collision(rule 1) - SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2020-07-04 (at offset 21) [RFC 9580 9.5; policy]
+\tLint - error binding_rejected(rule 29) - the user ID of packet 1, whose one binding is rejected (at offset 14) [RFC 9580 10.1; policy]
+\tVerified - no: facts as the signatures declare them
+Certificate - 932074884D5469779CA4B34ABA87CF69ECB5D911
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - not declared (no self-signature)
+\tFinding - no user ID (tag 6 at offset 52)
+\tLint - error asymmetric_rejected(rule 4) - RSA n of 8 bits (rsa1024), rejected from 2014-02-01 (at offset 52) [NIST SP 800-131A; RFC 9580 12.4; policy]
+\tVerified - no: facts as the signatures declare them
+Lint summary - 4 errors, 0 warnings, 0 notes
+--- end
+
+# The same in JSON: the lint's findings join the record's "findings" with rule,
+# number, severity, source, field, detail and offset; the end line counts them.
+### name: --lint: JSON records carry the findings, the end line their totals
+### args: --certs --lint --json --at 2021-01-01
+### status: 5
+--- input hex
+c6 0c 04 5f 00 00 00 01 00 08 c5 00 05 11   # @0 P
+cd 05 61 6c 69 63 65                        # @14 user ID "alice"
+c2 1d 04 13 01 02 00 10 05 02 5f 00 00 00   # @21 0x13 by P, SHA1
+09 10 28 04 58 f6 90 8d 06 70 00 00 ab cd 00 08 ff
+--- stdout
+{"schema":"quelpix-json","version":2}
+{"certificate":1,"secret":false,"fingerprint":"C80A3A0A6DC7D98EAEF844C8280458F6908D0670","key_id":"280458F6908D0670","tag":6,"version":4,"pub_alg":{"id":1,"name":"rsa"},"bits":8,"creation_time":1593835520,"creation_time_utc":"2020-07-04T04:05:20Z","offset":0,"expiration_time":null,"self_signature_time":1593835520,"self_signature_time_utc":"2020-07-04T04:05:20Z","revoked":false,"signatures":[],"user_ids":[{"user_id":"alice","length":5,"primary":false,"self_signature_time":1593835520,"self_signature_time_utc":"2020-07-04T04:05:20Z","revoked":false,"offset":14,"signatures":[{"sig_type":{"id":19,"name":"positive_certification"},"version":4,"pub_alg":{"id":1,"name":"rsa"},"hash_alg":{"id":2,"name":"sha1"},"creation_time":1593835520,"creation_time_utc":"2020-07-04T04:05:20Z","issuer":{"key_id":"280458F6908D0670"},"issuer_location":"primary","offset":21}]}],"subkeys":[],"findings":[{"rule":"asymmetric_rejected","number":4,"severity":"error","source":"NIST SP 800-131A; RFC 9580 12.4; policy","field":"pub_alg","detail":"RSA n of 8 bits (rsa1024), rejected from 2014-02-01","offset":0},{"rule":"hash_collision","number":1,"severity":"error","source":"RFC 9580 9.5; policy","field":"hash_alg","detail":"SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2020-07-04","offset":21},{"rule":"binding_rejected","number":29,"severity":"error","source":"RFC 9580 10.1; policy","field":"user_id","detail":"the user ID of packet 1, whose one binding is rejected","offset":14}],"packets":3,"cut":false,"verified":false}
+{"end":"complete","certificates":1,"lint_errors":3,"lint_warnings":0,"lint_notes":0}
+--- end
+
+# Each armored block of --all-blocks is an input of its own: the user ID's
+# rejected binding in block 1 (P, "alice", the SHA1 certification of the case
+# above, in base64) is P's, though no key of block 1 follows it; block 2 is Q.
+### name: --lint: a component's finding stays in its block's record
+### args: --certs --lint --all-blocks --at 2021-01-01 -u
+### status: 5
+--- input text
+-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+xgwEXwAAAAEACMUABRHNBWFsaWNlwh0EEwECABAFAl8AAAAJECgEWPaQjQZwAACrzQAI/w==
+-----END PGP PUBLIC KEY BLOCK-----
+-----BEGIN PGP PUBLIC KEY BLOCK-----
+
+xgwEXwAAAAEACMcABRE=
+-----END PGP PUBLIC KEY BLOCK-----
+--- stdout
+Certificate - C80A3A0A6DC7D98EAEF844C8280458F6908D0670
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - never
+\tUser ID - alice
+\t\tSignatures - 1: 1 by the primary key
+\tLint - error asymmetric_rejected(rule 4) - RSA n of 8 bits (rsa1024), rejected from 2014-02-01 (at offset 0) [NIST SP 800-131A; RFC 9580 12.4; policy]
+\tLint - error hash_collision(rule 1) - SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2020-07-04 (at offset 21) [RFC 9580 9.5; policy]
+\tLint - error binding_rejected(rule 29) - the user ID of packet 1, whose one binding is rejected (at offset 14) [RFC 9580 10.1; policy]
+\tVerified - no: facts as the signatures declare them
+Certificate - 932074884D5469779CA4B34ABA87CF69ECB5D911
+\tVer 4 - new
+\tPub alg - RSA Encrypt or Sign(pub 1)
+\tKey size - 8 bits
+\tCreated - Sat Jul  4 04:05:20 UTC 2020
+\tExpires - not declared (no self-signature)
+\tFinding - no user ID (tag 6 at offset 0)
+\tLint - error asymmetric_rejected(rule 4) - RSA n of 8 bits (rsa1024), rejected from 2014-02-01 (at offset 0) [NIST SP 800-131A; RFC 9580 12.4; policy]
+\tVerified - no: facts as the signatures declare them
+Lint summary - 4 errors, 0 warnings, 0 notes
+--- end

@@ -358,3 +358,72 @@ c2 b1 06 1f 1b 0a 00 00 00 42 05 82 63 87 7f e3 03 0b 09 07
   Certificate - CB186C4F0609A697E4D52DFA6C722B0C1F1E27C18A56708F6525EC27BAD9ACC9
 ~ \tKey flags - This key may be used to certify other keys, This key may be used to sign data \xe2\x86\x92 This key may be used to certify other keys
 --- end
+
+# --lint beside --diff: the findings of NEW alone are + differences, those of
+# OLD alone -, each under its certificate and part. OLD is ann.gpg, NEW the
+# same key whose signature A says hash 02 (SHA1) where ann.gpg says 08:
+#   c6 0c ... c5 00 02 03  cd 03 "Ann"  c2 3b 04 13 01 02 00 24 ...
+# At 2021-06-01 SHA1 is rejected in certifications (from 2013-02-01), and so
+# the user ID's one binding; the 8-bit RSA key is rejected (rsa1024) in both
+# inputs alike: no difference. The findings sort by rule (1 before 29).
+### name: diff --lint: a finding that appears is a + difference, one that goes a -
+### args: -u --lint --at 2021-06-01 --diff {data}/diff/ann.gpg -
+### status: 1
+--- input file diff/ann-sha1.gpg
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+~ \t\tHash alg - SHA256(hash 8) \xe2\x86\x92 SHA1(hash 2)
++ \t\tLint - error hash_collision(rule 1) - SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2021-01-14
++ \t\tLint - error binding_rejected(rule 29) - the user ID, whose one binding is rejected
+--- end
+
+### name: diff --lint: the other way round, the findings go
+### args: -u --lint --at 2021-06-01 --diff {data}/diff/ann-sha1.gpg {data}/diff/ann.gpg
+### status: 1
+--- stdout
+  Certificate - 5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F, Ann
+  \tUser ID - Ann
+~ \t\tHash alg - SHA1(hash 2) \xe2\x86\x92 SHA256(hash 8)
+- \t\tLint - error hash_collision(rule 1) - SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2021-01-14
+- \t\tLint - error binding_rejected(rule 29) - the user ID, whose one binding is rejected
+--- end
+
+# The same findings at other positions are no difference: a marker packet
+# (ca 03 "PGP") first makes the user ID packet 2, not 1, and the binding's
+# finding is made at the end of the input, not at a next key's header; the
+# certificate given twice makes each finding twice. No line, status 0.
+### name: diff --lint: the same findings elsewhere in the input are no difference
+### args: -u --lint --at 2021-06-01 --diff {data}/diff/ann-sha1.gpg -
+--- input hex marker first
+ca 03 50 47 50                              # marker "PGP"
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03   # public key
+cd 03 41 6e 6e                              # user ID "Ann"
+c2 3b 04 13 01 02 00 24                     # signature A, SHA1, hashed area 0x24
+05 02 60 00 00 00 02 1b 03 03 0b 09 07
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f
+00 0a 09 10 d4 11 5c a6 fa a7 ee 8f         # unhashed: issuer key ID
+ab cd 00 01 01
+--- input hex twice
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 3b 04 13 01 02 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f
+00 0a 09 10 d4 11 5c a6 fa a7 ee 8f ab cd 00 01 01
+c6 0c 04 60 00 00 00 01 00 08 c5 00 02 03 cd 03 41 6e 6e
+c2 3b 04 13 01 02 00 24 05 02 60 00 00 00 02 1b 03 03 0b 09 07
+16 21 04 5c 9d 25 a6 d3 2e 75 e8 69 f0 26 11 d4 11 5c a6 fa a7 ee 8f
+00 0a 09 10 d4 11 5c a6 fa a7 ee 8f ab cd 00 01 01
+--- end
+
+# In JSON each lint difference has the kind "lint", its place, and the
+# finding's rule, number, severity, source, field and detail beside its line.
+### name: diff --lint: JSON lines of the findings that appear
+### args: -u --json --lint --at 2021-06-01 --diff {data}/diff/ann.gpg {data}/diff/ann-sha1.gpg
+### status: 1
+--- stdout
+{"schema":"quelpix-diff","version":1}
+{"diff":"~","kind":"hash_alg","certificate":"5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F","user_id":"Ann","sig_type":{"id":19,"name":"positive_certification"},"issuer":"5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F","created":1610612736,"old":"SHA256(hash 8)","new":"SHA1(hash 2)"}
+{"diff":"+","kind":"lint","certificate":"5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F","user_id":"Ann","rule":"hash_collision","number":1,"severity":"error","source":"RFC 9580 9.5; policy","field":"hash_alg","detail":"SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2021-01-14","line":"Lint - error hash_collision(rule 1) - SHA1(hash 2) in a certification, rejected from 2013-02-01; made 2021-01-14"}
+{"diff":"+","kind":"lint","certificate":"5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F","user_id":"Ann","rule":"binding_rejected","number":29,"severity":"error","source":"RFC 9580 10.1; policy","field":"user_id","detail":"the user ID, whose one binding is rejected","line":"Lint - error binding_rejected(rule 29) - the user ID, whose one binding is rejected"}
+{"end":"complete","differences":3}
+--- end

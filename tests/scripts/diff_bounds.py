@@ -8,6 +8,8 @@ octet of data: cb 07 62 00 TTTTTTTT 78) belong to no certificate:
   the 4,464 past them are counted in one warning; peak RSS stays bounded.
 - one key 5,000 times with a user ID each: 4,096 parts kept, a warning
   counts the rest.
+- with --lint, a key of 20,000 certifications: the findings of the
+  certifications its record keeps, the rest in the warning.
 - 1,048,576 + 3 packets against the same with the last two swapped:
   --diff-order compares the first 1,048,576 one by one and the rest by a
   digest, so the one line names the packets after 1,048,576; without
@@ -92,7 +94,34 @@ def main():
             failed += 1
             print("FAIL: a flooded certificate: status %d, %d lines %r, stderr %r" %
                   (r.returncode, len(lines), lines[:3], r.stderr.decode()))
-    print("%d passed, %d failed" % (5 - failed, failed))
+        # --lint on a flood: the key, user ID "Ann" and 20,000 SHA1 certifications
+        # (0x10, created 0x60000000 + i, issuer 0102030405060708), against ann.gpg.
+        # The record keeps 2,048 of them (its bound of other signatures): 2,048
+        # + lines and a hash_collision finding under each. Of the 20,002 findings
+        # (the key's rsa1024, one a certification, the user ID's binding at the
+        # end) 16,384 are taken: the key's, in both inputs, is no line; 16,383 -
+        # 2,048 = 14,335 concern certifications the record did not keep; with the
+        # 3,618 past the bound, 17,953 in the warning.
+        def cert(i):
+            return (bytes.fromhex("c21d041001020010 0502".replace(" ", "")) +
+                    (0x60000000 + i).to_bytes(4, "big") +
+                    bytes.fromhex("0910 0102030405060708 0000 abcd 000101".replace(" ", "")))
+        certified = os.path.join(d, "certified.gpg")
+        with open(certified, "wb") as f:
+            f.write(key + b"\xcd\x03Ann" + b"".join(cert(i) for i in range(20000)))
+        r = subprocess.run([quelpix, "--lint", "--at", "2021-06-01", "--diff", ann, certified],
+                           capture_output=True)
+        lines = r.stdout.decode().splitlines()
+        lint = [x for x in lines if "Lint - " in x]
+        want_err = ("quelpix: 17953 parts and signatures of certificate "
+                    "5C9D25A6D32E75E869F02611D4115CA6FAA7EE8F not compared: more than its bounds.\n")
+        if (r.returncode != 1 or len(lint) != 2048 or
+                any(not x.startswith("+ \t\tLint - error hash_collision(rule 1) - ") for x in lint) or
+                r.stderr.decode() != want_err):
+            failed += 1
+            print("FAIL: --lint on a flooded certificate: status %d, %d lint lines, stderr %r" %
+                  (r.returncode, len(lint), r.stderr.decode()))
+    print("%d passed, %d failed" % (6 - failed, failed))
     sys.exit(1 if failed else 0)
 
 
