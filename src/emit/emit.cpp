@@ -20,8 +20,8 @@ namespace {
 void side_run(void *, const byte *p, size_t n) {
     if (sides.rows) hexview::bytes(nullptr, p, n);
     if (sides.header || sides.closing) return;
-    for (int i = 0; i < sides.n; ++i)
-        sides.at[i]->run(p, static_cast<int>(n), sides.kind);
+    for (int i = 0; i < sides.runs_n; ++i)
+        sides.runs_at[i]->run(p, static_cast<int>(n), sides.kind);
 }
 
 // Where the bytes read stop being a run (the header octets of a packet or a
@@ -54,11 +54,11 @@ struct run_edges final : consumer {
 run_edges edges;
 
 bool tap_wanted() {
-    return sides.n > 0 || sides.rows;
+    return sides.runs_n > 0 || sides.rows;
 }
 
 bool tap() {
-    return chain_tap(sides.n > 0 ? side_run : hexview::bytes, &sides);
+    return chain_tap(sides.runs_n > 0 ? side_run : hexview::bytes, &sides);
 }
 
 } // namespace
@@ -72,8 +72,8 @@ void runs_tap(bool on) {
 }
 
 bool runs_flush() {
-    // A chain_reset clears the tap: it is set again.
-    return chain_tap_flush(&sides) || !tap_wanted() || tap();
+    // No tap is set while none is wanted; a chain_reset clears it: it is set again.
+    return !tap_wanted() || chain_tap_flush(&sides) || tap();
 }
 
 bool rows_start() {
@@ -151,8 +151,8 @@ void passed_run_beside(const byte *p, size_t n) {
     sides.past = true;
     while (n > 0) {
         int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-        for (int i = 0; i < sides.n; ++i)
-            sides.at[i]->run(p, k, run_kind::passed);
+        for (int i = 0; i < sides.runs_n; ++i)
+            sides.runs_at[i]->run(p, k, run_kind::passed);
         p += k;
         n -= static_cast<size_t>(k);
     }

@@ -162,6 +162,10 @@ struct consumer {
 #include "emit/render_calls.h"
     virtual void run(const byte *p, int n, run_kind k) {}
     virtual ~consumer() = default;
+    // False for a consumer that judges the reports alone (the lint): run() is
+    // never called, and while no consumer attached takes them, no tap copies
+    // the bytes read. Read when it is attached.
+    bool takes_runs = true;
 };
 #pragma GCC diagnostic pop
 
@@ -171,6 +175,8 @@ struct side_consumers {
     static constexpr int MAX = 4;
     consumer *at[MAX] = {};
     int n = 0;
+    consumer *runs_at[MAX] = {}; // those of at that take runs, in the same order
+    int runs_n = 0;
     run_kind kind = run_kind::field;
     bool header = true;   // the octets read now frame a packet or chunk: no run
     bool reading = false; // inside a report that reads: its skips are its field's
@@ -225,7 +231,10 @@ inline void passed_end() {
 inline void attach(consumer &c) {
     if (sides.n == side_consumers::MAX) __builtin_trap();
     sides.at[sides.n++] = &c;
-    if (sides.n == 1) runs_tap(true);
+    if (c.takes_runs) {
+        sides.runs_at[sides.runs_n++] = &c;
+        if (sides.runs_n == 1) runs_tap(true);
+    }
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 2u);
 }
 inline void detach(consumer &c) {
@@ -233,8 +242,12 @@ inline void detach(consumer &c) {
     int k = 0;
     for (int i = 0; i < sides.n; ++i)
         if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
-    bool last = k == 0 && sides.n > 0;
     sides.n = k;
+    int r = 0;
+    for (int i = 0; i < sides.runs_n; ++i)
+        if (sides.runs_at[i] != &c) sides.runs_at[r++] = sides.runs_at[i];
+    bool last = r == 0 && sides.runs_n > 0;
+    sides.runs_n = r;
     if (last) runs_tap(false);
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
 }
