@@ -63,6 +63,20 @@ bool tap() {
 
 } // namespace
 
+void routes_update() {
+    unsigned r = static_cast<unsigned>(render);
+    // The tap's edges, the redaction and the unlisted reading need every report.
+    bool all = (r & 12u) != 0 || sides.runs_n > 0;
+    render_mode alone = static_cast<render_mode>(r & 1u);
+    sides.lean = !all;
+#define QUELPIX_REPORT(name, params, args)                                                         \
+    {                                                                                              \
+        constexpr auto key = static_cast<void (*) params>(&name##_beside);                         \
+        route<key> = all || ((r & 2u) && takers<key> > 0) ? render : alone;                        \
+    }
+#include "emit/render_calls.h"
+}
+
 void runs_tap(bool on) {
     if (on) sides.header = true;
     chain_untap(&sides);
@@ -72,9 +86,18 @@ void runs_tap(bool on) {
 }
 
 bool runs_flush() {
-    // No tap is set while none is wanted; a chain_reset clears it: it is set again.
-    return !tap_wanted() || chain_tap_flush(&sides) || tap();
+    // A chain_reset clears the tap: it is set again.
+    return chain_tap_flush(&sides) || !tap_wanted() || tap();
 }
+
+namespace {
+
+// Before each report beside the renderer; no tap is set while none is wanted.
+inline void flush_beside() {
+    if (tap_wanted()) runs_flush();
+}
+
+} // namespace
 
 bool rows_start() {
     sides.rows = true;
@@ -161,7 +184,16 @@ void passed_run_beside(const byte *p, size_t n) {
 
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
-        runs_flush();                                                                              \
+        if (sides.lean) [[likely]] {                                                               \
+            if (text_mode())                                                                       \
+                to_text::name args;                                                                \
+            else                                                                                   \
+                to_json::name args;                                                                \
+            for (int side_ = 0; side_ < sides.n; ++side_)                                          \
+                sides.at[side_]->name args;                                                        \
+            return;                                                                                \
+        }                                                                                          \
+        flush_beside();                                                                            \
         if (redacting()) [[unlikely]]                                                              \
             redact::rewrite args;                                                                  \
         if (listing_off()) [[unlikely]]                                                            \
@@ -178,7 +210,18 @@ void passed_run_beside(const byte *p, size_t n) {
 // its bytes follow as runs.
 #define QUELPIX_BESIDE_READS(name, params, args, to_text, to_json)                                 \
     void name##_beside params {                                                                    \
-        runs_flush();                                                                              \
+        if (sides.lean) [[likely]] {                                                               \
+            for (int side_ = 0; side_ < sides.n; ++side_)                                          \
+                sides.at[side_]->name args;                                                        \
+            sides.reading = true;                                                                  \
+            if (text_mode())                                                                       \
+                to_text::name args;                                                                \
+            else                                                                                   \
+                to_json::name args;                                                                \
+            sides.reading = false;                                                                 \
+            return;                                                                                \
+        }                                                                                          \
+        flush_beside();                                                                            \
         edges.name args;                                                                           \
         for (int side_ = 0; side_ < sides.n; ++side_)                                              \
             sides.at[side_]->name args;                                                            \
@@ -194,7 +237,7 @@ void passed_run_beside(const byte *p, size_t n) {
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \
-        runs_flush();                                                                              \
+        flush_beside();                                                                            \
         sides.reading = false;                                                                     \
         sides.kind = run_kind::field;                                                              \
     }

@@ -285,6 +285,42 @@ TEST(SideConsumer, ARunlessConsumerGetsReportsAndNoBytes) {
     }
 }
 
+// A final consumer gets the reports it or a base of it overrides, the others
+// go to the renderer alone; the listing is as without it, in either mode.
+struct bytes_taker : emit::consumer {
+    int bytes_len = 0;
+    void bytes(emit::field, emit::body, int len) override { bytes_len += len; }
+};
+struct some_reports final : bytes_taker {
+    std::string tags;
+    some_reports() { takes_runs = false; }
+    void packet_header(int tag, const emit::named &, long long, bool, int) override {
+        tags += std::to_string(tag) + " ";
+    }
+};
+
+TEST(SideConsumer, AFinalConsumerGetsTheReportsItOverrides) {
+    for (bool json : {false, true}) {
+        auto plain = child::run(TWO_PACKETS, [json] {
+            if (json) render_json::start();
+            parse_packet();
+            if (json) render_json::finish();
+        });
+        auto beside = child::run(TWO_PACKETS, [json] {
+            if (json) render_json::start();
+            some_reports c;
+            emit::attach(c);
+            parse_packet();
+            if (json) render_json::finish();
+            emit::detach(c);
+            fputs(("\n#" + c.tags + std::to_string(c.bytes_len)).c_str(), stdout);
+        });
+        EXPECT_EQ(listing_of(beside.out), plain.out) << json;
+        // user ID abc and marker PGP: 3 bytes each.
+        EXPECT_EQ(count_of(beside.out), "13 10 6") << json;
+    }
+}
+
 // A version 6 X25519 secret key, whose secret is 32 octets of its own size
 // (not an integer), read by --modern:
 //   c5 4b                 tag 5, 75 bytes
