@@ -26,13 +26,13 @@ void side_run(void *, const byte *p, size_t n) {
         for (size_t at = 0; at < n; at += sizeof sides.mask) {
             int k = static_cast<int>(n - at < sizeof sides.mask ? n - at : sizeof sides.mask);
             if (sides.mask[0] != 0xee) memset(sides.mask, 0xee, sizeof sides.mask);
-            for (int i = 0; i < sides.n; ++i)
-                sides.at[i]->run(sides.mask, k, sides.kind);
+            for (int i = 0; i < sides.runs_n; ++i)
+                sides.runs_at[i]->run(sides.mask, k, sides.kind);
         }
         return;
     }
-    for (int i = 0; i < sides.n; ++i)
-        sides.at[i]->run(p, static_cast<int>(n), sides.kind);
+    for (int i = 0; i < sides.runs_n; ++i)
+        sides.runs_at[i]->run(p, static_cast<int>(n), sides.kind);
 }
 
 // Where the bytes read stop being a run (the header octets of a packet or a
@@ -65,14 +65,28 @@ struct run_edges final : consumer {
 run_edges edges;
 
 bool tap_wanted() {
-    return sides.n > 0 || sides.rows;
+    return sides.runs_n > 0 || sides.rows;
 }
 
 bool tap() {
-    return chain_tap(sides.n > 0 ? side_run : hexview::bytes, &sides);
+    return chain_tap(sides.runs_n > 0 ? side_run : hexview::bytes, &sides);
 }
 
 } // namespace
+
+void routes_update() {
+    unsigned r = static_cast<unsigned>(render);
+    // The tap's edges, the redaction and the unlisted reading need every report.
+    bool all = (r & 12u) != 0 || sides.runs_n > 0;
+    render_mode alone = static_cast<render_mode>(r & 1u);
+    sides.lean = !all;
+#define QUELPIX_REPORT(name, params, args)                                                         \
+    {                                                                                              \
+        constexpr auto key = static_cast<void (*) params>(&name##_beside);                         \
+        route<key> = all || ((r & 2u) && takers<key> > 0) ? render : alone;                        \
+    }
+#include "emit/render_calls.h"
+}
 
 void runs_tap(bool on) {
     if (on) sides.header = true;
@@ -86,6 +100,15 @@ bool runs_flush() {
     // A chain_reset clears the tap: it is set again.
     return chain_tap_flush(&sides) || !tap_wanted() || tap();
 }
+
+namespace {
+
+// Before each report beside the renderer; no tap is set while none is wanted.
+inline void flush_beside() {
+    if (tap_wanted()) runs_flush();
+}
+
+} // namespace
 
 bool rows_start() {
     sides.rows = true;
@@ -162,8 +185,8 @@ void passed_run_beside(const byte *p, size_t n) {
     sides.past = true;
     while (n > 0) {
         int k = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-        for (int i = 0; i < sides.n; ++i)
-            sides.at[i]->run(p, k, run_kind::passed);
+        for (int i = 0; i < sides.runs_n; ++i)
+            sides.runs_at[i]->run(p, k, run_kind::passed);
         p += k;
         n -= static_cast<size_t>(k);
     }
@@ -172,7 +195,16 @@ void passed_run_beside(const byte *p, size_t n) {
 
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
-        runs_flush();                                                                              \
+        if (sides.lean) [[likely]] {                                                               \
+            if (text_mode())                                                                       \
+                to_text::name args;                                                                \
+            else                                                                                   \
+                to_json::name args;                                                                \
+            for (int side_ = 0; side_ < sides.n; ++side_)                                          \
+                sides.at[side_]->name args;                                                        \
+            return;                                                                                \
+        }                                                                                          \
+        flush_beside();                                                                            \
         if (redacting()) [[unlikely]]                                                              \
             redact::rewrite args;                                                                  \
         if (listing_off()) [[unlikely]]                                                            \
@@ -189,7 +221,18 @@ void passed_run_beside(const byte *p, size_t n) {
 // its bytes follow as runs.
 #define QUELPIX_BESIDE_READS(name, params, args, to_text, to_json)                                 \
     void name##_beside params {                                                                    \
-        runs_flush();                                                                              \
+        if (sides.lean) [[likely]] {                                                               \
+            for (int side_ = 0; side_ < sides.n; ++side_)                                          \
+                sides.at[side_]->name args;                                                        \
+            sides.reading = true;                                                                  \
+            if (text_mode())                                                                       \
+                to_text::name args;                                                                \
+            else                                                                                   \
+                to_json::name args;                                                                \
+            sides.reading = false;                                                                 \
+            return;                                                                                \
+        }                                                                                          \
+        flush_beside();                                                                            \
         edges.name args;                                                                           \
         for (int side_ = 0; side_ < sides.n; ++side_)                                              \
             sides.at[side_]->name args;                                                            \
@@ -205,7 +248,7 @@ void passed_run_beside(const byte *p, size_t n) {
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \
-        runs_flush();                                                                              \
+        flush_beside();                                                                            \
         sides.reading = false;                                                                     \
         sides.kind = run_kind::field;                                                              \
     }

@@ -114,6 +114,7 @@ void skip_secret_to_end();
 #include "emit/emit_types.h"
 
 #include <climits>
+#include <type_traits>
 
 
 // The renderers' entry points, one per report; only the calls below use them.
@@ -162,6 +163,10 @@ struct consumer {
 #include "emit/render_calls.h"
     virtual void run(const byte *p, int n, run_kind k) {}
     virtual ~consumer() = default;
+    // False for a consumer that judges the reports alone (the lint): run() is
+    // never called, and while no consumer attached takes them, no tap copies
+    // the bytes read. Read when it is attached.
+    bool takes_runs = true;
 };
 #pragma GCC diagnostic pop
 
@@ -171,6 +176,9 @@ struct side_consumers {
     static constexpr int MAX = 4;
     consumer *at[MAX] = {};
     int n = 0;
+    consumer *runs_at[MAX] = {}; // those of at that take runs, in the same order
+    int runs_n = 0;
+    void (*counts[MAX])(int) = {}; // each one's count_takers (below)
     run_kind kind = run_kind::field;
     bool header = true;   // the octets read now frame a packet or chunk: no run
     bool reading = false; // inside a report that reads: its skips are its field's
@@ -180,6 +188,9 @@ struct side_consumers {
     bool past = false;        // the runs now given were read past the chain
     bool masked = false;      // a field --redact hides: the runs carry 0xee for each byte
     byte mask[512] = {};
+    // No tap's edges to keep, no redaction, a listing: a report beside the
+    // renderer goes to it and the consumers, nothing more (routes_update).
+    bool lean = false;
 };
 // Process-wide as render is: the reports are free functions.
 inline side_consumers sides;
@@ -223,22 +234,60 @@ inline void passed_end() {
     if (has_sides()) [[unlikely]] passed_end_beside();
 }
 
+// Which reports a consumer takes: of a final class, those it overrides (a
+// report it leaves to the empty hook goes to the renderer alone, as without
+// it); of any other, every report, as its dynamic type may override more.
+template <class C, class F> struct overrides;
+template <class C, class... A> struct overrides<C, void(A...)> {
+    static constexpr bool pick(void (C::*)(A...)) { return true; }
+    static constexpr bool pick(void (consumer::*)(A...)) { return false; }
+};
+// How many consumers attached take each report, by its out-of-line call.
+template <auto K> inline unsigned char takers = 0;
+#define QUELPIX_REPORT(name, params, args) void name##_beside params;
+#include "emit/render_calls.h"
+template <class C> void count_takers(int d) {
+#define QUELPIX_REPORT(name, params, args)                                                         \
+    if constexpr (!std::is_final_v<C>)                                                             \
+        takers<static_cast<void(*) params>(&name##_beside)> += static_cast<unsigned char>(d);      \
+    else if constexpr (requires { overrides<C, void params>::pick(&C::name); })                    \
+        if constexpr (overrides<C, void params>::pick(&C::name))                                   \
+            takers<static_cast<void(*) params>(&name##_beside)> += static_cast<unsigned char>(d);
+#include "emit/render_calls.h"
+}
+
 // Attaching one more than MAX is a fault of the program, not of its input.
-inline void attach(consumer &c) {
+template <class C> void attach(C &c) {
     if (sides.n == side_consumers::MAX) __builtin_trap();
+    sides.counts[sides.n] = count_takers<C>;
     sides.at[sides.n++] = &c;
-    if (sides.n == 1) runs_tap(true);
+    count_takers<C>(1);
+    if (c.takes_runs) {
+        sides.runs_at[sides.runs_n++] = &c;
+        if (sides.runs_n == 1) runs_tap(true);
+    }
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 2u);
+    routes_update();
 }
 inline void detach(consumer &c) {
     if (has_sides()) runs_flush();
     int k = 0;
     for (int i = 0; i < sides.n; ++i)
-        if (sides.at[i] != &c) sides.at[k++] = sides.at[i];
-    bool last = k == 0 && sides.n > 0;
+        if (sides.at[i] != &c) {
+            sides.counts[k] = sides.counts[i];
+            sides.at[k++] = sides.at[i];
+        } else {
+            sides.counts[i](-1);
+        }
     sides.n = k;
+    int r = 0;
+    for (int i = 0; i < sides.runs_n; ++i)
+        if (sides.runs_at[i] != &c) sides.runs_at[r++] = sides.runs_at[i];
+    bool last = r == 0 && sides.runs_n > 0;
+    sides.runs_n = r;
     if (last) runs_tap(false);
     if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
+    routes_update();
 }
 
 // The emitter's reading for the text listing: it takes the field's bytes from
@@ -491,13 +540,16 @@ inline void key_fingerprint(int, int n) {
 // Each report: the text listing behind one test on the default listing, the
 // JSON renderer behind a second; with side consumers, a call out of line
 // (emit.cpp), so that no call site keeps its arguments for a second call.
-#define QUELPIX_REPORT(name, params, args) void name##_beside params;
-#include "emit/render_calls.h"
+// The test reads the report's own route: render, or for a report no side
+// consumer takes while none needs them all (the runs' tap, --redact, no
+// listing), the renderer alone.
+template <auto K> inline render_mode route = render_mode::text;
 #define QUELPIX_DISPATCH(name, params, args, to_text, to_json)                                     \
     inline void name params {                                                                      \
-        if (render == render_mode::text) [[likely]]                                                \
+        constexpr auto key = static_cast<void(*) params>(&name##_beside);                          \
+        if (route<key> == render_mode::text) [[likely]]                                            \
             to_text::name args;                                                                    \
-        else if (render == render_mode::json)                                                      \
+        else if (route<key> == render_mode::json)                                                  \
             to_json::name args;                                                                    \
         else                                                                                       \
             name##_beside args;                                                                    \

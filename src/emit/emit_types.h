@@ -25,6 +25,8 @@ enum class render_mode : unsigned char {
 };
 // Process-wide as the reports are free functions: set once by the options and by attach.
 inline render_mode render = render_mode::text;
+// After each change of render: each report's route follows it (emit.h).
+void routes_update();
 
 inline bool text_mode() {
     return (static_cast<unsigned>(render) & 1u) == 0;
@@ -35,12 +37,14 @@ inline bool redacting() {
 // --json: the JSON renderer takes the reports, side consumers stay.
 inline void select_json() {
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 1u);
+    routes_update();
 }
 
 // --certs: the side consumers alone take the reports; the emitter still reads
 // what the reports read.
 inline void select_no_listing() {
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 4u);
+    routes_update();
 }
 inline bool listing_off() {
     return (static_cast<unsigned>(render) & 4u) != 0;

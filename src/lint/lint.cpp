@@ -383,6 +383,8 @@ void begin_packet(int tag) {
 }
 
 struct consumer final : emit::consumer {
+    // The lint judges the fields, never their bytes.
+    consumer() { takes_runs = false; }
     void packet_begin(bool) override {
         uint64_t p = chain_pos();
         st.offset = p > 0 ? p - 1 : 0;

@@ -62,6 +62,7 @@ value_names names;
 
 void start() {
     emit::render = static_cast<emit::render_mode>(static_cast<unsigned>(emit::render) | 8u);
+    emit::routes_update();
 }
 
 bool kind_of(const char *key, kind &k) {

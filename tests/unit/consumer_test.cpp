@@ -228,6 +228,100 @@ TEST(SideConsumer, RunsAddUpToThePacketBodies) {
     }
 }
 
+// A consumer that takes no runs gets its reports and never a byte, alone or
+// beside one that takes them; the listing (rows under --hex included) and the
+// other's runs stay as they are without it.
+struct runless : emit::consumer {
+    std::string tags;
+    int runs = 0;
+    runless() { takes_runs = false; }
+    void packet_header(int tag, const emit::named &, long long, bool, int) override {
+        tags += std::to_string(tag) + " ";
+    }
+    void packet_header_noted(int tag, const emit::named &n, const char *, long long len,
+                             bool partial, int depth) override {
+        packet_header(tag, n, len, partial, depth);
+    }
+    void run(const byte *, int, emit::run_kind) override { runs++; }
+};
+
+TEST(SideConsumer, ARunlessConsumerGetsReportsAndNoBytes) {
+    struct mode {
+        const char *name;
+        bool hex, json, with_log;
+    };
+    for (const mode &m : {mode{"text", false, false, false}, mode{"--hex", true, false, false},
+                          mode{"--json --hex", true, true, false}, mode{"text, beside runs", false, false, true},
+                          mode{"--json --hex, beside runs", true, true, true}}) {
+        auto listing = [&m](bool attach_runless) {
+            return child::run(SMALL_KEY, [&m, attach_runless] {
+                opt.hex = m.hex;
+                opt.json = m.json;
+                opt.modern = m.json;
+                if (m.json) render_json::start();
+                runless r;
+                run_log c;
+                if (attach_runless) emit::attach(r);
+                if (m.with_log) emit::attach(c);
+                if (m.hex) hexview::start(emit::rows_feed());
+                parse_packet();
+                if (m.hex) emit::undecoded_rest();
+                if (m.json) render_json::finish();
+                if (m.with_log) emit::detach(c);
+                if (attach_runless) emit::detach(r);
+                std::string s = "\n@@" + c.bodies + "@" + c.kinds;
+                if (attach_runless) s += "@" + r.tags + std::to_string(r.runs) + " runs";
+                fputs(s.c_str(), stdout);
+            });
+        };
+        auto plain = listing(false);
+        auto beside = listing(true);
+        EXPECT_EQ(beside.status, 0) << m.name;
+        EXPECT_EQ(beside.out.substr(0, beside.out.rfind("\n@@")),
+                  plain.out.substr(0, plain.out.rfind("\n@@")))
+            << m.name;
+        std::string tail = beside.out.substr(beside.out.rfind("\n@@") + 3);
+        std::string want = m.with_log ? SMALL_KEY_BODIES + "@" + SMALL_KEY_KINDS : "@";
+        EXPECT_EQ(tail, want + "@5 13 15 0 runs") << m.name;
+    }
+}
+
+// A final consumer gets the reports it or a base of it overrides, the others
+// go to the renderer alone; the listing is as without it, in either mode.
+struct bytes_taker : emit::consumer {
+    int bytes_len = 0;
+    void bytes(emit::field, emit::body, int len) override { bytes_len += len; }
+};
+struct some_reports final : bytes_taker {
+    std::string tags;
+    some_reports() { takes_runs = false; }
+    void packet_header(int tag, const emit::named &, long long, bool, int) override {
+        tags += std::to_string(tag) + " ";
+    }
+};
+
+TEST(SideConsumer, AFinalConsumerGetsTheReportsItOverrides) {
+    for (bool json : {false, true}) {
+        auto plain = child::run(TWO_PACKETS, [json] {
+            if (json) render_json::start();
+            parse_packet();
+            if (json) render_json::finish();
+        });
+        auto beside = child::run(TWO_PACKETS, [json] {
+            if (json) render_json::start();
+            some_reports c;
+            emit::attach(c);
+            parse_packet();
+            if (json) render_json::finish();
+            emit::detach(c);
+            fputs(("\n#" + c.tags + std::to_string(c.bytes_len)).c_str(), stdout);
+        });
+        EXPECT_EQ(listing_of(beside.out), plain.out) << json;
+        // user ID abc and marker PGP: 3 bytes each.
+        EXPECT_EQ(count_of(beside.out), "13 10 6") << json;
+    }
+}
+
 // A version 6 X25519 secret key, whose secret is 32 octets of its own size
 // (not an integer), read by --modern:
 //   c5 4b                 tag 5, 75 bytes
