@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 #include <nettle/sha2.h>
 
 namespace diff {
@@ -65,6 +65,35 @@ digest signed_part(const byte *body, size_t n) {
     if (to > n) return sha256_of(body, n);
     return sha256_of(body, from, body + to, n - to);
 }
+
+// The facts of a certificate's packets by the offsets of their headers, in a
+// vector reused from one certificate to the next: no node a packet. Looked up
+// once the certificate is complete; the last one at an offset stands.
+class fact_table {
+  public:
+    packet_facts &add(uint64_t at) {
+        rows.push_back({at, {}});
+        return rows.back().f;
+    }
+    void sort() {
+        if (!std::is_sorted(rows.begin(), rows.end(), before))
+            std::stable_sort(rows.begin(), rows.end(), before);
+    }
+    const packet_facts *find(uint64_t at) const {
+        auto it = std::upper_bound(rows.begin(), rows.end(), row{at, {}}, before);
+        if (it == rows.begin() || std::prev(it)->at != at) return nullptr;
+        return &std::prev(it)->f;
+    }
+    void clear() { rows.clear(); }
+
+  private:
+    struct row {
+        uint64_t at;
+        packet_facts f;
+    };
+    static bool before(const row &a, const row &b) { return a.at < b.at; }
+    std::vector<row> rows;
+};
 
 // Beside the builder: each packet's body from the emitter's runs, hashed, by the
 // offset of its header; and the table rows the reports name, which the builder's
@@ -120,7 +149,7 @@ class packet_bytes : public emit::consumer {
     }
 
     // What the packet at an offset left: its signed digest, its bytes.
-    std::unordered_map<uint64_t, packet_facts> facts;
+    fact_table facts;
 
   private:
     keyring &ring;
@@ -184,7 +213,8 @@ class packet_bytes : public emit::consumer {
         digest all{};
         if (streaming)
             sha256_digest(&whole, all.size(), all.data());
-        else if (keep && (order || tag == 13))
+        else if (keep && (order || (tag == 13 && kept > static_cast<size_t>(certs::limits::text_bytes))))
+            // A user ID is known by its text unless the record cuts it.
             all = sha256_of(body.get(), kept);
         if (order) in_order(all);
         if (!certificate_tag(tag)) {
@@ -192,7 +222,7 @@ class packet_bytes : public emit::consumer {
             return;
         }
         if (tag != 2 && tag != 13 && tag != 17) return;
-        packet_facts &f = facts[at];
+        packet_facts &f = facts.add(at);
         f.id = tag == 2 && keep ? signed_part(body.get(), kept) : all;
         f.length = static_cast<long long>(total);
     }
@@ -224,9 +254,10 @@ void take_finding(const lint::finding &f, void *) {
 // Each certificate the builder hands over, into the keyring's facts.
 class gather : public certs::receiver {
   public:
-    gather(keyring &r, std::unordered_map<uint64_t, packet_facts> &f) : ring(r), facts(f) {}
+    gather(keyring &r, fact_table &f) : ring(r), facts(f) {}
 
     void certificate(const certs::certificate &c) override {
+        facts.sort();
         if (c.has_primary && c.primary.name.fpr_len > 0) add(c);
         if (pending) pending->clear();
         pending_past = 0;
@@ -237,7 +268,7 @@ class gather : public certs::receiver {
 
   private:
     keyring &ring;
-    std::unordered_map<uint64_t, packet_facts> &facts;
+    fact_table &facts;
 
     static std::string fpr_of(const certs::key_name &k) {
         return std::string(reinterpret_cast<const char *>(k.fpr.data()), static_cast<size_t>(k.fpr_len));
@@ -285,8 +316,8 @@ class gather : public certs::receiver {
         // signatures are known by their digests before they are converted.
         std::string seen;
         for (const certs::signature &s : from) {
-            auto f = facts.find(s.offset);
-            digest id = f != facts.end() ? f->second.id : digest{};
+            const packet_facts *f = facts.find(s.offset);
+            digest id = f ? f->id : digest{};
             seen.assign(id.begin(), id.end());
             seen += where;
             if (c.sig_seen.count(seen)) continue;
@@ -340,16 +371,16 @@ class gather : public certs::receiver {
             // A user ID longer than the record keeps is known by its digest.
             std::string id = u.text;
             if (u.attribute || u.text_cut) {
-                auto f = facts.find(u.offset);
-                id = f != facts.end() ? std::string(f->second.id.begin(), f->second.id.end()) : "";
+                const packet_facts *f = facts.find(u.offset);
+                id = f ? std::string(f->id.begin(), f->id.end()) : "";
             }
             part_kind kind = u.attribute ? part_kind::attribute : part_kind::user_id;
             part *at = part_at(c, kind, id);
             if (!at) continue;
             part &p = *at;
             p.text = u.text;
-            auto f = facts.find(u.offset);
-            p.length = f != facts.end() ? f->second.length : u.length;
+            const packet_facts *f = facts.find(u.offset);
+            p.length = f ? f->length : u.length;
             add_sigs(c, p.sigs, u.sigs, std::string(1, static_cast<char>(kind)) + id);
             if (pending) {
                 size_t in = static_cast<size_t>(&p - c.parts.data());
@@ -397,8 +428,8 @@ class gather : public certs::receiver {
 
     void sig_spots(const std::vector<certs::signature> &sigs, size_t in) {
         for (const certs::signature &s : sigs) {
-            auto f = facts.find(s.offset);
-            digest id = f != facts.end() ? f->second.id : digest{};
+            const packet_facts *f = facts.find(s.offset);
+            digest id = f ? f->id : digest{};
             where[s.offset] = {in, std::string(id.begin(), id.end())};
         }
     }
