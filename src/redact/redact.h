@@ -76,25 +76,16 @@ uint32_t key_number(const byte key_id[8]);
 
 // The reports that read, for the text listing and for JSON: a field of a kind
 // above is redacted, every other goes to the emitter's own reading.
+// One declaration per report that reads (emit/render_calls.h), in each.
+#define QUELPIX_REPORT(name, params, args)
+#define QUELPIX_READS(name, params, args) void name params;
 namespace text_reading {
-void bytes(emit::field f, emit::body form, int len);
-void bytes_long(emit::field f, emit::body form, long long len);
-void mpi(emit::field f, int bits);
-void secret_mpi(emit::field f, int bits);
-void octet(emit::field f);
-void terminated_text(emit::field f, int len);
-void sized(emit::field f, emit::body form, long long n);
-void key_fingerprint(int version, int n);
+#include "emit/render_calls.h"
 } // namespace text_reading
+#define QUELPIX_REPORT(name, params, args)
+#define QUELPIX_READS(name, params, args) void name params;
 namespace json_reading {
-void bytes(emit::field f, emit::body form, int len);
-void bytes_long(emit::field f, emit::body form, long long len);
-void mpi(emit::field f, int bits);
-void secret_mpi(emit::field f, int bits);
-void octet(emit::field f);
-void terminated_text(emit::field f, int len);
-void sized(emit::field f, emit::body form, long long n);
-void key_fingerprint(int version, int n);
+#include "emit/render_calls.h"
 } // namespace json_reading
 
 // The arguments of a report that carry values, replaced before any renderer or
