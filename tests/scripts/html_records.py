@@ -265,6 +265,17 @@ def main():
     if r.returncode != 0 or "\nE 2 2|\n</script>" not in tail or not tail.endswith("</html>\n"):
         fail("limit: status %d, the end record or the message is missing" % r.returncode)
 
+    # The title is the file's name, but not under --redact: a name may say whose key it is.
+    with tempfile.TemporaryDirectory() as d:
+        path = os.path.join(d, "alice-key.gpg")
+        with open(path, "wb") as f:
+            f.write(b"\xb4\x05Alice")
+        for extra, title in (([], "alice-key.gpg - quelpix"), (["--redact"], "a redacted listing - quelpix")):
+            st, out, _ = run(q, ["--html"] + extra, path=path)
+            got = re.search(r"<title>(.*?)</title>", out)
+            if st != 0 or not got or got.group(1) != title or ("Alice" in out) == bool(extra):
+                fail("title %r: status %d, %r" % (extra, st, got and got.group(1)))
+
     st, out, err = run(q, ["--html", "--json"], b"\xb4\x05Alice")
     if st != 2 or out or "--html and --json are two forms of the listing: give one." not in err:
         fail("--html --json: status %d, %r" % (st, err))

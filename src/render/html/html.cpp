@@ -364,6 +364,8 @@ void start() {
     // The file's name without its directories: a page is made to be shown.
     const char *name = opt.input ? strrchr(opt.input, '/') : nullptr;
     name = name && name[1] ? name + 1 : opt.input ? opt.input : "standard input";
+    // A file's name may say whose key it is.
+    if (opt.redact) name = "a redacted listing";
     state->page.start(state->out, name);
     state->top_pane = state->new_pane(0, -1);
     stdout = state->listing;
