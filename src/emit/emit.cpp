@@ -2,6 +2,7 @@
 // chosen, then each side consumer in turn; and the runs of bytes they get.
 // Under --redact the values go through the redaction first (redact/redact.h).
 #include "emit/emit.h"
+#include "read/armor.h"
 #include "out/diagnostics.h"
 #include "redact/redact.h"
 
@@ -142,7 +143,8 @@ void undecoded_secret_rows(int len) {
 }
 
 void undecoded_rest() {
-    if (!hexview::rest_begin()) return;
+    // Only what the input itself holds past the listing: not a level's rest.
+    if (chain_level() != 0 || !(top_reader() == binary_reader) || !hexview::rest_begin()) return;
     passing(listing.secret_to_end ? run_kind::secret : run_kind::passed);
     const byte *p;
     for (;;) {

@@ -5,10 +5,10 @@
 #include "read/chain.h"
 #include "cli/options.h"
 
-#include "read/armor.h"
 #include "decode/listing_state.h"
 #include "out/writer.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -360,7 +360,6 @@ void undecoded_end(uint64_t pos) {
 }
 
 bool rest_begin() {
-    if (chain_level() != 0 || !(top_reader() == binary_reader)) return false;
     sync();
     hand_over(emit::text_mode());
     cur.undecoded = true;
