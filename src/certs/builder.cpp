@@ -289,7 +289,10 @@ struct builder_state {
     }
 };
 
-builder::builder(receiver &r) : s(std::make_unique<builder_state>(r)) {}
+// The builder takes the bytes of the few fields it keeps, not every packet's.
+builder::builder(receiver &r) : s(std::make_unique<builder_state>(r)) {
+    runs_asked = true;
+}
 builder::~builder() = default;
 
 void builder::finish(bool cut) {
@@ -530,6 +533,7 @@ void builder::bytes(emit::field f, emit::body, int len) {
         if (std::strcmp(f.key, "user_id") == 0) {
             b.want = capture::user_id;
             b.want_left = len;
+            emit::ask_field_runs(*this);
         }
         return;
     }
@@ -544,6 +548,7 @@ void builder::bytes(emit::field f, emit::body, int len) {
         b.want = capture::reason_text;
         b.want_left = len;
     }
+    if (b.want != capture::none) emit::ask_field_runs(*this);
 }
 
 void builder::bytes_long(emit::field, emit::body, long long) {
@@ -556,6 +561,7 @@ void builder::octet(emit::field f) {
     if (b.own() && b.tag == 2 && b.sub == 5 && std::strcmp(f.key, "level") == 0) {
         b.want = capture::trust_level;
         b.want_left = 1;
+        emit::ask_field_runs(*this);
     }
 }
 
@@ -575,10 +581,7 @@ void builder::key_fingerprint(int version, int n) {
     b.sig->issuer.fpr_len = 0;
     b.want = capture::issuer_fpr;
     b.want_left = n;
-}
-
-void builder::field_bytes(const byte *p, int n) {
-    s->capture_bytes(p, n);
+    emit::ask_field_runs(*this);
 }
 
 void builder::run(const byte *p, int n, emit::run_kind k) {

@@ -23,7 +23,7 @@ struct builder_state;
 // Attach it (emit::attach) before the listing runs, detach it after and call
 // finish(). Several builders may run one after the other in a process (one per
 // input); each keeps its own index of the keys it has seen.
-class builder : public emit::consumer {
+class builder final : public emit::consumer {
 public:
     explicit builder(receiver &r);
     ~builder() override;
@@ -35,9 +35,6 @@ public:
     void finish(bool cut = false);
     // Certificates handed over so far.
     uint64_t count() const;
-    // The bytes of the field just reported (user ID text, issuer key IDs and
-    // fingerprints), in input order: the emitter's byte runs.
-    void field_bytes(const byte *p, int n);
 
 private:
     // The reports the builder reads; the rest it leaves to the listing.

@@ -98,23 +98,26 @@ class fact_table {
 // Beside the builder: each packet's body from the emitter's runs, hashed, by the
 // offset of its header; and the table rows the reports name, which the builder's
 // records hold as numbers.
-class packet_bytes : public emit::consumer {
+class packet_bytes final : public emit::consumer {
   public:
-    packet_bytes(keyring &r, bool o) : ring(r), order(o) {}
+    packet_bytes(keyring &r, bool o) : ring(r), order(o) { runs_asked = true; }
 
-    void packet_header(int tag, const emit::named &name, long long, bool, int) override {
-        open_packet(tag, name);
+    void packet_header(int tag, const emit::named &name, long long len, bool partial, int) override {
+        open_packet(tag, name, len, partial);
     }
-    void packet_header_noted(int tag, const emit::named &name, const char *, long long, bool,
-                             int) override {
-        open_packet(tag, name);
+    void packet_header_noted(int tag, const emit::named &name, const char *, long long len,
+                             bool partial, int) override {
+        open_packet(tag, name, len, partial);
     }
     void offset(const emit::position &p) override {
         if (collecting() && !p.chunk) at = p.start;
     }
     void packet_end() override {
         if (open == 0) return;
-        if (--open == collecting_at) finish();
+        if (--open == collecting_at) {
+            emit::stop_runs(*this);
+            finish();
+        }
     }
     void value(emit::value_kind k, int id, const emit::named *name) override {
         if (id >= 0 && id < 256 && name) ring.names[static_cast<size_t>(k)][static_cast<size_t>(id)] = name;
@@ -192,7 +195,7 @@ class packet_bytes : public emit::consumer {
 
     bool collecting() const { return collecting_at >= 0 && open == collecting_at + 1; }
 
-    void open_packet(int t, const emit::named &name) {
+    void open_packet(int t, const emit::named &name, long long len, bool partial) {
         open++;
         if (open > kMaxOpen || collecting_at >= 0 || t == 8) return;
         collecting_at = open - 1;
@@ -205,6 +208,15 @@ class packet_bytes : public emit::consumer {
         kept = 0;
         total = 0;
         sha256_init(&whole);
+        if (!keep && !streaming) return;
+        // A certificate's packet is nearly always whole in the top buffer: its
+        // body is taken from there at once, as its runs would bring it. Other
+        // packets (their bytes may be read below the top buffer) come in runs.
+        if (const byte *p = certificate_tag(t) && !partial ? emit::body_waiting(len) : nullptr) {
+            if (len > 0) run(p, static_cast<int>(len), emit::run_kind::field);
+            return;
+        }
+        emit::ask_runs(*this);
     }
 
     void finish() {

@@ -77,16 +77,93 @@ bool tap() {
 
 void routes_update() {
     unsigned r = static_cast<unsigned>(render);
-    // The tap's edges, the redaction and the unlisted reading need every report.
-    bool all = (r & 12u) != 0 || sides.runs_n > 0;
-    render_mode alone = static_cast<render_mode>(r & 1u);
-    sides.lean = !all;
+    // The redaction and a consumer of every run need every report; the runs a
+    // consumer asks for need the reports that move the tap's edges.
+    bool all = (r & 8u) != 0 || sides.every_n > 0;
+    bool edged = sides.askers > 0;
+    route_to alone = (r & 4u) ? route_to::unlisted : (r & 1u) ? route_to::json : route_to::text;
+    sides.lean = !all && !edged && (r & 4u) == 0;
 #define QUELPIX_REPORT(name, params, args)                                                         \
     {                                                                                              \
         constexpr auto key = static_cast<void (*) params>(&name##_beside);                         \
-        route<key> = all || ((r & 2u) && takers<key> > 0) ? render : alone;                        \
+        bool edge = false;                                                                         \
+        if constexpr (requires { overrides<run_edges, void params>::pick(&run_edges::name); })     \
+            edge = overrides<run_edges, void params>::pick(&run_edges::name);                      \
+        route<key> = all || ((r & 2u) && takers<key>.n > 0) || (edged && edge) ? route_to::beside  \
+                                                                               : alone;            \
     }
 #include "emit/render_calls.h"
+}
+
+void detach(consumer &c) {
+    if (has_sides()) runs_flush();
+    int k = 0;
+    for (int i = 0; i < sides.n; ++i)
+        if (sides.at[i] != &c) {
+            sides.counts[k] = sides.counts[i];
+            sides.at[k++] = sides.at[i];
+        } else {
+            sides.counts[i](&c, -1);
+        }
+    sides.n = k;
+    if (c.takes_runs && c.runs_asked) sides.askers--;
+    else if (c.takes_runs) sides.every_n--;
+    int f = 0;
+    for (int i = 0; i < sides.field_n; ++i)
+        if (sides.field_at[i] != &c) sides.field_at[f++] = sides.field_at[i];
+    sides.field_n = f;
+    int r = 0;
+    for (int i = 0; i < sides.runs_n; ++i)
+        if (sides.runs_at[i] != &c) sides.runs_at[r++] = sides.runs_at[i];
+    bool last = r == 0 && sides.runs_n > 0;
+    sides.runs_n = r;
+    if (last) runs_tap(false);
+    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
+    routes_update();
+}
+
+namespace {
+
+int runs_index(const consumer &c) {
+    for (int i = 0; i < sides.runs_n; ++i)
+        if (sides.runs_at[i] == &c) return i;
+    return -1;
+}
+
+// The tap is set again for the consumers that take the runs now: what was read
+// before goes to those that took it.
+void retap(consumer *add, consumer *remove) {
+    chain_untap(&sides);
+    if (add) sides.runs_at[sides.runs_n++] = add;
+    if (remove) {
+        int r = 0;
+        for (int i = 0; i < sides.runs_n; ++i)
+            if (sides.runs_at[i] != remove) sides.runs_at[r++] = sides.runs_at[i];
+        sides.runs_n = r;
+    }
+    if (tap_wanted() && !tap()) warn_exit("no tap left for the side consumers.");
+}
+
+// After a report that reads: the runs asked for its field alone end.
+void end_field_runs() {
+    for (int i = 0; i < sides.field_n; ++i) stop_runs(*sides.field_at[i]);
+    sides.field_n = 0;
+}
+
+} // namespace
+
+void ask_runs(consumer &c) {
+    if (runs_index(c) < 0) retap(&c, nullptr);
+}
+
+void stop_runs(consumer &c) {
+    if (runs_index(c) >= 0) retap(nullptr, &c);
+}
+
+void ask_field_runs(consumer &c) {
+    if (runs_index(c) >= 0) return;
+    retap(&c, nullptr);
+    sides.field_at[sides.field_n++] = &c;
 }
 
 void runs_tap(bool on) {
@@ -197,35 +274,37 @@ void passed_run_beside(const byte *p, size_t n) {
 
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
+        const taker_list &list_ = takers<static_cast<void (*) params>(&name##_beside)>;            \
         if (sides.lean) [[likely]] {                                                               \
             if (text_mode())                                                                       \
                 to_text::name args;                                                                \
             else                                                                                   \
                 to_json::name args;                                                                \
-            for (int side_ = 0; side_ < sides.n; ++side_)                                          \
-                sides.at[side_]->name args;                                                        \
+            for (int side_ = 0; side_ < list_.n; ++side_)                                          \
+                list_.at[side_]->name args;                                                        \
             return;                                                                                \
         }                                                                                          \
         flush_beside();                                                                            \
         if (redacting()) [[unlikely]]                                                              \
             redact::rewrite args;                                                                  \
-        if (listing_off()) [[unlikely]]                                                            \
+        if (listing_off())                                                                         \
             unlisted::name args;                                                                   \
         else if (text_mode())                                                                      \
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \
         edges.name args;                                                                           \
-        for (int side_ = 0; side_ < sides.n; ++side_)                                              \
-            sides.at[side_]->name args;                                                            \
+        for (int side_ = 0; side_ < list_.n; ++side_)                                              \
+            list_.at[side_]->name args;                                                            \
     }
 // A report that reads: the consumers first, then the renderer reads, and
 // its bytes follow as runs.
 #define QUELPIX_BESIDE_READS(name, params, args, to_text, to_json)                                 \
     void name##_beside params {                                                                    \
+        const taker_list &list_ = takers<static_cast<void (*) params>(&name##_beside)>;            \
         if (sides.lean) [[likely]] {                                                               \
-            for (int side_ = 0; side_ < sides.n; ++side_)                                          \
-                sides.at[side_]->name args;                                                        \
+            for (int side_ = 0; side_ < list_.n; ++side_)                                          \
+                list_.at[side_]->name args;                                                        \
             sides.reading = true;                                                                  \
             if (text_mode())                                                                       \
                 to_text::name args;                                                                \
@@ -236,10 +315,10 @@ void passed_run_beside(const byte *p, size_t n) {
         }                                                                                          \
         flush_beside();                                                                            \
         edges.name args;                                                                           \
-        for (int side_ = 0; side_ < sides.n; ++side_)                                              \
-            sides.at[side_]->name args;                                                            \
+        for (int side_ = 0; side_ < list_.n; ++side_)                                              \
+            list_.at[side_]->name args;                                                            \
         sides.reading = true;                                                                      \
-        if (listing_off()) [[unlikely]]                                                            \
+        if (listing_off())                                                                         \
             unlisted::name args;                                                                   \
         else if (redacting()) [[unlikely]] {                                                       \
             if (text_mode())                                                                       \
@@ -251,6 +330,7 @@ void passed_run_beside(const byte *p, size_t n) {
         else                                                                                       \
             to_json::name args;                                                                    \
         flush_beside();                                                                            \
+        if (sides.field_n > 0) end_field_runs();                                                   \
         sides.reading = false;                                                                     \
         sides.kind = run_kind::field;                                                              \
     }

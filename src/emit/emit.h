@@ -167,6 +167,9 @@ struct consumer {
     // never called, and while no consumer attached takes them, no tap copies
     // the bytes read. Read when it is attached.
     bool takes_runs = true;
+    // With takes_runs: only the runs it asks for (ask_runs, ask_field_runs), so
+    // that the packets and fields it does not need cost no tap and no call.
+    bool runs_asked = false;
 };
 #pragma GCC diagnostic pop
 
@@ -176,9 +179,13 @@ struct side_consumers {
     static constexpr int MAX = 4;
     consumer *at[MAX] = {};
     int n = 0;
-    consumer *runs_at[MAX] = {}; // those of at that take runs, in the same order
+    consumer *runs_at[MAX] = {}; // those of at that take the runs now
     int runs_n = 0;
-    void (*counts[MAX])(int) = {}; // each one's count_takers (below)
+    int every_n = 0;             // those of at that take every run
+    int askers = 0;              // those of at that take the runs they ask for
+    consumer *field_at[MAX] = {}; // those that asked for the current field's runs alone
+    int field_n = 0;
+    void (*counts[MAX])(consumer *, int) = {}; // each one's count_takers (below)
     run_kind kind = run_kind::field;
     bool header = true;   // the octets read now frame a packet or chunk: no run
     bool reading = false; // inside a report that reads: its skips are its field's
@@ -242,17 +249,35 @@ template <class C, class... A> struct overrides<C, void(A...)> {
     static constexpr bool pick(void (C::*)(A...)) { return true; }
     static constexpr bool pick(void (consumer::*)(A...)) { return false; }
 };
-// How many consumers attached take each report, by its out-of-line call.
-template <auto K> inline unsigned char takers = 0;
+// The consumers attached that take a report, in the order they were attached:
+// each report goes to these alone.
+struct taker_list {
+    consumer *at[side_consumers::MAX] = {};
+    int n = 0;
+    void change(consumer *c, int d) {
+        if (d > 0) {
+            at[n++] = c;
+            return;
+        }
+        int k = 0;
+        for (int i = 0; i < n; ++i)
+            if (at[i] != c) at[k++] = at[i];
+        n = k;
+    }
+};
+template <auto K> inline taker_list takers;
 #define QUELPIX_REPORT(name, params, args) void name##_beside params;
 #include "emit/render_calls.h"
-template <class C> void count_takers(int d) {
+// A hook C overrides where it cannot be seen (a private one) counts as taken.
+template <class C> void count_takers(consumer *c, int d) {
 #define QUELPIX_REPORT(name, params, args)                                                         \
     if constexpr (!std::is_final_v<C>)                                                             \
-        takers<static_cast<void(*) params>(&name##_beside)> += static_cast<unsigned char>(d);      \
-    else if constexpr (requires { overrides<C, void params>::pick(&C::name); })                    \
+        takers<static_cast<void(*) params>(&name##_beside)>.change(c, d);                         \
+    else if constexpr (requires { overrides<C, void params>::pick(&C::name); }) {                  \
         if constexpr (overrides<C, void params>::pick(&C::name))                                   \
-            takers<static_cast<void(*) params>(&name##_beside)> += static_cast<unsigned char>(d);
+            takers<static_cast<void(*) params>(&name##_beside)>.change(c, d);                     \
+    } else                                                                                         \
+        takers<static_cast<void(*) params>(&name##_beside)>.change(c, d);
 #include "emit/render_calls.h"
 }
 
@@ -261,33 +286,32 @@ template <class C> void attach(C &c) {
     if (sides.n == side_consumers::MAX) __builtin_trap();
     sides.counts[sides.n] = count_takers<C>;
     sides.at[sides.n++] = &c;
-    count_takers<C>(1);
-    if (c.takes_runs) {
+    count_takers<C>(&c, 1);
+    if (c.takes_runs && c.runs_asked) {
+        sides.askers++;
+    } else if (c.takes_runs) {
+        sides.every_n++;
         sides.runs_at[sides.runs_n++] = &c;
         if (sides.runs_n == 1) runs_tap(true);
     }
     render = static_cast<render_mode>(static_cast<unsigned>(render) | 2u);
     routes_update();
 }
-inline void detach(consumer &c) {
-    if (has_sides()) runs_flush();
-    int k = 0;
-    for (int i = 0; i < sides.n; ++i)
-        if (sides.at[i] != &c) {
-            sides.counts[k] = sides.counts[i];
-            sides.at[k++] = sides.at[i];
-        } else {
-            sides.counts[i](-1);
-        }
-    sides.n = k;
-    int r = 0;
-    for (int i = 0; i < sides.runs_n; ++i)
-        if (sides.runs_at[i] != &c) sides.runs_at[r++] = sides.runs_at[i];
-    bool last = r == 0 && sides.runs_n > 0;
-    sides.runs_n = r;
-    if (last) runs_tap(false);
-    if (k == 0) render = static_cast<render_mode>(static_cast<unsigned>(render) & ~2u);
-    routes_update();
+void detach(consumer &c);
+
+// A consumer that takes the runs it asks for (runs_asked): from here on it
+// gets them, until stop_runs. Asked in a packet_header hook, they are the
+// packet's body; the bytes read before the ask never come.
+void ask_runs(consumer &c);
+void stop_runs(consumer &c);
+// Asked in the hook of a report that reads: the runs of that field alone.
+void ask_field_runs(consumer &c);
+// The next n bytes, where they all wait in the top buffer and nothing hides
+// them, without taking them: in a packet_header hook (the top buffer then
+// stands at the body's first byte), a packet's whole body, with no run.
+inline const byte *body_waiting(long long n) {
+    if (n < 0 || redacting() || top_waiting() < static_cast<unsigned long long>(n)) return nullptr;
+    return chain_detail::cursor.next;
 }
 
 // The emitter's reading for the text listing: it takes the field's bytes from
@@ -543,14 +567,19 @@ inline void key_fingerprint(int, int n) {
 // The test reads the report's own route: render, or for a report no side
 // consumer takes while none needs them all (the runs' tap, --redact, no
 // listing), the renderer alone.
-template <auto K> inline render_mode route = render_mode::text;
+// Without a listing, a report that no consumer and no edge of the runs takes
+// goes to the unlisted reading alone.
+enum class route_to : unsigned char { text, json, unlisted, beside };
+template <auto K> inline route_to route = route_to::text;
 #define QUELPIX_DISPATCH(name, params, args, to_text, to_json)                                     \
     inline void name params {                                                                      \
         constexpr auto key = static_cast<void(*) params>(&name##_beside);                          \
-        if (route<key> == render_mode::text) [[likely]]                                            \
+        if (route<key> == route_to::text) [[likely]]                                               \
             to_text::name args;                                                                    \
-        else if (route<key> == render_mode::json)                                                  \
+        else if (route<key> == route_to::json)                                                     \
             to_json::name args;                                                                    \
+        else if (route<key> == route_to::unlisted)                                                 \
+            unlisted::name args;                                                                   \
         else                                                                                       \
             name##_beside args;                                                                    \
     }
