@@ -181,10 +181,20 @@ bool runs_flush() {
 
 namespace {
 
-// Before each report beside the renderer; no tap is set while none is wanted.
-inline void flush_beside() {
-    if (tap_wanted()) runs_flush();
+// Before a report beside the renderer; no tap is set while none is wanted.
+// The runs a consumer asked for by the packet need to be cut only where the
+// tap's edges move (edge): they reach it in order all the same, in fewer runs.
+inline void flush_beside(bool edge) {
+    if (sides.rows || (sides.runs_n > 0 && (edge || sides.every_n > 0 || sides.field_n > 0)))
+        runs_flush();
 }
+
+// Whether a report moves the tap's edges.
+template <class F> struct edge_of;
+template <class... A> struct edge_of<void(A...)> {
+    static constexpr bool pick(void (run_edges::*)(A...)) { return true; }
+    static constexpr bool pick(void (consumer::*)(A...)) { return false; }
+};
 
 } // namespace
 
@@ -275,6 +285,7 @@ void passed_run_beside(const byte *p, size_t n) {
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
         const taker_list &list_ = takers<static_cast<void (*) params>(&name##_beside)>;            \
+        constexpr bool edge_ = edge_of<void params>::pick(&run_edges::name);                       \
         if (sides.lean) [[likely]] {                                                               \
             if (text_mode())                                                                       \
                 to_text::name args;                                                                \
@@ -284,7 +295,7 @@ void passed_run_beside(const byte *p, size_t n) {
                 list_.at[side_]->name args;                                                        \
             return;                                                                                \
         }                                                                                          \
-        flush_beside();                                                                            \
+        flush_beside(edge_);                                                                       \
         if (redacting()) [[unlikely]]                                                              \
             redact::rewrite args;                                                                  \
         if (listing_off())                                                                         \
@@ -302,6 +313,7 @@ void passed_run_beside(const byte *p, size_t n) {
 #define QUELPIX_BESIDE_READS(name, params, args, to_text, to_json)                                 \
     void name##_beside params {                                                                    \
         const taker_list &list_ = takers<static_cast<void (*) params>(&name##_beside)>;            \
+        constexpr bool edge_ = edge_of<void params>::pick(&run_edges::name);                       \
         if (sides.lean) [[likely]] {                                                               \
             for (int side_ = 0; side_ < list_.n; ++side_)                                          \
                 list_.at[side_]->name args;                                                        \
@@ -313,7 +325,7 @@ void passed_run_beside(const byte *p, size_t n) {
             sides.reading = false;                                                                 \
             return;                                                                                \
         }                                                                                          \
-        flush_beside();                                                                            \
+        flush_beside(edge_);                                                                       \
         edges.name args;                                                                           \
         for (int side_ = 0; side_ < list_.n; ++side_)                                              \
             list_.at[side_]->name args;                                                            \
@@ -329,7 +341,7 @@ void passed_run_beside(const byte *p, size_t n) {
             to_text::name args;                                                                    \
         else                                                                                       \
             to_json::name args;                                                                    \
-        flush_beside();                                                                            \
+        flush_beside(edge_);                                                                       \
         if (sides.field_n > 0) end_field_runs();                                                   \
         sides.reading = false;                                                                     \
         sides.kind = run_kind::field;                                                              \

@@ -301,7 +301,10 @@ void detach(consumer &c);
 
 // A consumer that takes the runs it asks for (runs_asked): from here on it
 // gets them, until stop_runs. Asked in a packet_header hook, they are the
-// packet's body; the bytes read before the ask never come.
+// packet's body; the bytes read before the ask never come. They come in input
+// order, but cut only where the kind of bytes changes and before the reports
+// that frame packets and fields (packet_end, bytes, sized ...): not before
+// every report between.
 void ask_runs(consumer &c);
 void stop_runs(consumer &c);
 // Asked in the hook of a report that reads: the runs of that field alone.
