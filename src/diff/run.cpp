@@ -169,9 +169,8 @@ int run() {
     }
     standard_input = dup(STDIN_FILENO);
     keyring old_ring, new_ring;
-    // One standard input cannot be read by two at once.
-    bool both_stdin = strcmp(opt.diff_old, "-") == 0 && strcmp(opt.diff_new, "-") == 0;
-    bool beside = !both_stdin && start_beside(opt.diff_new);
+    // The command line names standard input once at most: the two never read it both.
+    bool beside = start_beside(opt.diff_new);
     read_input(opt.diff_old, old_ring);
     if (beside)
         finish_beside(new_ring);
