@@ -30,7 +30,7 @@ namespace {
 const char *reading = nullptr;
 char input_buffer[1 << 16];
 
-// The child reading the second input beside the first (read_beside), while
+// The child reading the second input beside the first (start_beside), while
 // it runs; its lines wait in files until the first input's are out.
 struct child_run {
     pid_t pid = -1;
@@ -55,6 +55,7 @@ int fatal_input() {
 
 // Before an input is open: the trouble is the command line's.
 int trouble_status() {
+    end_child();
     return trouble;
 }
 
