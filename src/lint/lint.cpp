@@ -49,6 +49,9 @@ struct sink_slot {
 struct state {
     policy pol;
     long long at = 0;
+    // By tag, the versions whose packets the policy judges: bit v for the
+    // versions of packet_version, bit kVersions for the rest (its tag's cutoff).
+    std::array<unsigned short, 64> judged_versions{};
 
     int packet = -1;
     int tag = -1;
@@ -79,12 +82,35 @@ struct state {
     sink_slot sinks[4] = {};
     int n_sinks = 0;
     bool quiet = false;
+    bool alone = false; // no consumer beside: listing_hooks
+    bool ends = false;  // group_ends is attached
 };
 
 state st;
 
+// What each tag is to the lint, one bit each, by tag (the reports give tags below 64).
+enum : unsigned char { kKey = 1, kVersioned = 2, kCloses = 4, kOpens = 8 };
+constexpr auto TAG_KIND = [] {
+    std::array<unsigned char, 64> t{};
+    for (int k : {5, 6, 7, 14})
+        t[static_cast<size_t>(k)] |= kKey;
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 14, 18, 20})
+        t[static_cast<size_t>(k)] |= kVersioned;
+    // A user ID, user attribute, subkey or key ends the component before it;
+    // the first three open one.
+    for (int k : {13, 17, 14, 7, 5, 6})
+        t[static_cast<size_t>(k)] |= kCloses;
+    for (int k : {13, 17, 14, 7})
+        t[static_cast<size_t>(k)] |= kOpens;
+    return t;
+}();
+
+inline bool tag_is(int tag, unsigned char kind) {
+    return static_cast<unsigned>(tag) < 64 && (TAG_KIND[static_cast<size_t>(tag)] & kind) != 0;
+}
+
 bool is_key_tag(int tag) {
-    return tag == 5 || tag == 6 || tag == 7 || tag == 14;
+    return tag_is(tag, kKey);
 }
 
 const char *sig_words(int type) {
@@ -333,11 +359,35 @@ void unprotected() {
     report(rule::secret_unprotected, "s2k_usage", "S2K usage 0");
 }
 
+void s2k_usage(int id) {
+    if (!st.in_secret) return;
+    if (id == 0) {
+        unprotected();
+    } else {
+        st.protection = true;
+        if (id == 255) report(rule::s2k_usage_malleable, "s2k_usage", "S2K usage 255");
+    }
+}
+
 // ---- packets ----
 
 bool versioned(int tag) {
-    return tag == 1 || tag == 2 || tag == 3 || tag == 4 || tag == 5 || tag == 6 || tag == 7 ||
-           tag == 14 || tag == 18 || tag == 20;
+    return tag_is(tag, kVersioned);
+}
+
+// Whether packet_cutoff(tag, v) is not ALWAYS, for a versioned tag.
+bool version_judged(int tag, int v) {
+    unsigned m = st.judged_versions[static_cast<size_t>(tag)];
+    return (m >> (v >= 0 && v < kVersions ? v : kVersions) & 1u) != 0;
+}
+
+void judge_versions() {
+    for (int t = 0; t < 64; t++) {
+        unsigned m = 0;
+        for (int v = 0; v <= kVersions; v++)
+            if (st.pol.packet_cutoff(t, v < kVersions ? v : -1) != ALWAYS) m |= 1u << v;
+        st.judged_versions[static_cast<size_t>(t)] = static_cast<unsigned short>(m);
+    }
 }
 
 [[gnu::noinline]] void packet_policy(int tag, int version) {
@@ -356,8 +406,11 @@ bool versioned(int tag) {
     report(rule::packet_rejected, version >= 0 ? "version" : "tag", w.text());
 }
 
+void ends_off();
+
 void begin_packet(int tag) {
     // The packet before ends first where its end was not reported (a cut input).
+    if (st.ends) [[unlikely]] ends_off();
     st.packet++;
     st.tag = tag;
     st.key_version = st.key_alg = -1;
@@ -368,8 +421,10 @@ void begin_packet(int tag) {
     // Deeper ones are reset as their embedded signature begins.
     st.sub_type[0] = -1;
     st.sig[0] = sig_ctx{};
-    if (tag == 13 || tag == 17 || tag == 14 || tag == 7 || tag == 5 || tag == 6) close_component();
-    if (tag == 13 || tag == 17 || tag == 14 || tag == 7) st.comp = component{tag, st.packet, 0, 0, st.offset};
+    if (tag_is(tag, kCloses)) {
+        if (st.comp.tag) close_component();
+        if (tag_is(tag, kOpens)) st.comp = component{tag, st.packet, 0, 0, st.offset};
+    }
     if (tag == 9) {
         long long cut = st.pol.packet[9];
         bool no = rejected(cut, st.at);
@@ -382,25 +437,19 @@ void begin_packet(int tag) {
     }
 }
 
-struct consumer final : emit::consumer {
+void ends_on();
+
+// The hooks every form of the lint takes. Each hook taken costs its report a
+// call out of line at every occurrence, so the packet's start, an armored
+// block's and a group's end are taken only where needed (the consumers below).
+struct hooks : emit::consumer {
     // The lint judges the fields, never their bytes.
-    consumer() { takes_runs = false; }
-    void packet_begin(bool) override {
-        uint64_t p = chain_pos();
-        st.offset = p > 0 ? p - 1 : 0;
-        st.level = chain_level();
-    }
+    hooks() { takes_runs = false; }
     void packet_header(int tag, const emit::named &, long long, bool, int) override { begin_packet(tag); }
     void packet_header_noted(int tag, const emit::named &, const char *, long long, bool, int) override {
         begin_packet(tag);
     }
     void packet_end() override { out::packet_close(); }
-    // A block of --all-blocks is an input of its own, as a certificate builder
-    // beside a quiet lint takes it: a component ends with its block. With lines
-    // of its own, the finding stays at the next packet's header, after a line of it.
-    void block_begin(uint64_t, const byte *, size_t) override {
-        if (st.quiet) close_component();
-    }
 
     void version(emit::version_form, int v) override {
         if (is_key_tag(st.tag)) {
@@ -409,37 +458,38 @@ struct consumer final : emit::consumer {
         }
         if (st.tag == 2) st.sig[st.depth].version = v;
         if (st.tag == 18 && v == 1) report(rule::seipd_v1, "version", "version 1");
-        if (versioned(st.tag) && st.pol.packet_cutoff(st.tag, v) != ALWAYS) packet_policy(st.tag, v);
+        if (versioned(st.tag) && version_judged(st.tag, v)) packet_policy(st.tag, v);
     }
 
     void value(emit::value_kind k, int id, const emit::named *name) override {
         using emit::value_kind;
-        // Flags, compression and the other tables say nothing to the lint.
-        if (k > value_kind::sig_type && k != value_kind::aead_alg && k != value_kind::s2k_usage) return;
         int d = st.depth;
-        // Of the subpackets' lists only the preferred ciphers matter.
-        if (st.sub_type[d] >= 0 && st.sub_type[d] != 11) return;
-        bool top = st.sub_type[d] < 0 && st.in_kdf == 0;
+        int sub = st.sub_type[d];
+        if (sub >= 0 || st.in_kdf != 0) {
+            // Of the subpackets' lists only the preferred ciphers matter; the rest
+            // but the usage octet want a field of the packet's own.
+            if (sub == 11 && k == value_kind::sym_alg) {
+                if (id >= 1 && id <= 4) preferred(id, name);
+            } else if ((sub < 0 || sub == 11) && k == value_kind::s2k_usage) {
+                s2k_usage(id);
+            }
+            return;
+        }
         switch (k) {
         case value_kind::sig_type:
-            if (st.tag == 2 && top) st.sig[d].type = id;
+            if (st.tag == 2) st.sig[d].type = id;
             break;
         case value_kind::hash_alg:
-            if (st.tag != 2 || !top || st.in_secret) break;
+            if (st.tag != 2 || st.in_secret) break;
             st.sig[d].hash = id & 255;
             st.sig[d].hash_name = name ? name->text : nullptr;
             if (st.sig[d].version == 6 && weak_hash(id)) hash_v6(id, name);
             if (st.sig[d].version == 3 || st.sig[d].version == 2) judge_hash(d);
             break;
         case value_kind::pub_alg:
-            if (is_key_tag(st.tag) && top && !st.in_secret) key_alg(id, name);
+            if (is_key_tag(st.tag) && !st.in_secret) key_alg(id, name);
             break;
         case value_kind::sym_alg:
-            if (st.sub_type[d] == 11) {
-                if (id >= 1 && id <= 4) preferred(id, name);
-                break;
-            }
-            if (!top) break;
             if (st.in_secret) {
                 st.protection = true;
                 cipher_used(id, name);
@@ -448,18 +498,10 @@ struct consumer final : emit::consumer {
             }
             break;
         case value_kind::aead_alg:
-            if (top && (st.in_secret || st.tag == 3 || st.tag == 18 || st.tag == 20)) aead_used(id, name);
+            if (st.in_secret || st.tag == 3 || st.tag == 18 || st.tag == 20) aead_used(id, name);
             break;
-        case value_kind::s2k_usage:
-            if (!st.in_secret) break;
-            if (id == 0) {
-                unprotected();
-            } else {
-                st.protection = true;
-                if (id == 255) report(rule::s2k_usage_malleable, "s2k_usage", "S2K usage 255");
-            }
-            break;
-        default: break;
+        case value_kind::s2k_usage: s2k_usage(id); break;
+        default: break; // flags, compression and the other tables say nothing to the lint
         }
     }
 
@@ -521,24 +563,14 @@ struct consumer final : emit::consumer {
             st.in_secret = true;
         } else if (g == group::kdf) {
             st.in_kdf++;
+        } else {
+            return;
         }
+        if (st.alone && !st.ends) ends_on();
     }
-    void group_end(emit::group g) override {
-        using emit::group;
-        if (g == group::subpacket) {
-            st.sub_type[st.depth] = -1;
-        } else if (g == group::embedded_signature || g == group::nested_signature) {
-            if (st.nest == 0) return;
-            if (st.depth < kDepth) signature_end(st.depth);
-            st.nest--;
-            st.depth = st.nest < kDepth ? st.nest : kDepth;
-            // Back in the scratch slot: what it held is gone, nothing there is judged.
-            if (st.depth == kDepth) st.sig[kDepth] = sig_ctx{};
-        } else if (g == group::secret_part) {
-            st.in_secret = false;
-        } else if (g == group::kdf) {
-            st.in_kdf--;
-        }
+    // KDF parameters end with group_end(kdf), which counts in_kdf down.
+    void kdf_begin(int) override {
+        if (st.alone && !st.ends) ends_on();
     }
 
     void s2k_begin(int type, const emit::named &name, bool) override {
@@ -583,7 +615,66 @@ struct consumer final : emit::consumer {
     }
 };
 
-consumer the_consumer;
+// A group's end. A subpacket's matters only where something is read outside
+// it before the next subpacket or packet: within an embedded signature, or
+// after a secret part or KDF parameters begin.
+void group_closed(emit::group g) {
+    using emit::group;
+    if (g == group::subpacket) {
+        st.sub_type[st.depth] = -1;
+    } else if (g == group::embedded_signature || g == group::nested_signature) {
+        if (st.nest == 0) return;
+        if (st.depth < kDepth) signature_end(st.depth);
+        st.nest--;
+        st.depth = st.nest < kDepth ? st.nest : kDepth;
+        // Back in the scratch slot: what it held is gone, nothing there is judged.
+        if (st.depth == kDepth) st.sig[kDepth] = sig_ctx{};
+    } else if (g == group::secret_part) {
+        st.in_secret = false;
+    } else if (g == group::kdf) {
+        st.in_kdf--;
+    }
+}
+
+// With consumers of on_finding (or beside another consumer): every hook. A
+// finding names where its packet starts, and a group's end comes in the
+// consumers' order.
+struct every_hook final : hooks {
+    void packet_begin(bool) override {
+        uint64_t p = chain_pos();
+        st.offset = p > 0 ? p - 1 : 0;
+        st.level = chain_level();
+    }
+    // A block of --all-blocks is an input of its own, as a certificate builder
+    // beside a quiet lint takes it: a component ends with its block. With lines
+    // of its own, the finding stays at the next packet's header, after a line of it.
+    void block_begin(uint64_t, const byte *, size_t) override {
+        if (st.quiet) close_component();
+    }
+    void group_end(emit::group g) override { group_closed(g); }
+};
+
+// The lint alone beside the listing: no positions, and the ends of groups from
+// a packet's first embedded signature, secret part or KDF to its end (ends_on),
+// by a consumer attached right after it for that while.
+struct listing_hooks final : hooks {};
+struct group_ends final : emit::consumer {
+    group_ends() { takes_runs = false; }
+    void group_end(emit::group g) override { group_closed(g); }
+};
+
+every_hook every;
+listing_hooks alone;
+group_ends the_ends;
+void ends_on() {
+    st.ends = true;
+    emit::attach(the_ends);
+}
+
+void ends_off() {
+    st.ends = false;
+    emit::detach(the_ends);
+}
 
 } // namespace
 
@@ -603,20 +694,32 @@ void packet_done() {
         signature_end(0);
     }
     st.tag = -1;
+    if (st.ends) [[unlikely]] ends_off();
 }
 
 void start(bool quiet) {
     st.pol = default_policy();
     if (opt.policy) read_policy_file(opt.policy, st.pol);
     st.at = opt.at_given ? opt.at : static_cast<long long>(::time(nullptr));
+    judge_versions();
     st.quiet = quiet;
     out::start(quiet);
-    emit::attach(the_consumer);
+    // A consumer attached after the lint would get a group's end before it
+    // while group_ends is attached: the page of --html is one.
+    st.alone = !quiet && st.n_sinks == 0 && !opt.html;
+    if (st.alone)
+        emit::attach(alone);
+    else
+        emit::attach(every);
 }
 
 void finish() {
     close_component();
-    emit::detach(the_consumer);
+    if (st.ends) ends_off();
+    if (st.alone)
+        emit::detach(alone);
+    else
+        emit::detach(every);
     out::summary(st.counts);
 }
 

@@ -82,17 +82,57 @@ void json_close() {
     write_list(line_held);
 }
 
-// The lengths of each row's texts, counted once at compile time: a finding's line
-// copies them without measuring.
-struct row_text {
-    int name, source, sentence;
+// A finding's line but its detail, put together once at compile time: the head
+// by rule and severity, "Lint - SEVERITY NAME(rule N) - ", and the tail by rule,
+// "[SOURCE]: SENTENCE" and the line's end. A line copies them without measuring.
+struct piece {
+    std::array<char, kLineRoom> text{};
+    int n = 0;
+    constexpr void add(const char *t) {
+        for (; *t; t++)
+            text[static_cast<size_t>(n++)] = *t;
+    }
+    constexpr void add(int v) {
+        if (v >= 10) add(v / 10);
+        text[static_cast<size_t>(n++)] = static_cast<char>('0' + v % 10);
+    }
 };
-constexpr auto ROW_TEXT = [] {
-    std::array<row_text, RULES.size()> t{};
+constexpr size_t length(const char *t) {
+    size_t n = 0;
+    while (t[n])
+        n++;
+    return n;
+}
+// Each piece fits a line's room (line::mem takes at most that at once).
+static_assert([] {
+    for (const rule_row &r : RULES)
+        if (length(r.name) + 40 > kLineRoom || length(r.source) + length(r.sentence) + 5 > kLineRoom) return false;
+    return true;
+}());
+constexpr auto HEADS = [] {
+    std::array<std::array<piece, 3>, RULES.size()> t{};
     for (size_t i = 0; i < RULES.size(); i++)
-        t[i] = {static_cast<int>(std::char_traits<char>::length(RULES[i].name)),
-                static_cast<int>(std::char_traits<char>::length(RULES[i].source)),
-                static_cast<int>(std::char_traits<char>::length(RULES[i].sentence))};
+        for (size_t s = 0; s < 3; s++) {
+            piece &p = t[i][s];
+            p.add("Lint - ");
+            p.add(SEVERITY_WORDS[s]);
+            p.add(" ");
+            p.add(RULES[i].name);
+            p.add("(rule ");
+            p.add(static_cast<int>(i) + 1);
+            p.add(") - ");
+        }
+    return t;
+}();
+constexpr auto TAILS = [] {
+    std::array<piece, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++) {
+        t[i].add("[");
+        t[i].add(RULES[i].source);
+        t[i].add("]: ");
+        t[i].add(RULES[i].sentence);
+        t[i].add("\n");
+    }
     return t;
 }();
 // The row's texts are written as JSON words, as they stand: nothing to escape.
@@ -104,14 +144,6 @@ constexpr bool plain(const char *t) {
 static_assert([] {
     for (const rule_row &r : RULES)
         if (!plain(r.name) || !plain(r.source) || !plain(r.sentence)) return false;
-    return true;
-}());
-// line::mem takes at most a line's room at once.
-static_assert([] {
-    for (const row_text &t : ROW_TEXT)
-        if (t.name > static_cast<int>(kLineRoom) || t.source > static_cast<int>(kLineRoom) ||
-            t.sentence > static_cast<int>(kLineRoom))
-            return false;
     return true;
 }());
 
@@ -128,13 +160,12 @@ void write(const finding &f) {
         hold(json_frames::in_line() ? line_held : loose, f);
         return;
     }
-    const rule_row &r = *f.row;
-    const row_text &t = ROW_TEXT[static_cast<size_t>(f.id)];
+    const piece &head = HEADS[static_cast<size_t>(f.id)][static_cast<size_t>(f.level)];
+    const piece &tail = TAILS[static_cast<size_t>(f.id)];
     text_out::line l;
-    l.s("Lint - ").s(SEVERITY_WORDS[static_cast<size_t>(f.level)]).c(' ').mem(r.name, t.name);
-    l.s("(rule ").i(static_cast<int>(f.id) + 1).s(") - ");
+    l.mem(head.text.data(), head.n);
     if (f.detail && *f.detail) l.s(f.detail).c(' ');
-    l.c('[').mem(r.source, t.source).s("]: ").mem(r.sentence, t.sentence).c('\n');
+    l.mem(tail.text.data(), tail.n);
     l.flush();
 }
 
