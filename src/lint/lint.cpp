@@ -84,6 +84,7 @@ struct state {
     bool quiet = false;
     bool alone = false; // no consumer beside: listing_hooks
     bool ends = false;  // group_ends is attached
+    bool notes = false; // notes is attached
 };
 
 state st;
@@ -133,8 +134,8 @@ const char *sig_words(int type) {
 
 // about: the component's packet and offset where the finding concerns an
 // earlier packet than the one read; bare: the detail without its packet number.
-void report(rule r, severity s, const char *field, const char *detail, const component *about = nullptr,
-            const char *bare = nullptr) {
+[[gnu::noinline]] void report(rule r, severity s, const char *field, const char *detail,
+                              const component *about = nullptr, const char *bare = nullptr) {
     st.counts[static_cast<size_t>(r)][static_cast<size_t>(s)]++;
     finding f{r, &row(r), s, st.packet, st.offset, st.level, field, detail, st.packet, st.offset, detail};
     if (about) {
@@ -172,14 +173,16 @@ bool weak_hash(int id) {
     bool before = s.created >= 0 && cut != NEVER && s.created < cut;
     words w;
     if (s.hash_name)
-        w.s(s.hash_name);
+        w.str(s.hash_name);
     else
         w.s("unknown(hash ").i(s.hash).s(")");
-    w.s(" in ").s(sig_words(s.type)).s(", ").rejected_from(cut);
-    if (s.created >= 0)
-        w.s("; made ").date(s.created).s(before ? ", before it, by its own claim" : "");
-    else
+    w.s(" in ").str(sig_words(s.type)).s(", ").rejected_from(cut);
+    if (s.created < 0)
         w.s("; no creation time");
+    else if (before)
+        w.s("; made ").date(s.created).s(", before it, by its own claim");
+    else
+        w.s("; made ").date(s.created);
     // A binding made before the cutoff, by its claim, is not counted against its component.
     s.rejected = !before;
     report(second ? rule::hash_second_preimage : rule::hash_collision,
@@ -235,8 +238,8 @@ void signature_end(int d) {
     if (c.bindings == 0 || c.rejected < c.bindings) return;
     const char *what = c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey";
     words w, bare;
-    w.s("the ").s(what).s(" of packet ").i(c.packet);
-    bare.s("the ").s(what);
+    w.s("the ").str(what).s(" of packet ").i(c.packet);
+    bare.s("the ").str(what);
     if (c.bindings == 1) {
         w.s(", whose one binding is rejected");
         bare.s(", whose one binding is rejected");
@@ -255,9 +258,9 @@ void signature_end(int d) {
     long long cut = st.pol.asymmetric[static_cast<size_t>(a)];
     if (!rejected(cut, st.at)) return;
     words w;
-    w.s(what);
+    w.str(what);
     if (bits >= 0) w.s(" of ").i(bits).s(" bits");
-    w.s(" (").s(ASYM_NAMES[static_cast<size_t>(a)]).s("), ").rejected_from(cut);
+    w.s(" (").str(ASYM_NAMES[static_cast<size_t>(a)]).s("), ").rejected_from(cut);
     report(rule::asymmetric_rejected, "pub_alg", w.text());
 }
 
@@ -299,7 +302,7 @@ void signature_end(int d) {
     if (rejected(cut, st.at))
         check_asym(a, f.label, bits);
     else if (first == asym::rsa1024 && bits < 3072)
-        report(rule::rsa_size, f.key, words().s(f.label).s(" of ").i(bits).s(" bits").text());
+        report(rule::rsa_size, f.key, words().str(f.label).s(" of ").i(bits).s(" bits").text());
 }
 
 [[gnu::noinline]] void key_curve(const emit::named *name) {
@@ -359,7 +362,7 @@ void unprotected() {
     report(rule::secret_unprotected, "s2k_usage", "S2K usage 0");
 }
 
-void s2k_usage(int id) {
+[[gnu::noinline]] void s2k_usage(int id) {
     if (!st.in_secret) return;
     if (id == 0) {
         unprotected();
@@ -437,7 +440,32 @@ void begin_packet(int tag) {
     }
 }
 
+// The notes the lint judges: of a version 6 key or signature, and of a secret part.
+void note_seen(emit::note_id n) {
+    using emit::note_id;
+    if (n == note_id::legacy_curve_v6 || n == note_id::eddsa_legacy_v6) {
+        if (st.legacy_said) return;
+        st.legacy_said = true;
+        report(rule::legacy_curve_v6, "curve",
+               n == note_id::legacy_curve_v6 ? "a legacy curve in a version 6 key"
+                                             : "EdDSALegacy in a version 6 signature");
+    } else if (n == note_id::encrypted_checksum && st.in_secret) {
+        if (st.s2k_seen)
+            report(rule::s2k_usage_malleable, "s2k_usage", "S2K usage 255");
+        else
+            report(rule::s2k_legacy_usage, "s2k_usage", "a cipher as the S2K usage octet");
+    }
+}
+
+void note_seen(emit::note_id n, int v) {
+    if (n == emit::note_id::usage_forbidden_v6 && st.in_secret) {
+        report(v == 255 ? rule::s2k_usage_malleable : rule::s2k_legacy_usage, "s2k_usage",
+               words().s("S2K usage ").i(v).s(" in a version 6 key").text());
+    }
+}
+
 void ends_on();
+void notes_on();
 
 // The hooks every form of the lint takes. Each hook taken costs its report a
 // call out of line at every occurrence, so the packet's start, an armored
@@ -459,6 +487,7 @@ struct hooks : emit::consumer {
         if (st.tag == 2) st.sig[st.depth].version = v;
         if (st.tag == 18 && v == 1) report(rule::seipd_v1, "version", "version 1");
         if (versioned(st.tag) && version_judged(st.tag, v)) packet_policy(st.tag, v);
+        if (v == 6 && st.alone && !st.notes) [[unlikely]] notes_on();
     }
 
     void value(emit::value_kind k, int id, const emit::named *name) override {
@@ -561,6 +590,7 @@ struct hooks : emit::consumer {
             st.sig[st.depth] = sig_ctx{};
         } else if (g == group::secret_part) {
             st.in_secret = true;
+            if (st.alone && !st.notes) notes_on();
         } else if (g == group::kdf) {
             st.in_kdf++;
         } else {
@@ -578,34 +608,13 @@ struct hooks : emit::consumer {
         st.s2k_seen = true;
         if (type == 0 || type == 1)
             report(type == 0 ? rule::s2k_simple : rule::s2k_salted, "s2k",
-                   words().s(name.text).s("(s2k ").i(type).s(")").text());
+                   words().str(name.text).s("(s2k ").i(type).s(")").text());
     }
     void s2k_count(int count, int coded) override {
         if (!s2k_context() || count >= 65536) return;
         report(rule::s2k_count_low, "count", words().i(count).s(" octets (coded count ").i(coded).s(")").text());
     }
 
-    void note(emit::note_id n) override {
-        using emit::note_id;
-        if (n == note_id::legacy_curve_v6 || n == note_id::eddsa_legacy_v6) {
-            if (st.legacy_said) return;
-            st.legacy_said = true;
-            report(rule::legacy_curve_v6, "curve",
-                   n == note_id::legacy_curve_v6 ? "a legacy curve in a version 6 key"
-                                                 : "EdDSALegacy in a version 6 signature");
-        } else if (n == note_id::encrypted_checksum && st.in_secret) {
-            if (st.s2k_seen)
-                report(rule::s2k_usage_malleable, "s2k_usage", "S2K usage 255");
-            else
-                report(rule::s2k_legacy_usage, "s2k_usage", "a cipher as the S2K usage octet");
-        }
-    }
-    void note(emit::note_id n, int v) override {
-        if (n == emit::note_id::usage_forbidden_v6 && st.in_secret) {
-            report(v == 255 ? rule::s2k_usage_malleable : rule::s2k_legacy_usage, "s2k_usage",
-                   words().s("S2K usage ").i(v).s(" in a version 6 key").text());
-        }
-    }
     // The cipher a session key named, once a key given opened the data.
     void opened_with(int sym, const emit::named *name, emit::key_source, int) override { cipher_used(sym, name); }
     void disagree(emit::field f, long long got, const char *, long long want, const char *) override {
@@ -652,20 +661,34 @@ struct every_hook final : hooks {
         if (st.quiet) close_component();
     }
     void group_end(emit::group g) override { group_closed(g); }
+    void note(emit::note_id n) override { note_seen(n); }
+    void note(emit::note_id n, int v) override { note_seen(n, v); }
 };
 
-// The lint alone beside the listing: no positions, and the ends of groups from
-// a packet's first embedded signature, secret part or KDF to its end (ends_on),
-// by a consumer attached right after it for that while.
+// The lint alone beside the listing: no positions; the ends of groups from a
+// packet's first embedded signature, secret part or KDF to its end (ends_on), by
+// a consumer attached right after it for that while; the notes from the first
+// version 6 or secret part on (notes_on), by another.
 struct listing_hooks final : hooks {};
 struct group_ends final : emit::consumer {
     group_ends() { takes_runs = false; }
     void group_end(emit::group g) override { group_closed(g); }
 };
+struct notes final : emit::consumer {
+    notes() { takes_runs = false; }
+    void note(emit::note_id n) override { note_seen(n); }
+    void note(emit::note_id n, int v) override { note_seen(n, v); }
+};
 
 every_hook every;
 listing_hooks alone;
 group_ends the_ends;
+notes the_notes;
+
+void notes_on() {
+    st.notes = true;
+    emit::attach(the_notes);
+}
 void ends_on() {
     st.ends = true;
     emit::attach(the_ends);
@@ -716,6 +739,7 @@ void start(bool quiet) {
 void finish() {
     close_component();
     if (st.ends) ends_off();
+    if (st.notes) emit::detach(the_notes);
     if (st.alone)
         emit::detach(alone);
     else
