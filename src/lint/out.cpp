@@ -165,8 +165,9 @@ void write(const finding &f) {
     text_out::line l;
     l.mem(head.text.data(), head.n);
     if (f.detail && *f.detail) l.s(f.detail).c(' ');
-    l.mem(tail.text.data(), tail.n);
     l.flush();
+    // The tail in one copy, past the room of a line.
+    put_mem(tail.text.data(), tail.n);
 }
 
 void packet_close() {
