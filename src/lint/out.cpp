@@ -17,71 +17,6 @@ namespace lint::out {
 
 namespace {
 
-// The findings of the JSON line being written, and those after the last packet.
-constexpr int kHeld = 32;
-struct held {
-    rule id;
-    severity level;
-    const char *field;
-    char detail[200];
-};
-struct json_findings {
-    held at[kHeld];
-    int n = 0;
-    int dropped = 0; // past the room: counted in the summary, not listed
-};
-json_findings line_held, loose;
-// The findings go to the sinks alone (lint::start's quiet).
-bool silent = false;
-
-void hold(json_findings &h, const finding &f) {
-    if (h.n == kHeld) {
-        h.dropped++;
-        return;
-    }
-    held &e = h.at[h.n++];
-    e.id = f.id;
-    e.level = f.level;
-    e.field = f.field;
-    size_t n = f.detail ? strnlen(f.detail, sizeof e.detail - 1) : 0;
-    if (n) memcpy(e.detail, f.detail, n);
-    e.detail[n] = 0;
-}
-
-void write_list(json_findings &h) {
-    json::begin_array();
-    for (int i = 0; i < h.n; i++) {
-        const held &e = h.at[i];
-        const rule_row &r = row(e.id);
-        json::begin_object();
-        json::key_word("rule", r.name);
-        json::key_number("number", static_cast<int>(e.id) + 1);
-        json::key_word("severity", SEVERITY_WORDS[static_cast<size_t>(e.level)]);
-        json::key_word("field", e.field);
-        json::key_word("source", r.source);
-        json::key("detail");
-        json::text(e.detail);
-        json::key_word("explanation", r.sentence);
-        json::end_object();
-    }
-    json::end_array();
-    h.n = 0;
-}
-
-// Under --json, before the packet's object closes.
-void json_close() {
-    packet_done();
-    if (line_held.n == 0) return;
-    // On the packet's own object: what is open inside it (a partial chunk's) closes first.
-    for (int k = 0; k <= json::kMaxDepth && json_frames::in_line(); k++) {
-        int kind = json_frames::innermost();
-        if (kind == json_frames::kPacket) break;
-        json_frames::pop(kind);
-    }
-    if (!json_frames::member("findings")) return;
-    write_list(line_held);
-}
-
 // A finding's line but its detail, put together once at compile time: the head
 // by rule and severity, "Lint - SEVERITY NAME(rule N) - ", and the tail by rule,
 // "[SOURCE]: SENTENCE" and the line's end. A line copies them without measuring.
@@ -135,6 +70,138 @@ constexpr auto TAILS = [] {
     }
     return t;
 }();
+// The same for JSON: the members before "detail", by rule and severity
+// (rule, number, severity; the field's between) and by rule (source), and
+// the one after it (explanation), written with json::members_begin.
+constexpr auto JSON_HEADS = [] {
+    std::array<std::array<piece, 3>, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++)
+        for (size_t s = 0; s < 3; s++) {
+            piece &p = t[i][s];
+            p.add("\"rule\":\"");
+            p.add(RULES[i].name);
+            p.add("\",\"number\":");
+            p.add(static_cast<int>(i) + 1);
+            p.add(",\"severity\":\"");
+            p.add(SEVERITY_WORDS[s]);
+            p.add("\",\"field\":\"");
+        }
+    return t;
+}();
+constexpr auto JSON_SOURCES = [] {
+    std::array<piece, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++) {
+        t[i].add("\",\"source\":\"");
+        t[i].add(RULES[i].source);
+        t[i].add("\"");
+    }
+    return t;
+}();
+constexpr auto JSON_EXPLANATIONS = [] {
+    std::array<piece, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++) {
+        t[i].add("\"explanation\":\"");
+        t[i].add(RULES[i].sentence);
+        t[i].add("\"");
+    }
+    return t;
+}();
+// The room members_begin leaves for a field's key beside the head and source;
+// a longer key (none the lint names) takes the members one by one.
+constexpr size_t kFieldRoom = [] {
+    int most = 0;
+    for (size_t i = 0; i < RULES.size(); i++)
+        for (size_t s = 0; s < 3; s++)
+            if (JSON_HEADS[i][s].n + JSON_SOURCES[i].n > most) most = JSON_HEADS[i][s].n + JSON_SOURCES[i].n;
+    return json::kMembersRoom - static_cast<size_t>(most);
+}();
+static_assert(kFieldRoom >= 64);
+
+// The findings of the JSON line being written, and those after the last packet.
+constexpr int kHeld = 32;
+struct held {
+    rule id;
+    severity level;
+    const char *field;
+    char detail[200];
+};
+struct json_findings {
+    held at[kHeld];
+    int n = 0;
+    int dropped = 0; // past the room: counted in the summary, not listed
+};
+json_findings line_held, loose;
+// The findings go to the sinks alone (lint::start's quiet).
+bool silent = false;
+
+void hold(json_findings &h, const finding &f) {
+    if (h.n == kHeld) {
+        h.dropped++;
+        return;
+    }
+    held &e = h.at[h.n++];
+    e.id = f.id;
+    e.level = f.level;
+    e.field = f.field;
+    size_t n = f.detail ? strnlen(f.detail, sizeof e.detail - 1) : 0;
+    if (n) memcpy(e.detail, f.detail, n);
+    e.detail[n] = 0;
+}
+
+void write_list(json_findings &h) {
+    json::begin_array();
+    for (int i = 0; i < h.n; i++) {
+        const held &e = h.at[i];
+        const rule_row &r = row(e.id);
+        json::begin_object();
+        size_t fn = strlen(e.field);
+        char *p = fn <= kFieldRoom ? json::members_begin() : nullptr;
+        if (p) {
+            const piece &head = JSON_HEADS[static_cast<size_t>(e.id)][static_cast<size_t>(e.level)];
+            const piece &source = JSON_SOURCES[static_cast<size_t>(e.id)];
+            p = static_cast<char *>(mempcpy(p, head.text.data(), static_cast<size_t>(head.n)));
+            p = static_cast<char *>(mempcpy(p, e.field, fn));
+            p = static_cast<char *>(mempcpy(p, source.text.data(), static_cast<size_t>(source.n)));
+            json::members_end(p);
+            json::key("detail");
+            json::text(e.detail);
+            if ((p = json::members_begin())) {
+                const piece &x = JSON_EXPLANATIONS[static_cast<size_t>(e.id)];
+                json::members_end(static_cast<char *>(mempcpy(p, x.text.data(), static_cast<size_t>(x.n))));
+            } else {
+                json::key_word("explanation", r.sentence);
+            }
+            json::end_object();
+            continue;
+        }
+        json::key_word("rule", r.name);
+        json::key_number("number", static_cast<int>(e.id) + 1);
+        json::key_word("severity", SEVERITY_WORDS[static_cast<size_t>(e.level)]);
+        json::key_word("field", e.field);
+        json::key_word("source", r.source);
+        json::key("detail");
+        json::text(e.detail);
+        json::key_word("explanation", r.sentence);
+        json::end_object();
+    }
+    json::end_array();
+    h.n = 0;
+}
+
+// Under --json, before the packet's object closes.
+void json_close() {
+    packet_done();
+    if (line_held.n == 0) return;
+    // On the packet's own object: what is open inside it (a partial chunk's) closes first.
+    for (int k = 0; k <= json::kMaxDepth && json_frames::in_line(); k++) {
+        int kind = json_frames::innermost();
+        if (kind == json_frames::kPacket) break;
+        json_frames::pop(kind);
+    }
+    if (!json_frames::member("findings")) return;
+    write_list(line_held);
+}
+
 // The row's texts are written as JSON words, as they stand: nothing to escape.
 constexpr bool plain(const char *t) {
     for (; *t; t++)
