@@ -64,7 +64,7 @@ struct hooks : emit::consumer {
     void packet_header_noted(int tag, const emit::named &, const char *, long long, bool, int) override {
         begin_packet(tag);
     }
-    void packet_end() override { out::packet_close(); }
+    void packet_end() override { packet_done(); }
 
     void version(emit::version_form, int v) override {
         if (is_key_tag(st.tag)) {

@@ -237,10 +237,6 @@ void write(const finding &f) {
     put_mem(tail.text.data(), tail.n);
 }
 
-void packet_close() {
-    packet_done();
-}
-
 void summary(const std::array<std::array<int, 3>, RULES.size()> &counts) {
     if (silent) return;
     int total[3] = {};
