@@ -87,10 +87,8 @@ bool revocation(int type) {
 
 } // namespace
 
-void judge_hash(int d) {
-    if (d >= kDepth) return;
+void hash_judged(int d) {
     sig_ctx &s = st.sig[d];
-    if (s.judged || s.hash < 0) return;
     s.judged = true;
     if (s.version == 6 && weak_hash(s.hash)) {
         s.rejected = true;
@@ -101,24 +99,6 @@ void judge_hash(int d) {
     if (cut == ALWAYS) return;
     if (revocation(s.type) && cut != NEVER) cut += REVOCATION_TOLERANCE;
     if (rejected(cut, st.at)) hash_finding(s, second, cut);
-}
-
-namespace {
-
-bool binds(int tag, int type) {
-    if (tag == 13 || tag == 17) return type >= 0x10 && type <= 0x13;
-    return type == 0x18;
-}
-
-} // namespace
-
-void signature_end(int d) {
-    judge_hash(d);
-    if (d == 0 && st.comp.tag && binds(st.comp.tag, st.sig[0].type)) {
-        st.comp.bindings++;
-        st.comp.rejected += st.sig[0].rejected;
-    }
-    st.sig[d] = sig_ctx{};
 }
 
 [[gnu::noinline]] void creation(int d, long long t) {
@@ -134,10 +114,7 @@ void signature_end(int d) {
 
 // ---- components ----
 
-[[gnu::noinline]] void close_component() {
-    component c = st.comp;
-    st.comp = component{};
-    if (c.bindings == 0 || c.rejected < c.bindings) return;
+void bindings_rejected(const component &c) {
     const char *what = c.tag == 13 ? "user ID" : c.tag == 17 ? "user attribute" : "subkey";
     words w, bare;
     w.s("the ").str(what).s(" of packet ").i(c.packet);

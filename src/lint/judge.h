@@ -134,13 +134,33 @@ void report(rule r, severity s, const char *field, const char *detail, const com
             const char *bare = nullptr);
 void report(rule r, const char *field, const char *detail);
 
-// Signatures: the hash judged once its creation time is known (or known to be
-// missing); a signature's end, counted as a binding of the component.
-void judge_hash(int d);
-void signature_end(int d);
+// Signatures: the hash judged once, when its creation time is known (or known
+// to be missing); a signature's end, counted as a binding of the component.
+void hash_judged(int d);
+inline void judge_hash(int d) {
+    if (d < kDepth && !st.sig[d].judged && st.sig[d].hash >= 0) hash_judged(d);
+}
+inline bool binds(int tag, int type) {
+    if (tag == 13 || tag == 17) return type >= 0x10 && type <= 0x13;
+    return type == 0x18;
+}
+inline void signature_end(int d) {
+    judge_hash(d);
+    if (d == 0 && st.comp.tag && binds(st.comp.tag, st.sig[0].type)) {
+        st.comp.bindings++;
+        st.comp.rejected += st.sig[0].rejected;
+    }
+    st.sig[d] = sig_ctx{};
+}
 void creation(int d, long long t);
-// The component's bindings judged, at the next one or the input's end.
-void close_component();
+// The component's bindings judged, at the next one or the input's end: a
+// finding where every one is rejected.
+void bindings_rejected(const component &c);
+inline void close_component() {
+    component c = st.comp;
+    st.comp = component{};
+    if (c.bindings > 0 && c.rejected >= c.bindings) bindings_rejected(c);
+}
 
 // Keys: the algorithm, the size of the first integer, the curve.
 void key_alg(int alg, const emit::named *name);
