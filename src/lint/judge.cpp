@@ -168,7 +168,7 @@ namespace {
     }
 }
 
-[[gnu::noinline]] void key_size(const emit::field &f, int bits) {
+[[gnu::noinline]] void key_size(emit::field f, int bits) {
     asym first;
     switch (st.key_alg) {
     case 1:

@@ -164,7 +164,7 @@ inline void close_component() {
 
 // Keys: the algorithm, the size of the first integer, the curve.
 void key_alg(int alg, const emit::named *name);
-void key_size(const emit::field &f, int bits);
+void key_size(emit::field f, int bits);
 void key_curve(const emit::named *name);
 
 // Ciphers and string-to-key.

@@ -22,6 +22,25 @@ namespace {
 
 void ends_off();
 
+// Embedded signatures still open at their packet's end: ended, innermost first.
+[[gnu::noinline]] void embedded_done() {
+    for (int d = st.nest < kDepth ? st.nest : kDepth - 1; d > 0; d--)
+        signature_end(d);
+}
+
+[[gnu::noinline]] void no_integrity() {
+    long long cut = st.pol.packet[9];
+    bool no = rejected(cut, st.at);
+    words w;
+    w.s("tag 9");
+    if (no) w.s(", ").rejected_from(cut);
+    report(rule::no_integrity, no ? severity::error : severity::warning, "tag", w.text());
+}
+
+[[gnu::noinline]] void v3_key(int v) {
+    report(rule::v3_key, "version", words().s("version ").i(v).text());
+}
+
 void begin_packet(int tag) {
     // The packet before ends first where its end was not reported (a cut input).
     if (st.ends) [[unlikely]] ends_off();
@@ -40,15 +59,20 @@ void begin_packet(int tag) {
         if (tag_is(tag, kOpens)) st.comp = component{tag, st.packet, 0, 0, st.offset};
     }
     if (tag == 9) {
-        long long cut = st.pol.packet[9];
-        bool no = rejected(cut, st.at);
-        words w;
-        w.s("tag 9");
-        if (no) w.s(", ").rejected_from(cut);
-        report(rule::no_integrity, no ? severity::error : severity::warning, "tag", w.text());
+        no_integrity();
     } else if (!versioned(tag) && st.pol.packet[static_cast<size_t>(tag & 63)] != ALWAYS) {
         packet_policy(tag, -1);
     }
+}
+
+// A signature's hash: judged at once in a version 2 or 3 signature, whose
+// creation time came before it; said at its line in a version 6 one.
+[[gnu::noinline]] void signature_hash(int d, int id, const emit::named *name) {
+    sig_ctx &s = st.sig[d];
+    s.hash = id & 255;
+    s.hash_name = name ? name->text : nullptr;
+    if (s.version == 6 && weak_hash(id)) hash_v6(id, name);
+    if (s.version == 3 || s.version == 2) judge_hash(d);
 }
 
 void ends_on();
@@ -69,7 +93,7 @@ struct hooks : emit::consumer {
     void version(emit::version_form, int v) override {
         if (is_key_tag(st.tag)) {
             st.key_version = v;
-            if (v == 2 || v == 3) report(rule::v3_key, "version", words().s("version ").i(v).text());
+            if (v == 2 || v == 3) v3_key(v);
         }
         if (st.tag == 2) st.sig[st.depth].version = v;
         if (st.tag == 18 && v == 1) report(rule::seipd_v1, "version", "version 1");
@@ -96,11 +120,7 @@ struct hooks : emit::consumer {
             if (st.tag == 2) st.sig[d].type = id;
             break;
         case value_kind::hash_alg:
-            if (st.tag != 2 || st.in_secret) break;
-            st.sig[d].hash = id & 255;
-            st.sig[d].hash_name = name ? name->text : nullptr;
-            if (st.sig[d].version == 6 && weak_hash(id)) hash_v6(id, name);
-            if (st.sig[d].version == 3 || st.sig[d].version == 2) judge_hash(d);
+            if (st.tag == 2 && !st.in_secret) signature_hash(d, id, name);
             break;
         case value_kind::pub_alg:
             if (is_key_tag(st.tag) && !st.in_secret) key_alg(id, name);
@@ -298,8 +318,7 @@ void on_finding(finding_sink sink, void *context) {
 // object closes.
 void packet_done() {
     if (st.tag == 2 && st.packet >= 0) {
-        for (int d = st.nest < kDepth ? st.nest : kDepth - 1; d > 0; d--)
-            signature_end(d);
+        if (st.nest > 0) [[unlikely]] embedded_done();
         st.nest = st.depth = 0;
         signature_end(0);
     }
