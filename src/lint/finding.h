@@ -30,4 +30,7 @@ struct finding {
     const char *bare;
 };
 
+// A consumer's hook for every finding (lint::on_finding).
+using finding_sink = void (*)(const finding &f, void *context);
+
 } // namespace lint

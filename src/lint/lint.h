@@ -13,9 +13,8 @@
 
 namespace lint {
 
-// Another consumer's hook: it gets every finding when the lint makes it
-// (after the line of its field, before the lint writes it). At most four.
-using finding_sink = void (*)(const finding &f, void *context);
+// Another consumer's hook (finding_sink): it gets every finding when the lint
+// makes it (after the line of its field, before the lint writes it). At most four.
 void on_finding(finding_sink sink, void *context);
 
 // From main, after the options: reads the policy, attaches the lint. Under

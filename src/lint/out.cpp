@@ -17,6 +17,106 @@ namespace lint::out {
 
 namespace {
 
+// A finding's line but its detail, put together once at compile time: the head
+// by rule and severity, "Lint - SEVERITY NAME(rule N) - ", and the tail by rule,
+// "[SOURCE]: SENTENCE" and the line's end. A line copies them without measuring.
+struct piece {
+    std::array<char, kLineRoom> text{};
+    int n = 0;
+    constexpr void add(const char *t) {
+        for (; *t; t++)
+            text[static_cast<size_t>(n++)] = *t;
+    }
+    constexpr void add(int v) {
+        if (v >= 10) add(v / 10);
+        text[static_cast<size_t>(n++)] = static_cast<char>('0' + v % 10);
+    }
+};
+constexpr size_t length(const char *t) {
+    size_t n = 0;
+    while (t[n])
+        n++;
+    return n;
+}
+// Each piece fits a line's room (line::mem takes at most that at once).
+static_assert([] {
+    for (const rule_row &r : RULES)
+        if (length(r.name) + 40 > kLineRoom || length(r.source) + length(r.sentence) + 5 > kLineRoom) return false;
+    return true;
+}());
+constexpr auto HEADS = [] {
+    std::array<std::array<piece, 3>, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++)
+        for (size_t s = 0; s < 3; s++) {
+            piece &p = t[i][s];
+            p.add("Lint - ");
+            p.add(SEVERITY_WORDS[s]);
+            p.add(" ");
+            p.add(RULES[i].name);
+            p.add("(rule ");
+            p.add(static_cast<int>(i) + 1);
+            p.add(") - ");
+        }
+    return t;
+}();
+constexpr auto TAILS = [] {
+    std::array<piece, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++) {
+        t[i].add("[");
+        t[i].add(RULES[i].source);
+        t[i].add("]: ");
+        t[i].add(RULES[i].sentence);
+        t[i].add("\n");
+    }
+    return t;
+}();
+// The same for JSON: the members before "detail", by rule and severity
+// (rule, number, severity; the field's between) and by rule (source), and
+// the one after it (explanation), written with json::members_begin.
+constexpr auto JSON_HEADS = [] {
+    std::array<std::array<piece, 3>, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++)
+        for (size_t s = 0; s < 3; s++) {
+            piece &p = t[i][s];
+            p.add("\"rule\":\"");
+            p.add(RULES[i].name);
+            p.add("\",\"number\":");
+            p.add(static_cast<int>(i) + 1);
+            p.add(",\"severity\":\"");
+            p.add(SEVERITY_WORDS[s]);
+            p.add("\",\"field\":\"");
+        }
+    return t;
+}();
+constexpr auto JSON_SOURCES = [] {
+    std::array<piece, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++) {
+        t[i].add("\",\"source\":\"");
+        t[i].add(RULES[i].source);
+        t[i].add("\"");
+    }
+    return t;
+}();
+constexpr auto JSON_EXPLANATIONS = [] {
+    std::array<piece, RULES.size()> t{};
+    for (size_t i = 0; i < RULES.size(); i++) {
+        t[i].add("\"explanation\":\"");
+        t[i].add(RULES[i].sentence);
+        t[i].add("\"");
+    }
+    return t;
+}();
+// The room members_begin leaves for a field's key beside the head and source;
+// a longer key (none the lint names) takes the members one by one.
+constexpr size_t kFieldRoom = [] {
+    int most = 0;
+    for (size_t i = 0; i < RULES.size(); i++)
+        for (size_t s = 0; s < 3; s++)
+            if (JSON_HEADS[i][s].n + JSON_SOURCES[i].n > most) most = JSON_HEADS[i][s].n + JSON_SOURCES[i].n;
+    return json::kMembersRoom - static_cast<size_t>(most);
+}();
+static_assert(kFieldRoom >= 64);
+
 // The findings of the JSON line being written, and those after the last packet.
 constexpr int kHeld = 32;
 struct held {
@@ -54,6 +154,26 @@ void write_list(json_findings &h) {
         const held &e = h.at[i];
         const rule_row &r = row(e.id);
         json::begin_object();
+        size_t fn = strlen(e.field);
+        char *p = fn <= kFieldRoom ? json::members_begin() : nullptr;
+        if (p) {
+            const piece &head = JSON_HEADS[static_cast<size_t>(e.id)][static_cast<size_t>(e.level)];
+            const piece &source = JSON_SOURCES[static_cast<size_t>(e.id)];
+            p = static_cast<char *>(mempcpy(p, head.text.data(), static_cast<size_t>(head.n)));
+            p = static_cast<char *>(mempcpy(p, e.field, fn));
+            p = static_cast<char *>(mempcpy(p, source.text.data(), static_cast<size_t>(source.n)));
+            json::members_end(p);
+            json::key("detail");
+            json::text(e.detail);
+            if ((p = json::members_begin())) {
+                const piece &x = JSON_EXPLANATIONS[static_cast<size_t>(e.id)];
+                json::members_end(static_cast<char *>(mempcpy(p, x.text.data(), static_cast<size_t>(x.n))));
+            } else {
+                json::key_word("explanation", r.sentence);
+            }
+            json::end_object();
+            continue;
+        }
         json::key_word("rule", r.name);
         json::key_number("number", static_cast<int>(e.id) + 1);
         json::key_word("severity", SEVERITY_WORDS[static_cast<size_t>(e.level)]);
@@ -82,19 +202,6 @@ void json_close() {
     write_list(line_held);
 }
 
-// The lengths of each row's texts, counted once at compile time: a finding's line
-// copies them without measuring.
-struct row_text {
-    int name, source, sentence;
-};
-constexpr auto ROW_TEXT = [] {
-    std::array<row_text, RULES.size()> t{};
-    for (size_t i = 0; i < RULES.size(); i++)
-        t[i] = {static_cast<int>(std::char_traits<char>::length(RULES[i].name)),
-                static_cast<int>(std::char_traits<char>::length(RULES[i].source)),
-                static_cast<int>(std::char_traits<char>::length(RULES[i].sentence))};
-    return t;
-}();
 // The row's texts are written as JSON words, as they stand: nothing to escape.
 constexpr bool plain(const char *t) {
     for (; *t; t++)
@@ -104,14 +211,6 @@ constexpr bool plain(const char *t) {
 static_assert([] {
     for (const rule_row &r : RULES)
         if (!plain(r.name) || !plain(r.source) || !plain(r.sentence)) return false;
-    return true;
-}());
-// line::mem takes at most a line's room at once.
-static_assert([] {
-    for (const row_text &t : ROW_TEXT)
-        if (t.name > static_cast<int>(kLineRoom) || t.source > static_cast<int>(kLineRoom) ||
-            t.sentence > static_cast<int>(kLineRoom))
-            return false;
     return true;
 }());
 
@@ -128,18 +227,14 @@ void write(const finding &f) {
         hold(json_frames::in_line() ? line_held : loose, f);
         return;
     }
-    const rule_row &r = *f.row;
-    const row_text &t = ROW_TEXT[static_cast<size_t>(f.id)];
+    const piece &head = HEADS[static_cast<size_t>(f.id)][static_cast<size_t>(f.level)];
+    const piece &tail = TAILS[static_cast<size_t>(f.id)];
     text_out::line l;
-    l.s("Lint - ").s(SEVERITY_WORDS[static_cast<size_t>(f.level)]).c(' ').mem(r.name, t.name);
-    l.s("(rule ").i(static_cast<int>(f.id) + 1).s(") - ");
+    l.mem(head.text.data(), head.n);
     if (f.detail && *f.detail) l.s(f.detail).c(' ');
-    l.c('[').mem(r.source, t.source).s("]: ").mem(r.sentence, t.sentence).c('\n');
     l.flush();
-}
-
-void packet_close() {
-    packet_done();
+    // The tail in one copy, past the room of a line.
+    put_mem(tail.text.data(), tail.n);
 }
 
 void summary(const std::array<std::array<int, 3>, RULES.size()> &counts) {

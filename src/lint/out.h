@@ -8,15 +8,14 @@
 
 namespace lint {
 
-// lint.cpp: the packet's last judgements, once, before its findings are written.
+// lint.cpp: the packet's last judgements, once, before its findings are written
+// (at its end, and under --json before its object closes).
 void packet_done();
 
 namespace out {
 
 void start(bool quiet);
 void write(const finding &f);
-// The packet's end as the lint gets it (after the renderer's).
-void packet_close();
 void summary(const std::array<std::array<int, 3>, RULES.size()> &counts);
 
 } // namespace out

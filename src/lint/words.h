@@ -15,8 +15,10 @@ namespace lint {
 class words {
   public:
     words() { buf[0] = 0; }
-    words &s(const char *t) {
-        size_t k = strlen(t);
+    // A literal, its length known where it is written.
+    template <size_t N> words &s(const char (&t)[N]) { return mem(t, N - 1); }
+    words &str(const char *t) { return mem(t, strlen(t)); }
+    words &mem(const char *t, size_t k) {
         if (k > kRoom - n) k = kRoom - n;
         memcpy(buf + n, t, k);
         n += k;
@@ -25,8 +27,7 @@ class words {
     }
     words &i(long long v) {
         char d[24];
-        *append_int(d, v) = 0;
-        return s(d);
+        return mem(d, static_cast<size_t>(append_int(d, v) - d));
     }
     // YYYY-MM-DD of t (UTC), days to the civil date.
     words &date(long long t) {
@@ -46,7 +47,7 @@ class words {
         out[6] = static_cast<char>('0' + m % 10);
         out[8] = static_cast<char>('0' + d / 10);
         out[9] = static_cast<char>('0' + d % 10);
-        return s(out);
+        return mem(out, 10);
     }
     // "rejected from 2013-02-01", or "always rejected".
     words &rejected_from(long long cutoff) {
@@ -55,8 +56,8 @@ class words {
     }
     // The table's text of a value, or its unknown form.
     words &value(const emit::named *name, const char *kind, int id) {
-        if (name && name->text) return s(name->text);
-        return s("unknown(").s(kind).s(" ").i(id).s(")");
+        if (name && name->text) return str(name->text);
+        return s("unknown(").str(kind).s(" ").i(id).s(")");
     }
     const char *text() const { return buf; }
 
