@@ -205,8 +205,10 @@ struct hooks : emit::consumer {
         }
         if (st.alone && !st.ends) ends_on();
     }
-    // KDF parameters end with group_end(kdf), which counts in_kdf down.
+    // KDF parameters open with kdf_begin and end with group_end(kdf): their
+    // algorithms are the key's wrapping, not the packet's own fields.
     void kdf_begin(int) override {
+        st.in_kdf++;
         if (st.alone && !st.ends) ends_on();
     }
 

@@ -90,6 +90,13 @@ def secret(tail):
     return pkt(5, b"\x04" + struct.pack(">IB", T2020, 27) + bytes(32) + tail)
 
 
+def ecdh_secret(tail):
+    """A v4 ECDH secret key on Curve25519Legacy, its KDF parameters SHA256 and AES-128, then
+    its secret part tail: the cipher of the secret part is judged, not the KDF's."""
+    oid = b"\x0a\x2b\x06\x01\x04\x01\x97\x55\x01\x05\x01"
+    return pkt(5, b"\x04" + struct.pack(">IB", T2020, 18) + oid + mpi(263) + b"\x03\x01\x08\x07" + tail)
+
+
 def iterated(count, sym=9, usage=0xFE):
     return bytes([usage, sym, 3, 8]) + b"\x01" * 8 + bytes([count]) + b"\x02" * 16 + b"\x03" * 40
 
@@ -245,6 +252,8 @@ CASES = [
     ("salted string-to-key", secret(b"\xfe\x09\x01\x08" + b"\x01" * 8 + b"\x02" * 16 + b"\x03" * 40),
      "2026-01-01", ["warning s2k_salted(rule 22) - Salted string-to-key(s2k 1)"], 0),
     ("secret key protected with TripleDES", secret(iterated(255, sym=2)), "2026-01-01",
+     ["error cipher_legacy(rule 8) - Triple-DES(sym 2)"], 5),
+    ("ECDH secret key protected with TripleDES", ecdh_secret(iterated(255, sym=2)), "2026-01-01",
      ["error cipher_legacy(rule 8) - Triple-DES(sym 2)"], 5),
 
     # Encryption containers and ciphers.
