@@ -91,6 +91,9 @@ void routes_update() {
             edge = overrides<run_edges, void params>::pick(&run_edges::name);                      \
         route<key> = all || ((r & 2u) && takers<key>.n > 0) || (edged && edge) ? route_to::beside  \
                                                                                : alone;            \
+        lean<key> = nullptr;                                                                       \
+        if (sides.lean && takers<key>.n == 1 && one<key>.obj == takers<key>.at[0])                 \
+            lean<key> = (r & 1u) ? one<key>.json : one<key>.text;                                  \
     }
 #include "emit/render_calls.h"
 }
@@ -284,8 +287,13 @@ void passed_run_beside(const byte *p, size_t n) {
 
 #define QUELPIX_BESIDE_REPORT(name, params, args, to_text, to_json)                                \
     void name##_beside params {                                                                    \
-        const taker_list &list_ = takers<static_cast<void (*) params>(&name##_beside)>;            \
+        constexpr auto key_ = static_cast<void (*) params>(&name##_beside);                        \
+        const taker_list &list_ = takers<key_>;                                                    \
         constexpr bool edge_ = edge_of<void params>::pick(&run_edges::name);                       \
+        if (auto one_ = lean<key_>) [[likely]] {                                                   \
+            one_ args;                                                                             \
+            return;                                                                                \
+        }                                                                                          \
         if (sides.lean) [[likely]] {                                                               \
             if (text_mode())                                                                       \
                 to_text::name args;                                                                \

@@ -268,17 +268,47 @@ struct taker_list {
 template <auto K> inline taker_list takers;
 #define QUELPIX_REPORT(name, params, args) void name##_beside params;
 #include "emit/render_calls.h"
+// A report that one consumer of a final class alone takes beside a listing:
+// the renderer's call and the class's own hook in one function, with no
+// virtual call (lean, set by routes_update from text or json).
+template <auto K> struct one_taker {
+    consumer *obj = nullptr;
+    decltype(K) text = nullptr, json = nullptr;
+};
+template <auto K> inline one_taker<K> one;
+template <auto K> inline decltype(K) lean = nullptr;
 // A hook C overrides where it cannot be seen (a private one) counts as taken.
 template <class C> void count_takers(consumer *c, int d) {
-#define QUELPIX_REPORT(name, params, args)                                                         \
+#define QUELPIX_TAKER(name, params, args, one_function)                                            \
     if constexpr (!std::is_final_v<C>)                                                             \
         takers<static_cast<void(*) params>(&name##_beside)>.change(c, d);                         \
     else if constexpr (requires { overrides<C, void params>::pick(&C::name); }) {                  \
-        if constexpr (overrides<C, void params>::pick(&C::name))                                   \
-            takers<static_cast<void(*) params>(&name##_beside)>.change(c, d);                     \
+        if constexpr (overrides<C, void params>::pick(&C::name)) {                                 \
+            constexpr auto key = static_cast<void(*) params>(&name##_beside);                      \
+            takers<key>.change(c, d);                                                              \
+            one_function                                                                           \
+        }                                                                                          \
     } else                                                                                         \
         takers<static_cast<void(*) params>(&name##_beside)>.change(c, d);
+#define QUELPIX_ONE(name, params, args)                                                            \
+    if (d > 0)                                                                                     \
+        one<key> = {c,                                                                             \
+                    [] params {                                                                    \
+                        render_text::name args;                                                    \
+                        static_cast<C *>(one<key>.obj)->C::name args;                              \
+                    },                                                                             \
+                    [] params {                                                                    \
+                        render_json::name args;                                                    \
+                        static_cast<C *>(one<key>.obj)->C::name args;                              \
+                    }};                                                                            \
+    else if (one<key>.obj == c)                                                                    \
+        one<key> = {};
+#define QUELPIX_REPORT(name, params, args) QUELPIX_TAKER(name, params, args, QUELPIX_ONE(name, params, args))
+// A report that reads gives its consumers the hook before the read: no one function.
+#define QUELPIX_READS(name, params, args) QUELPIX_TAKER(name, params, args, )
 #include "emit/render_calls.h"
+#undef QUELPIX_ONE
+#undef QUELPIX_TAKER
 }
 
 // Attaching one more than MAX is a fault of the program, not of its input.
