@@ -20,7 +20,8 @@ SETS = ["", "-gilmpu", "--modern", "--json", "--hex", "--json --hex", "--modern 
 
 
 def run(binary, opts, data):
-    p = subprocess.run([binary] + opts.split() + ["-"], input=data, capture_output=True,
+    # The input on standard input, named by no argument: quelpix takes no "-".
+    p = subprocess.run([binary] + opts.split(), input=data, capture_output=True,
                        timeout=60, env=dict(os.environ, TZ="UTC"))
     return p.returncode, p.stdout, p.stderr.replace(binary.encode(), b"quelpix")
 
