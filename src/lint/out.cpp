@@ -88,24 +88,18 @@ constexpr auto JSON_HEADS = [] {
         }
     return t;
 }();
-constexpr auto JSON_SOURCES = [] {
+// A text of each rule between two fixed pieces.
+constexpr std::array<piece, RULES.size()> per_rule(const char *before, const char *rule_row::*text) {
     std::array<piece, RULES.size()> t{};
     for (size_t i = 0; i < RULES.size(); i++) {
-        t[i].add("\",\"source\":\"");
-        t[i].add(RULES[i].source);
+        t[i].add(before);
+        t[i].add(RULES[i].*text);
         t[i].add("\"");
     }
     return t;
-}();
-constexpr auto JSON_EXPLANATIONS = [] {
-    std::array<piece, RULES.size()> t{};
-    for (size_t i = 0; i < RULES.size(); i++) {
-        t[i].add("\"explanation\":\"");
-        t[i].add(RULES[i].sentence);
-        t[i].add("\"");
-    }
-    return t;
-}();
+}
+constexpr auto JSON_SOURCES = per_rule("\",\"source\":\"", &rule_row::source);
+constexpr auto JSON_EXPLANATIONS = per_rule("\"explanation\":\"", &rule_row::sentence);
 // The room members_begin leaves for a field's key beside the head and source;
 // a longer key (none the lint names) takes the members one by one.
 constexpr size_t kFieldRoom = [] {
