@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """A/B of two quelpix binaries: every output byte, stderr and exit status alike.
 
-    bench/ab_outputs.py OLD NEW DIR... [-o "OPTS"]...
+    bench/ab_outputs.py OLD NEW DIR... [-o " OPTS"]...
+
+(a blank before OPTS: "-o --json" would be read as an option of its own). Both
+binaries must be named quelpix, as the diagnostics name the program.
 
 Runs both binaries on every file under the DIRs, on two cuts of each (its first
 half and its first 3/4) and on four copies with one octet changed, under each
@@ -54,21 +57,20 @@ def main():
             return f"differs: {path} ({len(cut)} of {whole} bytes) {opts!r}"
         return None
 
-    jobs = []
-    for path in files:
-        with open(path, "rb") as f:
-            whole = f.read()
-        if len(whole) > 8 << 20:
-            continue
-        for cut in variants(whole):
-            jobs += [(path, opts, cut, len(whole)) for opts in a.sets or SETS]
-    runs = len(jobs)
-    bad = 0
-    with concurrent.futures.ThreadPoolExecutor(4) as pool:
-        for r in pool.map(one, jobs):
-            if r:
-                bad += 1
-                print(r)
+    # File by file, so that only one file's variants are held at a time.
+    runs = bad = 0
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        for path in files:
+            with open(path, "rb") as f:
+                whole = f.read()
+            if len(whole) > 8 << 20:
+                continue
+            jobs = [(path, opts, cut, len(whole)) for cut in variants(whole) for opts in a.sets or SETS]
+            runs += len(jobs)
+            for r in pool.map(one, jobs):
+                if r:
+                    bad += 1
+                    print(r, flush=True)
     print(f"{runs} runs, {bad} differ")
     return 1 if bad else 0
 
