@@ -13,9 +13,12 @@ status 1 if any does.
 """
 import argparse
 import concurrent.futures
+import hashlib
 import os
 import subprocess
 import sys
+import tempfile
+import threading
 
 SETS = ["", "-gilmpu", "--modern", "--json", "--hex", "--json --hex", "--modern --hex -i",
         "--offsets --fingerprint", "--json --modern", "--modern -gilmpu", "--json -gilmpu",
@@ -23,10 +26,26 @@ SETS = ["", "-gilmpu", "--modern", "--json", "--hex", "--json --hex", "--modern 
 
 
 def run(binary, opts, data):
-    # The input on standard input, named by no argument: quelpix takes no "-".
-    p = subprocess.run([binary] + opts.split(), input=data, capture_output=True,
-                       timeout=60, env=dict(os.environ, TZ="UTC"))
-    return p.returncode, p.stdout, p.stderr.replace(binary.encode(), b"quelpix")
+    """Status, a digest of stdout (read as it comes: a listing may be gigabytes) and stderr."""
+    with tempfile.TemporaryFile() as err:
+        p = subprocess.Popen([binary] + opts.split(), stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, stderr=err, env=dict(os.environ, TZ="UTC"))
+        # The input from a thread of its own, so that a full stdout pipe cannot stall it.
+        def give():
+            try:
+                p.stdin.write(data)
+                p.stdin.close()
+            except BrokenPipeError:  # it stopped reading: a fatal condition
+                pass
+        feed = threading.Thread(target=give)
+        feed.start()
+        digest = hashlib.sha256()
+        for chunk in iter(lambda: p.stdout.read(1 << 16), b""):
+            digest.update(chunk)
+        feed.join()
+        p.wait(timeout=60)
+        err.seek(0)
+        return p.returncode, digest.hexdigest(), err.read().replace(binary.encode(), b"quelpix")
 
 
 def variants(whole):
@@ -67,6 +86,7 @@ def main():
                 continue
             jobs = [(path, opts, cut, len(whole)) for cut in variants(whole) for opts in a.sets or SETS]
             runs += len(jobs)
+            print(f"{runs} runs so far, {bad} differ: {path}", file=sys.stderr, flush=True)
             for r in pool.map(one, jobs):
                 if r:
                     bad += 1
